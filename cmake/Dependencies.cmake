@@ -1,0 +1,11 @@
+# Debian 12 packages only; the Makefile installs what is missing.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(GTest REQUIRED)
+find_package(Threads REQUIRED)
+if(MT_BENCH AND NOT MT_SANITIZE)
+  find_package(benchmark REQUIRED)
+endif()

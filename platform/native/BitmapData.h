@@ -1,0 +1,125 @@
+#pragma once
+// Pixels of the native display list: premultiplied ARGB32 in Cairo's layout (one uint32_t a
+// pixel, alpha in the top byte, rows `width` pixels apart), wrapped in a Cairo image surface.
+//
+// A bitmap belongs to whoever made it and is released (`dispose`) by whoever replaces it; a
+// released bitmap has no pixels, and every operation on it does nothing.
+//
+// Two records serve the renderer and the hot paths:
+// - a change log: `version` grows with every change, and `changedSince` gives the rectangle
+//   that covers every change after a version, so a view redraws only what changed;
+// - content bounds: outside `contentBounds` every pixel is fully transparent (0). Kept
+//   conservatively: painting grows the bounds, only a fill of the whole bitmap resets them. A
+//   fresh transparent bitmap has empty bounds, so composites, merges and snapshots skip it.
+//
+// Pixel values given to and read from the public operations (colours, getPixel32) are
+// unpremultiplied ARGB, as callers think of them.
+
+#include "platform/native/ColorTransform.h"
+#include "platform/native/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace native {
+
+class DisplayObject;
+
+enum class Channel : uint8_t { Red = 1, Green = 2, Blue = 4, Alpha = 8 };
+
+class BitmapData {
+public:
+    // Throws std::invalid_argument for a size that is not positive or is over `MAX_PIXELS`.
+    BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+    ~BitmapData();
+    BitmapData(const BitmapData&) = delete;
+    BitmapData& operator=(const BitmapData&) = delete;
+
+    static constexpr int64_t MAX_PIXELS = int64_t(16384) * 16384;
+
+    static std::shared_ptr<BitmapData> create(int width, int height, bool transparent = true,
+                                              uint32_t fillColor = 0xFFFFFFFF) {
+        return std::make_shared<BitmapData>(width, height, transparent, fillColor);
+    }
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    IntRect rect() const { return {0, 0, _width, _height}; }
+    bool transparent() const { return _transparent; }
+    bool isDisposed() const { return _pixels == nullptr; }
+
+    // Raw premultiplied pixels, row after row, `width` pixels a row; null once disposed.
+    // Whoever writes through these calls `markChanged` for what it wrote.
+    uint32_t* pixels() { return _pixels.get(); }
+    const uint32_t* pixels() const { return _pixels.get(); }
+    // The Cairo surface over the same pixels (null once disposed). Drawing through it must be
+    // followed by `markChanged` too.
+    cairo_surface_t* surface() const { return _surface; }
+
+    // Unpremultiplied ARGB of one pixel; 0 outside the bitmap or once disposed.
+    uint32_t getPixel32(int x, int y) const;
+    void setPixel32(int x, int y, uint32_t argb);
+
+    std::shared_ptr<BitmapData> clone() const;
+
+    // Fills a rectangle (clipped to the bitmap) with an unpremultiplied ARGB colour; an opaque
+    // bitmap ignores the alpha.
+    void fillRect(const IntRect& r, uint32_t argb);
+
+    // The bounds of the pixels whose unpremultiplied ARGB value under `mask` equals `color`
+    // (or differs from it when `findColor` is false). Empty when there is none.
+    IntRect getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor = true) const;
+
+    // Copies one channel of `source` inside `sourceRect` into one channel of this bitmap at
+    // `destPoint` (unpremultiplied values). The rectangles are clipped to both bitmaps.
+    void copyChannel(const BitmapData& source, const IntRect& sourceRect, Point destPoint,
+                     Channel sourceChannel, Channel destChannel);
+
+    // Copies `sourceRect` of `source` to `destPoint`. With an `alphaBitmap`, each copied pixel's
+    // alpha is multiplied by that bitmap's alpha at `alphaPoint` plus the pixel's offset in the
+    // rectangle. `mergeAlpha` false replaces the destination pixels; true composites source over
+    // destination. `source` may be this bitmap.
+    void copyPixels(const BitmapData& source, const IntRect& sourceRect, Point destPoint,
+                    const BitmapData* alphaBitmap = nullptr, Point alphaPoint = {},
+                    bool mergeAlpha = false);
+
+    // Renders a display object and its subtree into this bitmap, over the pixels there, as it
+    // would show with its own transform replaced by `matrix` (the identity when null), through
+    // `colorTransform`, clipped to `clipRect` (bitmap coordinates) when given.
+    void draw(const DisplayObject& source, const Matrix* matrix = nullptr,
+              const ColorTransform* colorTransform = nullptr, const Rectangle* clipRect = nullptr,
+              bool smoothing = false);
+
+    // Releases the pixels. A second call does nothing.
+    void dispose();
+
+    // The change log.
+    uint64_t version() const { return _version; }
+    IntRect changedSince(uint64_t version) const;
+    void markChanged(const IntRect& r);
+
+    IntRect contentBounds() const { return _contentBounds; }
+    // For writers that know they painted only inside `r` (bitmap coordinates).
+    void growContentBounds(const IntRect& r);
+
+private:
+    struct Change {
+        uint64_t version = 0;
+        IntRect rect;
+    };
+    static constexpr int CHANGE_LOG_SIZE = 16;
+
+    int _width;
+    int _height;
+    bool _transparent;
+    std::unique_ptr<uint32_t[], void (*)(uint32_t*)> _pixels;
+    cairo_surface_t* _surface = nullptr;
+    uint64_t _version = 0;
+    std::array<Change, CHANGE_LOG_SIZE> _changes{};
+    IntRect _contentBounds;
+};
+
+} // namespace native

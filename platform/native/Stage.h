@@ -1,0 +1,55 @@
+#pragma once
+// The root of the native display list. The runtime feeds it one pointer (in stage units) and
+// the display frames; the stage hit-tests presses, dispatches the pointer events and keeps the
+// damage that the overlay renderer redraws.
+//
+// Pointer rules: a press goes to the topmost visible object under the pointer that takes input
+// (mouseEnabled, inside every ancestor's mouseChildren, inside its masks) and bubbles to the
+// stage; a release goes to the object under the pointer, and always reaches the stage's own
+// onMouseUp, wherever it happens; a click follows a release on the object that was pressed.
+// Moves only update the pointer position: whoever wants the pointer reads it once a frame.
+
+#include "platform/native/DisplayObjectContainer.h"
+
+#include <vector>
+
+namespace native {
+
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(int width, int height);
+    ~Stage() override;
+
+    int stageWidth() const { return _width; }
+    int stageHeight() const { return _height; }
+    void setSize(int width, int height);
+
+    // Pointer input from the runtime, in stage units.
+    void pointerDown(double x, double y);
+    void pointerMove(double x, double y);
+    void pointerUp(double x, double y);
+    Point pointer() const { return _pointer; }
+    bool isPointerDown() const { return _isPointerDown; }
+
+    // One display frame: dispatches onEnterFrame.
+    void enterFrame();
+    signals::Signal<>& onEnterFrame() { return _onEnterFrame; }
+
+    // The topmost object under a stage point that takes input, or null.
+    DisplayObject* hitTarget(double x, double y) const;
+
+    // Damage, in stage units, that the renderer has not redrawn yet.
+    void addDamage(const Rectangle& stageRect);
+    std::vector<Rectangle> takeDamage();
+
+private:
+    int _width;
+    int _height;
+    Point _pointer;
+    bool _isPointerDown = false;
+    std::weak_ptr<DisplayObject> _pressed;
+    std::vector<Rectangle> _damage;
+    signals::Signal<> _onEnterFrame;
+};
+
+} // namespace native

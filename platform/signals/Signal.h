@@ -1,0 +1,187 @@
+#pragma once
+// Typed signals: the way objects of the app tell each other that something happened.
+//
+// A listener has an identity (a ListenerKey: an object and its member function, or an object
+// and a tag), so adding it twice holds it once and removing it by the same identity works.
+// Listeners run from the highest priority to the lowest; equal priorities in the order added.
+//
+// Changes during a dispatch are safe and well defined: a listener removed during a dispatch is
+// not called after its removal; a listener added during a dispatch is first called by the next
+// dispatch. Dispatches may nest.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace signals {
+
+class ListenerKey {
+public:
+    ListenerKey() = default;
+    ListenerKey(const void* object, std::size_t tag) : _object(object) {
+        std::memcpy(_member.data(), &tag, sizeof tag);
+    }
+    template <typename T, typename Fn>
+        requires std::is_member_function_pointer_v<Fn T::*>
+    ListenerKey(const T* object, Fn T::* member) : _object(object) {
+        static_assert(sizeof member <= sizeof(_member));
+        std::memcpy(_member.data(), &member, sizeof member);
+    }
+    bool operator==(const ListenerKey&) const = default;
+
+private:
+    const void* _object = nullptr;
+    std::array<unsigned char, 2 * sizeof(void*)> _member{};
+};
+
+template <typename... Args> class Signal {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    // Adds a listener; does nothing when one with the same key is held already.
+    void add(const ListenerKey& key, Callback callback, int priority = 0) {
+        insert(key, std::move(callback), priority, false);
+    }
+    // Adds a listener that is removed just before its first call.
+    void addOnce(const ListenerKey& key, Callback callback, int priority = 0) {
+        insert(key, std::move(callback), priority, true);
+    }
+    template <typename T> void add(T* object, void (T::*member)(Args...), int priority = 0) {
+        add(ListenerKey(object, member), [object, member](Args... args) { (object->*member)(args...); },
+            priority);
+    }
+    template <typename T> void addOnce(T* object, void (T::*member)(Args...), int priority = 0) {
+        addOnce(ListenerKey(object, member),
+                [object, member](Args... args) { (object->*member)(args...); }, priority);
+    }
+    template <typename T> bool remove(T* object, void (T::*member)(Args...)) {
+        return remove(ListenerKey(object, member));
+    }
+
+    // Removes the listener with this key; returns whether one was held.
+    bool remove(const ListenerKey& key) {
+        for (auto* list : {&_entries, &_pending}) {
+            for (auto& e : *list) {
+                if (e.isLive && e.key == key) {
+                    kill(e);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    void removeAll() {
+        for (auto* list : {&_entries, &_pending}) {
+            for (auto& e : *list) {
+                e.isLive = false;
+            }
+        }
+        if (_depth == 0) {
+            settle();
+        }
+    }
+
+    bool has(const ListenerKey& key) const { return findLive(key) != nullptr; }
+
+    std::size_t numListeners() const {
+        std::size_t n = 0;
+        for (const auto* list : {&_entries, &_pending}) {
+            n += static_cast<std::size_t>(
+                std::count_if(list->begin(), list->end(), [](const Entry& e) { return e.isLive; }));
+        }
+        return n;
+    }
+
+    void dispatch(Args... args) {
+        ++_depth;
+        // The entry list keeps its structure while a dispatch runs: removals only mark entries,
+        // additions wait in _pending. So an index stays valid across the callbacks.
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            if (!_entries[i].isLive) {
+                continue;
+            }
+            if (_entries[i].isOnce) {
+                Callback callback = std::move(_entries[i].callback);
+                kill(_entries[i]);
+                callback(args...);
+            } else {
+                // A copy, since the callback may remove itself and so destroy its own closure.
+                Callback callback = _entries[i].callback;
+                callback(args...);
+            }
+        }
+        if (--_depth == 0) {
+            settle();
+        }
+    }
+
+private:
+    struct Entry {
+        ListenerKey key;
+        Callback callback;
+        int priority = 0;
+        bool isOnce = false;
+        bool isLive = true;
+    };
+
+    const Entry* findLive(const ListenerKey& key) const {
+        for (const auto* list : {&_entries, &_pending}) {
+            for (const auto& e : *list) {
+                if (e.isLive && e.key == key) {
+                    return &e;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    void insert(const ListenerKey& key, Callback callback, int priority, bool isOnce) {
+        if (findLive(key) != nullptr) {
+            return;
+        }
+        Entry entry{key, std::move(callback), priority, isOnce, true};
+        if (_depth > 0) {
+            _pending.push_back(std::move(entry));
+            return;
+        }
+        place(std::move(entry));
+    }
+
+    void place(Entry entry) {
+        auto at = std::find_if(_entries.begin(), _entries.end(),
+                               [&](const Entry& e) { return e.priority < entry.priority; });
+        _entries.insert(at, std::move(entry));
+    }
+
+    void kill(Entry& e) {
+        e.isLive = false;
+        if (_depth == 0) {
+            settle();
+        }
+    }
+
+    void settle() {
+        std::erase_if(_entries, [](const Entry& e) { return !e.isLive; });
+        for (auto& e : _pending) {
+            if (e.isLive) {
+                place(std::move(e));
+            }
+        }
+        _pending.clear();
+    }
+
+    std::vector<Entry> _entries;
+    std::vector<Entry> _pending;
+    int _depth = 0;
+};
+
+} // namespace signals
