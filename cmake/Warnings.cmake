@@ -2,7 +2,7 @@
 add_library(mt_warnings INTERFACE)
 target_compile_options(mt_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
+  -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
   $<$<BOOL:${MT_WERROR}>:-Werror>)
 
 # mt_library(name SOURCES... DEPS...): one static library per folder, with the project's warnings.

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config make
   libsdl2-dev libcairo2-dev libpng-dev libjpeg62-turbo-dev
   googletest libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
 )
 
 missing=()

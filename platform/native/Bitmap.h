@@ -24,12 +24,19 @@ public:
 
     void renderContent(const RenderContext& ctx) const override;
     Rectangle contentBounds() const override;
+    Rectangle paintedBounds() const override;
     bool hitTestContent(Point p) const override;
+
+    // The matrix (into device pixels) at which a bitmap with this snapping shows: `Auto` rounds
+    // the translation of an unscaled, unrotated matrix to whole pixels, `Always` rounds any.
+    static Matrix snap(const Matrix& m, PixelSnapping mode);
 
     // The renderer's memory of the bitmap version it last showed.
     uint64_t renderedVersion = 0;
 
 private:
+    bool hasPixels() const;
+
     std::shared_ptr<BitmapData> _bitmapData;
     PixelSnapping _pixelSnapping;
     bool _smoothing;

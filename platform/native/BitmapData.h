@@ -13,12 +13,14 @@
 //   fresh transparent bitmap has empty bounds, so composites, merges and snapshots skip it.
 //
 // Pixel values given to and read from the public operations (colours, getPixel32) are
-// unpremultiplied ARGB, as callers think of them.
+// unpremultiplied ARGB, as callers think of them. An opaque bitmap (`transparent` false) keeps
+// alpha 255 in every pixel, so kernels and readers can trust the top byte of any bitmap.
 
 #include "platform/native/ColorTransform.h"
 #include "platform/native/Geometry.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -32,13 +34,16 @@ enum class Channel : uint8_t { Red = 1, Green = 2, Blue = 4, Alpha = 8 };
 
 class BitmapData {
 public:
-    // Throws std::invalid_argument for a size that is not positive or is over `MAX_PIXELS`.
+    // Throws std::invalid_argument for a size that is not positive, has a side over `MAX_SIDE`
+    // or more than `MAX_PIXELS` pixels.
     BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
     ~BitmapData();
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
 
     static constexpr int64_t MAX_PIXELS = int64_t(16384) * 16384;
+    // The largest side a Cairo image surface takes.
+    static constexpr int MAX_SIDE = 32767;
 
     static std::shared_ptr<BitmapData> create(int width, int height, bool transparent = true,
                                               uint32_t fillColor = 0xFFFFFFFF) {
@@ -99,11 +104,26 @@ public:
     // The change log.
     uint64_t version() const { return _version; }
     IntRect changedSince(uint64_t version) const;
+    // Records a change inside `r` (clipped to the bitmap) and grows the content bounds by it.
     void markChanged(const IntRect& r);
 
     IntRect contentBounds() const { return _contentBounds; }
     // For writers that know they painted only inside `r` (bitmap coordinates).
     void growContentBounds(const IntRect& r);
+
+private:
+    // Pixel memory: small buffers from the aligned heap, large ones straight from the kernel
+    // as zeroed pages, which makes a fresh transparent layer nearly free.
+    struct PixelRelease {
+        size_t bytes;
+        bool isMapped;
+        void operator()(uint32_t* pixels) const;
+    };
+    struct Uninitialised {};
+
+public:
+    // For `clone` only (through make_shared): the pixels are left as allocated.
+    BitmapData(Uninitialised, int width, int height, bool transparent);
 
 private:
     struct Change {
@@ -112,10 +132,16 @@ private:
     };
     static constexpr int CHANGE_LOG_SIZE = 16;
 
+    void allocate(bool zeroed);
+    // Records a change without touching the content bounds.
+    void logChange(const IntRect& r);
+    // The stored form of a colour: premultiplied, and opaque in an opaque bitmap.
+    uint32_t premultiplied(uint32_t argb) const;
+
     int _width;
     int _height;
     bool _transparent;
-    std::unique_ptr<uint32_t[], void (*)(uint32_t*)> _pixels;
+    std::unique_ptr<uint32_t[], PixelRelease> _pixels;
     cairo_surface_t* _surface = nullptr;
     uint64_t _version = 0;
     std::array<Change, CHANGE_LOG_SIZE> _changes{};

@@ -116,6 +116,9 @@ public:
     virtual void renderContent(const RenderContext&) const {}
     // The bounds of the object's own content (not its children), in its own coordinates.
     virtual Rectangle contentBounds() const { return {}; }
+    // Where the object's own content may paint at all, inside `contentBounds` (a bitmap view:
+    // its bitmap's content bounds). The renderer culls and bounds its work with it.
+    virtual Rectangle paintedBounds() const { return contentBounds(); }
     // Whether a point in the object's own coordinates hits its own content.
     virtual bool hitTestContent(Point) const { return false; }
     // Where the object's own content changed since the renderer last looked, in its own
@@ -137,6 +140,7 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    friend class Stage;
     virtual void setStage(Stage* stage);
 
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
@@ -144,7 +148,6 @@ private:
     bool _mouseEnabled = true;
     bool _cacheAsBitmap = false;
     bool _transformDirty = true;
-    bool _contentDamageAll = false;
     Rectangle _contentDamage;
     ColorTransform _colorTransform;
     std::shared_ptr<DisplayObject> _mask;

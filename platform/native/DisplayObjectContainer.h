@@ -42,6 +42,10 @@ public:
 
 private:
     void setStage(Stage* stage) override;
+    // Takes `child` out of the list; when on the stage, records its damage and appends its
+    // subtree to `removed` for the report that follows once the tree is consistent.
+    void detach(DisplayObject& child, std::vector<std::shared_ptr<DisplayObject>>& removed);
+    bool isSelfOrAncestor(const DisplayObject& object) const;
 
     std::vector<std::shared_ptr<DisplayObject>> _children;
     bool _mouseChildren = true;

@@ -3,8 +3,14 @@
 // rectangles: what changed since the last render (moved, shown, hidden, added or removed
 // objects; changed vector content; changed bitmap pixels). The runtime uploads the rectangles
 // that `render` returns into its streaming texture.
+//
+// Each render first walks the tree once to gather damage (a cheap pass over objects, not
+// pixels), snaps it outward to a grid of tiles, merges it into a few rectangles, then clears
+// each rectangle and paints the tree clipped to it. On the tile grid a partial redraw gives
+// exactly the pixels of a full one.
 
 #include "platform/native/BitmapData.h"
+#include "platform/native/DirtyRegion.h"
 #include "platform/native/Stage.h"
 
 #include <memory>
@@ -12,10 +18,17 @@
 
 namespace native {
 
+class TreePainter;
+
 class OverlayRenderer {
 public:
+    static constexpr int TILE_SIZE = 64;
+
     // `scale`: buffer pixels per stage unit.
     OverlayRenderer(Stage& stage, int pixelWidth, int pixelHeight, double scale = 1.0);
+    ~OverlayRenderer();
+    OverlayRenderer(const OverlayRenderer&) = delete;
+    OverlayRenderer& operator=(const OverlayRenderer&) = delete;
 
     // Redraws what changed; returns the redrawn rectangles in buffer pixels (possibly none).
     const std::vector<IntRect>& render();
@@ -26,9 +39,15 @@ public:
     double scale() const { return _scale; }
 
 private:
+    void collectDamage(DisplayObject& object, const Matrix& toStage, bool isParentDirty, bool isParentShown,
+                       const Rectangle* clip);
+    void addStageDamage(const Rectangle& stageRect);
+
     Stage& _stage;
     double _scale;
     std::unique_ptr<BitmapData> _buffer;
+    std::unique_ptr<TreePainter> _painter;
+    DirtyRegion _region;
     std::vector<IntRect> _redrawn;
     bool _isFullRedraw = true;
 };

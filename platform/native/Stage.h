@@ -43,11 +43,19 @@ public:
     std::vector<Rectangle> takeDamage();
 
 private:
+    using Path = std::vector<std::shared_ptr<DisplayObject>>;
+    // The target and its ancestors below the stage, held for the whole dispatch so listeners
+    // may change the tree.
+    Path bubblingPath(DisplayObject* target) const;
+    void dispatchAlong(const Path& path, DisplayObject* target,
+                       signals::Signal<const MouseEvent&>& (DisplayObject::*signal)());
+
     int _width;
     int _height;
     Point _pointer;
     bool _isPointerDown = false;
     std::weak_ptr<DisplayObject> _pressed;
+    bool _isStagePressed = false;   // the last press hit no object
     std::vector<Rectangle> _damage;
     signals::Signal<> _onEnterFrame;
 };

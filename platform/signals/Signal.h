@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -114,9 +115,10 @@ public:
                 kill(_entries[i]);
                 callback(args...);
             } else {
-                // A copy, since the callback may remove itself and so destroy its own closure.
-                Callback callback = _entries[i].callback;
-                callback(args...);
+                // Called in place: during a dispatch entries are only marked, never erased or
+                // moved, so the closure outlives its own call even when it removes itself. A copy
+                // here would allocate for every larger closure on every dispatch.
+                _entries[i].callback(args...);
             }
         }
         if (--_depth == 0) {

@@ -1,0 +1,14 @@
+#pragma once
+// The size checks shared by the decoders, made from the header before any pixel memory is taken.
+
+#include <cstdint>
+#include <string>
+
+namespace image {
+
+std::string sizeText(int64_t width, int64_t height);
+
+// Empty when a bitmap of this size may be made; otherwise why not.
+std::string checkSize(int64_t width, int64_t height, int64_t maxPixels);
+
+} // namespace image

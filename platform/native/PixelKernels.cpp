@@ -1,0 +1,134 @@
+#include "platform/native/PixelKernels.h"
+
+#include <cstring>
+
+// Every kernel is built twice, for AVX2 and for any x86-64, and picked at load time. The pixel
+// maths works on two channels at once in one 32-bit lane (red and blue, then alpha and green),
+// which keeps every loop in plain 32-bit lanes that the vectoriser handles well.
+#define MT_KERNEL __attribute__((target_clones("avx2", "default")))
+
+namespace native::kernels {
+
+namespace {
+
+constexpr uint32_t LOW_PAIR = 0x00FF00FFu;
+constexpr uint32_t HIGH_PAIR = 0xFF00FF00u;
+constexpr uint32_t HALF_PAIR = 0x00800080u;
+constexpr int BLOCK = 16;
+
+// Each byte of `p` times a/255, rounded to the nearest integer. Exact for every byte and every
+// `a` in 0..255: with x = c*a + 128, (x + (x >> 8)) >> 8 is round(c*a / 255), and no partial
+// sum carries into the neighbouring channel.
+inline __attribute__((always_inline)) uint32_t scalePixel(uint32_t p, uint32_t a) {
+    uint32_t rb = (p & LOW_PAIR) * a + HALF_PAIR;
+    rb = ((rb + ((rb >> 8) & LOW_PAIR)) >> 8) & LOW_PAIR;
+    uint32_t ag = ((p >> 8) & LOW_PAIR) * a + HALF_PAIR;
+    ag = (ag + ((ag >> 8) & LOW_PAIR)) & HIGH_PAIR;
+    return rb | ag;
+}
+
+// Premultiplied source-over. A source of alpha 0 leaves `d` exactly as it was and a source of
+// alpha 255 replaces it exactly, so no branch is needed. No channel passes 255 as long as `s`
+// is a valid premultiplied pixel (no channel above its alpha).
+inline __attribute__((always_inline)) uint32_t over(uint32_t d, uint32_t s) {
+    return s + scalePixel(d, 255u - (s >> 24));
+}
+
+} // namespace
+
+MT_KERNEL void blendOverRow(uint32_t* dst, const uint32_t* src, int count, uint32_t alpha) {
+    if (alpha == 0 || count <= 0) {
+        return;
+    }
+    if (alpha < 255) {
+        for (int i = 0; i < count; ++i) {
+            dst[i] = over(dst[i], scalePixel(src[i], alpha));
+        }
+        return;
+    }
+    // Layers are mostly empty or mostly solid: whole blocks of either are skipped or copied.
+    int i = 0;
+    for (; i + BLOCK <= count; i += BLOCK) {
+        uint32_t any = 0;
+        uint32_t all = 0xFFFFFFFFu;
+        for (int k = 0; k < BLOCK; ++k) {
+            any |= src[i + k];
+            all &= src[i + k];
+        }
+        if (any == 0) {
+            continue;
+        }
+        if ((all >> 24) == 0xFF) {
+            std::memcpy(dst + i, src + i, BLOCK * sizeof(uint32_t));
+            continue;
+        }
+        for (int k = 0; k < BLOCK; ++k) {
+            dst[i + k] = over(dst[i + k], src[i + k]);
+        }
+    }
+    for (; i < count; ++i) {
+        dst[i] = over(dst[i], src[i]);
+    }
+}
+
+void copyRow(uint32_t* dst, const uint32_t* src, int count) {
+    if (count > 0) {
+        std::memcpy(dst, src, static_cast<size_t>(count) * sizeof(uint32_t));
+    }
+}
+
+MT_KERNEL void multiplyByMaskAlphaRow(uint32_t* pixels, const uint32_t* mask, int count) {
+    for (int i = 0; i < count; ++i) {
+        pixels[i] = scalePixel(pixels[i], mask[i] >> 24);
+    }
+}
+
+MT_KERNEL void blendOverScaledRow(uint32_t* dst, const uint32_t* srcRow, int count,
+                                  int64_t srcX0Fixed, int64_t stepFixed, uint32_t alpha) {
+    if (alpha == 0 || count <= 0) {
+        return;
+    }
+    const uint32_t a = alpha > 255 ? 255u : alpha;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t s = srcRow[(srcX0Fixed + int64_t(i) * stepFixed) >> 16];
+        dst[i] = over(dst[i], a == 255 ? s : scalePixel(s, a));
+    }
+}
+
+MT_KERNEL void fillRow(uint32_t* dst, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) {
+        dst[i] = value;
+    }
+}
+
+MT_KERNEL void premultiplyRow(uint32_t* dst, const uint32_t* src, int count) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t p = src[i];
+        dst[i] = (scalePixel(p, p >> 24) & 0x00FFFFFFu) | (p & 0xFF000000u);
+    }
+}
+
+// round(c * 255 / a) computed as floor((255c + a/2) / a) with a float reciprocal, so it
+// vectorises. The numerator is an exact integer; the 1/512 nudge lifts a quotient that is a
+// whole number but lands just below it in float, and is too small to reach the next whole
+// number from any quotient that is not (those are at least 1/255 below it). So the result
+// equals the integer formula for every valid pixel.
+MT_KERNEL void unpremultiplyRow(uint32_t* dst, const uint32_t* src, int count) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t p = src[i];
+        const int a = static_cast<int>(p >> 24);
+        const float reciprocal = 1.0f / static_cast<float>(a > 0 ? a : 1);
+        const int half = a / 2;
+        auto channel = [&](int shift) {
+            const int c = static_cast<int>((p >> shift) & 0xFFu);
+            const int v = static_cast<int>(static_cast<float>(c * 255 + half) * reciprocal +
+                                           (1.0f / 512.0f));
+            return static_cast<uint32_t>(v > 255 ? 255 : v) << shift;
+        };
+        const uint32_t value = (static_cast<uint32_t>(a) << 24) | channel(16) | channel(8) | channel(0);
+        // A mask rather than a branch or a select, which keeps the loop vectorised.
+        dst[i] = value & (0u - static_cast<uint32_t>(a != 0));
+    }
+}
+
+} // namespace native::kernels

@@ -1,0 +1,225 @@
+#include "platform/runtime/LocalStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace runtime {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A settings store holds a handful of short values; a file far beyond that is not ours.
+constexpr std::size_t MAX_STORE_BYTES = std::size_t(4) * 1024 * 1024;
+constexpr int MAX_SET_ASIDE_NUMBER = 1000;
+
+std::string escaped(std::string_view text) {
+    if (text.empty()) {
+        return "%";
+    }
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool isPlain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                             (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (isPlain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 0xF];
+        }
+    }
+    return out;
+}
+
+File storeFolder(File folder, std::string_view localPath) {
+    while (!localPath.empty()) {
+        const std::size_t slash = localPath.find('/');
+        const std::string_view part = localPath.substr(0, slash);
+        if (!part.empty() && part != ".") {
+            folder = folder.resolve(escaped(part));
+        }
+        localPath = slash == std::string_view::npos ? std::string_view() : localPath.substr(slash + 1);
+    }
+    return folder;
+}
+
+// Creates the folder and any missing parents, private to the user as data folders should be.
+std::string makeFolders(const File& folder) {
+    if (folder.path().empty() || folder.isDirectory()) {
+        return {};
+    }
+    if (std::string error = makeFolders(folder.parent()); !error.empty()) {
+        return error;
+    }
+    if (::mkdir(folder.path().c_str(), 0700) != 0 && errno != EEXIST) {
+        const int error = errno;
+        return "Cannot create " + folder.nativePath() + ": " + std::strerror(error);
+    }
+    return {};
+}
+
+// Renames without replacing: a file set aside earlier is never overwritten.
+bool renameNoReplace(const File& from, const File& to) {
+    if (::renameat2(AT_FDCWD, from.path().c_str(), AT_FDCWD, to.path().c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // The file system cannot rename without replacing; checking first is the best left.
+    if (to.exists()) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.path().c_str(), to.path().c_str()) == 0;
+}
+
+std::optional<StoreValue> toValue(const Json& json) {
+    switch (json.type()) {
+    case Json::value_t::null:
+        return StoreValue();
+    case Json::value_t::boolean:
+        return StoreValue(json.get<bool>());
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return StoreValue(json.get<double>());
+    case Json::value_t::string:
+        return StoreValue(json.get<std::string>());
+    default:
+        return std::nullopt;
+    }
+}
+
+Json toJson(const StoreValue& value) {
+    return std::visit(
+        [](const auto& v) -> Json {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return nullptr;
+            } else {
+                return v;
+            }
+        },
+        value);
+}
+
+} // namespace
+
+LocalStore::LocalStore(File folder, std::string name, std::string_view localPath, bool /*isSecure*/)
+    : _name(std::move(name)),
+      _file(storeFolder(std::move(folder), localPath).resolve(escaped(_name) + ".json")) {
+    load();
+}
+
+std::string LocalStore::serialize(const StoreData& data) {
+    Json object = Json::object();
+    for (const auto& [key, value] : data) {
+        object[key] = toJson(value);
+    }
+    // Texts that are not valid UTF-8 are written with replacement characters instead of
+    // failing the whole store.
+    return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+std::optional<StoreData> LocalStore::parse(std::string_view text, std::string* problemOrNull) {
+    auto problem = [&](std::string what) -> std::optional<StoreData> {
+        if (problemOrNull != nullptr) {
+            *problemOrNull = std::move(what);
+        }
+        return std::nullopt;
+    };
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        return problem("not valid JSON");
+    }
+    if (!json.is_object()) {
+        return problem("not a JSON object");
+    }
+    StoreData data;
+    for (const auto& [key, item] : json.items()) {
+        std::optional<StoreValue> value = toValue(item);
+        if (!value) {
+            return problem("the value of \"" + key + "\" is not a number, text, Boolean or null");
+        }
+        data.emplace(key, std::move(*value));
+    }
+    return data;
+}
+
+void LocalStore::load() {
+    struct stat info {};
+    if (::lstat(_file.path().c_str(), &info) != 0 && errno == ENOENT) {
+        return;
+    }
+    const ReadResult read = readFile(_file, MAX_STORE_BYTES);
+    if (!read.isOk()) {
+        setAside(read.error);
+        return;
+    }
+    std::string problem;
+    std::optional<StoreData> data =
+        parse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), &problem);
+    if (!data) {
+        setAside(_file.nativePath() + ": " + problem);
+        return;
+    }
+    _data = std::move(*data);
+    _loadReport.outcome = StoreLoadReport::Outcome::Loaded;
+}
+
+void LocalStore::setAside(std::string problem) {
+    _loadReport.problem = std::move(problem);
+    for (int n = 1; n <= MAX_SET_ASIDE_NUMBER; ++n) {
+        File aside(_file.path().string() + ".corrupt-" + std::to_string(n));
+        if (renameNoReplace(_file, aside)) {
+            _loadReport.outcome = StoreLoadReport::Outcome::SetAside;
+            _loadReport.setAsideFile = std::move(aside);
+            return;
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    _loadReport.outcome = StoreLoadReport::Outcome::LeftInPlace;
+}
+
+FlushStatus LocalStore::flush(std::size_t /*minDiskSpace*/) {
+    if (_loadReport.outcome == StoreLoadReport::Outcome::LeftInPlace) {
+        _lastError = "Not saving over " + _file.nativePath() + ", which could not be read or set aside";
+        return FlushStatus::Failed;
+    }
+    _lastError = makeFolders(_file.parent());
+    if (_lastError.empty()) {
+        const std::string text = serialize(_data);
+        _lastError = writeFileAtomically(
+            _file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    }
+    return _lastError.empty() ? FlushStatus::Flushed : FlushStatus::Failed;
+}
+
+bool LocalStore::clear() {
+    _data.clear();
+    _lastError.clear();
+    if (_loadReport.outcome == StoreLoadReport::Outcome::LeftInPlace) {
+        _lastError = "Not removing " + _file.nativePath() + ", which could not be read or set aside";
+        return false;
+    }
+    if (::unlink(_file.path().c_str()) != 0 && errno != ENOENT) {
+        const int error = errno;
+        _lastError = "Cannot remove " + _file.nativePath() + ": " + std::strerror(error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace runtime

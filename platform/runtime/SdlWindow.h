@@ -1,0 +1,37 @@
+#pragma once
+// The desktop window: an SDL window with its renderer. Under SDL_VIDEODRIVER=dummy it is the
+// same window without a display, drawn by SDL's software renderer, so headless runs and tests
+// take the same road as a real one.
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace runtime {
+
+class SdlWindow {
+public:
+    // Throws std::runtime_error when SDL's video cannot start or no renderer can be made.
+    SdlWindow(const std::string& title, int width, int height);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return _window; }
+    SDL_Renderer* renderer() const { return _renderer; }
+    // The window's size in logical points, and in pixels of its drawable.
+    int width() const;
+    int height() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    bool isSoftwareRenderer() const { return _isSoftware; }
+
+private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    bool _isSoftware = false;
+};
+
+} // namespace runtime

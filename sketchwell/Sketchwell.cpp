@@ -1,0 +1,285 @@
+#include "sketchwell/Sketchwell.h"
+
+#include <algorithm>
+
+namespace sketchwell {
+
+using native::Rectangle;
+using native::Sprite;
+
+Sketchwell::Sketchwell(const Rectangle& viewport, std::shared_ptr<Rectangle> inputArea)
+    : _viewport(viewport),
+      _inputArea(inputArea ? std::move(inputArea) : std::make_shared<Rectangle>(viewport)) {
+    // Nothing here needs the stage, so the surface is ready as soon as it exists; a tool can
+    // still only be set once it is on the stage, since inputs listen there.
+    setUp();
+}
+
+Sketchwell::~Sketchwell() {
+    if (_tool && _isToolActive) {
+        deactivateTool();
+    }
+}
+
+void Sketchwell::setUp() {
+    _interactionPad = std::make_shared<Sprite>();
+    _interactionPad->setPosition(_viewport.x, _viewport.y);
+    _interactionPad->graphics().beginFill(PAD_COLOUR, 0);
+    _interactionPad->graphics().drawRect(0, 0, _viewport.width, _viewport.height);
+    _interactionPad->graphics().endFill();
+    addChild(_interactionPad);
+
+    _containersContainer = std::make_shared<Sprite>();
+    _containersContainer->setMouseEnabled(false);
+    addChild(_containersContainer);
+    spawnDepth(0);
+}
+
+// ---- tools ----
+
+void Sketchwell::setTool(ITool* tool) {
+    if (_isDrawing && !_hasPendingTool) {
+        _pendingTool = tool;
+        _hasPendingTool = true;
+        return;
+    }
+    if (_tool) {
+        deactivateTool();
+    }
+    _tool = tool;
+    _pendingTool = nullptr;
+    _hasPendingTool = false;
+    if (_tool) {
+        activateTool();
+    }
+}
+
+void Sketchwell::forgetTool(const ITool& tool) {
+    if (_tool == &tool) {
+        _tool = nullptr;
+        _isToolActive = false;
+    }
+    if (_pendingTool == &tool) {
+        _pendingTool = nullptr;
+        _hasPendingTool = false;
+    }
+}
+
+void Sketchwell::setEnabled(bool value) {
+    _enabled = value;
+    if (!_tool) {
+        return;
+    }
+    if (value) {
+        activateTool();
+    } else {
+        deactivateTool();
+    }
+}
+
+LayerFactory Sketchwell::makeLayerFactory() {
+    // Weak: a tool keeps its factory after deactivation and may outlive the surface.
+    std::weak_ptr<native::DisplayObject> weakSelf = weak_from_this();
+    return [weakSelf](const LayerOptions& options) -> std::shared_ptr<Layer> {
+        const auto self = weakSelf.lock();
+        return self ? static_cast<Sketchwell&>(*self).getLayer(options) : nullptr;
+    };
+}
+
+void Sketchwell::activateTool() {
+    _tool->activate(_interactionPad, makeLayerFactory(), *this);
+    _isToolActive = true;
+    if (IInputMethod* input = _tool->input()) {
+        input->onStart().add(this, &Sketchwell::tool_start_handler, SURFACE_PRIORITY);
+        input->onUpdate().add(this, &Sketchwell::tool_update_handler, SURFACE_PRIORITY);
+        input->onEnd().add(this, &Sketchwell::tool_end_handler, SURFACE_PRIORITY);
+    }
+}
+
+void Sketchwell::deactivateTool() {
+    _tool->deactivate();
+    _isToolActive = false;
+    if (IInputMethod* input = _tool->input()) {
+        input->onStart().remove(this, &Sketchwell::tool_start_handler);
+        input->onUpdate().remove(this, &Sketchwell::tool_update_handler);
+        input->onEnd().remove(this, &Sketchwell::tool_end_handler);
+    }
+}
+
+void Sketchwell::attachToExistingInput() {
+    if (!_tool || !_isToolActive) {
+        return;
+    }
+    if (IInputMethod* input = _tool->input()) {
+        input->attachToExistingInput();
+    }
+}
+
+void Sketchwell::tool_start_handler(int32_t) {
+    _isDrawing = true;
+    _onDrawStarted.dispatch();
+}
+
+void Sketchwell::tool_update_handler(int32_t) {
+    _onDrawUpdated.dispatch();
+}
+
+void Sketchwell::tool_end_handler(int32_t, bool isLastPoint) {
+    if (!isLastPoint) {
+        return;
+    }
+    mergeAtCap();
+    _isDrawing = false;
+    if (_hasPendingTool) {
+        setTool(_pendingTool);
+    }
+    _onDrawEnded.dispatch();
+}
+
+// ---- layers ----
+
+int32_t Sketchwell::resolveDepth(int32_t depth) const {
+    return depth == -1 ? _depths.back() : depth;
+}
+
+std::shared_ptr<Layer> Sketchwell::getLayer(const LayerOptions& options) {
+    const int32_t depth = resolveDepth(options.depth);
+    if (!hasDepth(depth)) {
+        spawnDepth(depth);
+    }
+    if (options.needsNewLayer && int32_t(_layers[depth].size()) < _maxLayers) {
+        return createLayer(depth, options);
+    }
+    return topLayer(depth);
+}
+
+void Sketchwell::spawnDepth(int32_t depth) {
+    _depths.insert(std::upper_bound(_depths.begin(), _depths.end(), depth), depth);
+    _layers[depth] = {};
+
+    auto container = std::make_shared<Sprite>();
+    container->setPosition(_viewport.x, _viewport.y);
+    container->setMouseEnabled(false);
+    auto base = std::make_shared<Layer>(_viewport);
+    container->addChild(base);
+    _baseLayers[depth] = base;
+    _containers[depth] = container;
+
+    const auto at = std::find(_depths.begin(), _depths.end(), depth) - _depths.begin();
+    _containersContainer->addChildAt(container, int(at));
+    linkLayers();
+}
+
+std::shared_ptr<Layer> Sketchwell::createLayer(int32_t depth, const LayerOptions& options) {
+    auto layer = std::make_shared<Layer>(_viewport, options.snapping, options.smooth,
+                                         options.transparentColor, options.drawQuality);
+    layer->selectable = options.selectable;
+    layer->setInteractive(options.interactive);
+    layer->setGraphicContainerVisibility(options.graphicContainerVisibility);
+    _containers.at(depth)->addChild(layer);
+    _layers[depth].push_back(layer);
+    linkLayers();
+    return layer;
+}
+
+std::shared_ptr<Layer> Sketchwell::topLayer(int32_t depth) const {
+    const auto created = createdLayers(depth);
+    return created.empty() ? baseLayerOrNull(depth) : created.back();
+}
+
+std::shared_ptr<Layer> Sketchwell::baseLayerOrNull(int32_t depth) const {
+    const auto it = _baseLayers.find(depth);
+    return it == _baseLayers.end() ? nullptr : it->second;
+}
+
+std::span<const std::shared_ptr<Layer>> Sketchwell::createdLayers(int32_t depth) const {
+    const auto it = _layers.find(depth);
+    if (it == _layers.end()) {
+        return {};
+    }
+    return it->second;
+}
+
+void Sketchwell::mergeAtCap() {
+    if (!_tool || !_tool->layerOptions().needsNewLayer) {
+        return;
+    }
+    const int32_t depth = resolveDepth(_tool->layerOptions().depth);
+    if (hasDepth(depth) && int32_t(_layers[depth].size()) == _maxLayers) {
+        mergeOldest(depth);
+    }
+}
+
+void Sketchwell::mergeOldest(int32_t depth) {
+    auto& created = _layers[depth];
+    if (created.empty()) {
+        return;
+    }
+    const std::shared_ptr<Layer> oldest = created.front();
+    const std::shared_ptr<Layer>& base = _baseLayers.at(depth);
+    // The oldest layer lands in the base as it shows: its bitmap at its alpha, and whatever
+    // live content it still holds.
+    base->enterEditMode(oldest);
+    base->draw();
+    base->exitEditMode(*oldest);
+    disposeLayer(depth, oldest);
+}
+
+void Sketchwell::disposeLayer(int32_t depth, const std::shared_ptr<Layer>& layer) {
+    std::erase(_layers[depth], layer);
+    layer->removeFromParent();
+    layer->dispose();
+    linkLayers();
+}
+
+void Sketchwell::flattenDepth(int32_t depth) {
+    if (!hasDepth(depth)) {
+        return;
+    }
+    for (std::size_t n = _layers[depth].size(); n > 0; --n) {
+        mergeOldest(depth);
+    }
+}
+
+void Sketchwell::clear() {
+    for (const int32_t depth : _depths) {
+        auto& created = _layers[depth];
+        for (const auto& layer : created) {
+            layer->removeFromParent();
+            layer->dispose();
+        }
+        created.clear();
+        _baseLayers.at(depth)->clear();
+    }
+    linkLayers();
+}
+
+void Sketchwell::linkLayers() {
+    std::shared_ptr<Layer> below;
+    for (const int32_t depth : _depths) {
+        const auto& base = _baseLayers.at(depth);
+        base->layerBelow = below;
+        below = base;
+        for (const auto& layer : _layers[depth]) {
+            layer->layerBelow = below;
+            below = layer;
+        }
+    }
+}
+
+// ---- snapshots ----
+
+std::shared_ptr<native::BitmapData> Sketchwell::createSnapshot(double scale) const {
+    const double width = _viewport.x + _viewport.width * scale;
+    const double height = _viewport.y + _viewport.height * scale;
+    if (!(width >= 1 && height >= 1) ||
+        width * height > double(native::BitmapData::MAX_PIXELS)) {
+        return nullptr;
+    }
+    auto snapshot = native::BitmapData::create(int(width), int(height), true, 0);
+    const native::Matrix scaling = native::Matrix::scaling(scale, scale);
+    snapshot->draw(*this, &scaling, nullptr, &_viewport, false);
+    return snapshot;
+}
+
+} // namespace sketchwell

@@ -1,0 +1,128 @@
+#pragma once
+// One sheet of the drawing surface. The surface makes a base layer for every depth and hands
+// further layers to tools through its layer factory. A layer shows one viewport-sized bitmap
+// and, above it, a graphic container of live content (a brush tip being drawn, a splash, items,
+// a sticker being dragged). Tools put live content into the container and bake it into the
+// bitmap with `draw`; the eraser removes paint with `erase`, from this layer and every layer
+// down the `layerBelow` chain.
+//
+// Children, bottom to top: the bitmap holder (with the bitmap view), the graphic container, and
+// only in inherit mode the viewport mask. A layer's coordinates are viewport coordinates: the
+// surface puts it at the origin of its depth's container, which lies at the viewport's corner.
+//
+// Every operation does nothing once the layer is disposed, so a tool that still holds a layer
+// the surface has thrown away can keep calling it. Layers keep no history of earlier pixels.
+
+#include "platform/native/Bitmap.h"
+#include "platform/native/BitmapData.h"
+#include "platform/native/Sprite.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace sketchwell {
+
+class Layer : public native::Sprite {
+public:
+    explicit Layer(const native::Rectangle& viewport,
+                   native::PixelSnapping snapping = native::PixelSnapping::Auto, bool smooth = true,
+                   uint32_t transparentColor = 0, std::string drawQuality = "high");
+    ~Layer() override;
+
+    // Adds live content on top of the graphic container (nothing for null or in inherit mode).
+    void enterEditMode(std::shared_ptr<native::DisplayObject> graphic = nullptr);
+    // Takes live content out again (nothing when it is not inside or in inherit mode).
+    void exitEditMode(const native::DisplayObject& graphic);
+
+    // Bakes the graphic container onto the bitmap, over the pixels there; the live content
+    // stays. Nothing on a locked layer. `matrix` replaces the container's own placement.
+    void draw(const native::Matrix* matrix = nullptr,
+              const native::ColorTransform* colorTransform = nullptr,
+              const native::Rectangle* clipRect = nullptr, bool smoothing = true);
+
+    // Removes paint under the live content from this layer and from every unlocked layer down
+    // the `layerBelow` chain, in proportion to how much the content covers each pixel. Only
+    // the pixels inside the bounds of the fully covered ones are touched. The live content is
+    // not baked; the caller clears it afterwards.
+    void erase();
+
+    // A fresh bitmap in place of the current one; the live content stays. Nothing when locked.
+    void clear();
+
+    // Inherit mode: the layer takes a private copy of a picture to move about, and from then on
+    // clips everything it shows to the viewport.
+    void enterInheritMode(const native::Bitmap& graphic, double alignX = 0.5, double alignY = 0.5);
+    // In inherit mode: shows the graphic container and starts a fresh bitmap, so that only the
+    // moving copy shows.
+    void enterMoveMode();
+    void move(double deltaX, double deltaY);
+    // In inherit mode: bakes, leaves the mode and takes the copy out of the graphic container.
+    void exitInheritedGraphicMode();
+
+    // Detaches the live content, releases the bitmap and takes the children out. A second call
+    // does nothing. The layer stays in its parent: the surface removes it.
+    void dispose();
+
+    // The current bitmap, null once disposed.
+    const std::shared_ptr<native::BitmapData>& bitmapData() const { return _bitmapData; }
+
+    // The opacity of the bitmap view only: live content keeps full opacity. These hide the
+    // display object's own alpha on purpose.
+    double alpha() const;
+    void setAlpha(double value);
+
+    // Interactive: the bitmap is not shown and the layer and its live content take pointer
+    // input (live items that answer taps). Otherwise the layer lets presses through.
+    bool interactive() const { return _interactive; }
+    void setInteractive(bool value);
+
+    // A locked layer is neither baked into, cleared nor erased.
+    bool locked() const { return _locked; }
+    void setLocked(bool value) { _locked = value; }
+
+    bool graphicContainerVisibility() const;
+    void setGraphicContainerVisibility(bool value);
+
+    bool disposed() const { return _disposed; }
+
+    // Stored and reported; nothing depends on it.
+    const std::string& drawQuality() const { return _drawQuality; }
+    void setDrawQuality(std::string value) { _drawQuality = std::move(value); }
+
+    const native::Rectangle& viewport() const { return _viewport; }
+    // The live content, for renderers that show a layer without going through the tree.
+    const native::Sprite& graphicContainer() const { return *_graphicContainer; }
+    // Whether the bitmap view is part of what the layer shows (not while interactive).
+    bool isBitmapShown() const;
+
+    // Set by the surface from the options; nothing depends on it.
+    bool selectable = false;
+    // The next layer down the surface's stack, kept by the surface; the erase walk follows it.
+    std::weak_ptr<Layer> layerBelow;
+
+private:
+    std::shared_ptr<native::BitmapData> makeFreshBitmap() const;
+    void replaceBitmap();
+    // The pixels the graphic container covers, cut to the bitmap; empty when it holds nothing.
+    native::IntRect liveContentPixels() const;
+
+    native::Rectangle _viewport;
+    uint32_t _transparentColor;
+    std::string _drawQuality;
+    std::shared_ptr<native::BitmapData> _bitmapData;
+    std::shared_ptr<native::Bitmap> _bitmap;
+    std::shared_ptr<native::Sprite> _bitmapContainer;
+    std::shared_ptr<native::Sprite> _graphicContainer;
+    std::shared_ptr<native::Sprite> _viewportMask;
+    std::shared_ptr<native::Bitmap> _inheritedGraphic;
+    std::shared_ptr<native::BitmapData> _inheritedBitmapData;
+    double _graphicOffsetX = 0;
+    double _graphicOffsetY = 0;
+    bool _locked = false;
+    bool _interactive = false;
+    bool _disposed = false;
+    bool _hasInheritedGraphic = false;
+};
+
+} // namespace sketchwell

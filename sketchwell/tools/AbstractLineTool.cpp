@@ -1,0 +1,66 @@
+#include "sketchwell/tools/AbstractLineTool.h"
+
+namespace sketchwell {
+
+void AbstractLineTool::start(int32_t id) {
+    if (!_layer) {
+        _layer = invokeLayerFactory();
+    }
+    const native::Point p = _input ? _input->getPoint(id) : native::Point{};
+    PointerStroke& stroke = _strokes[id];
+    stroke.tip = std::make_shared<native::Shape>();
+    stroke.samples = {p, native::Point{p.x + 1, p.y + 1}, native::Point{p.x - 1, p.y - 1}};
+    stroke.updateCounter = GROWS_AT;
+}
+
+void AbstractLineTool::update(int32_t id) {
+    PointerStroke* stroke = strokeOrNull(id);
+    if (stroke == nullptr || !_input) {
+        return;
+    }
+    const native::Point p = _input->getPoint(id);
+    if (stroke->updateCounter == GROWS_AT) {
+        updateTip(id, p.x, p.y);
+        stroke->updateCounter = 0;
+    }
+    stroke->samples[2] = stroke->samples[1];
+    stroke->samples[1] = p;
+    ++stroke->updateCounter;
+
+    if (_flushCounter >= _flushThreshold) {
+        updateLayer();
+        for (auto& [pointer, each] : _strokes) {
+            each.tip->graphics().clear();
+        }
+        _flushCounter = 0;
+    }
+    ++_flushCounter;
+}
+
+void AbstractLineTool::end(int32_t id, bool isLastPoint) {
+    updateLayer();
+    _flushCounter = 0;
+    if (PointerStroke* stroke = strokeOrNull(id)) {
+        stroke->tip->graphics().clear();
+        if (_layer) {
+            _layer->exitEditMode(*stroke->tip);
+        }
+        _strokes.erase(id);
+    }
+    if (isLastPoint) {
+        _layer.reset();
+    }
+}
+
+void AbstractLineTool::updateLayer() {
+    if (_layer) {
+        _layer->draw(nullptr, &_colourTransform);
+    }
+}
+
+AbstractLineTool::PointerStroke* AbstractLineTool::strokeOrNull(int32_t id) {
+    const auto it = _strokes.find(id);
+    return it == _strokes.end() ? nullptr : &it->second;
+}
+
+} // namespace sketchwell

@@ -1,0 +1,195 @@
+#include "platform/native/PixelKernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace native::kernels {
+namespace {
+
+// Random pixels are drawn from a fixed seed, and valid premultiplied pixels keep every colour
+// channel at or below their alpha. Runs of fully transparent and fully opaque pixels are mixed
+// in, since the blend treats whole blocks of those apart.
+constexpr uint32_t SEED = 20240611;
+// The blends round each channel of the result once more: within 1 of the reference below
+// (in fact within 0.5).
+constexpr double TOLERANCE = 1.0;
+constexpr int COUNT = 1000;  // not a multiple of any vector width or block size
+
+uint32_t channel(uint32_t p, int shift) { return (p >> shift) & 0xFFu; }
+
+std::vector<uint32_t> randomPremultiplied(std::mt19937& rng, int count) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(count));
+    std::uniform_int_distribution<uint32_t> byte(0, 255);
+    std::uniform_int_distribution<int> kind(0, 9);
+    for (int i = 0; i < count;) {
+        // A run of 1..40 pixels of one kind: transparent, opaque or anything.
+        const int run = std::min(count - i, 1 + int(byte(rng) % 40));
+        const int k = kind(rng);
+        for (int j = 0; j < run; ++j, ++i) {
+            const uint32_t a = k < 2 ? 0 : k < 4 ? 255 : byte(rng);
+            auto c = [&] { return a == 0 ? 0 : byte(rng) % (a + 1); };
+            pixels[size_t(i)] = (a << 24) | (c() << 16) | (c() << 8) | c();
+        }
+    }
+    return pixels;
+}
+
+// Plain source-over of premultiplied pixels: the source at `alpha` is itself a premultiplied
+// pixel, s' = round(s * alpha / 255) per channel; then, in doubles, d = s' + d * (1 - s'a / 255).
+double exactOver(uint32_t d, uint32_t s, uint32_t alpha, int shift) {
+    auto faded = [&](int sh) { return std::round(channel(s, sh) * (alpha / 255.0)); };
+    return faded(shift) + channel(d, shift) * (1.0 - faded(24) / 255.0);
+}
+
+void expectNear(uint32_t actual, int shift, double expected, size_t index) {
+    ASSERT_LE(std::fabs(double(channel(actual, shift)) - expected), TOLERANCE)
+        << "pixel " << index << " channel shift " << shift << " actual 0x" << std::hex << actual;
+}
+
+TEST(PixelKernels, BlendOverRowMatchesThePlainFormulaAtEveryAlpha) {
+    std::mt19937 rng(SEED);
+    for (uint32_t alpha : {255u, 254u, 128u, 77u, 1u}) {
+        SCOPED_TRACE(alpha);
+        const auto src = randomPremultiplied(rng, COUNT);
+        const auto before = randomPremultiplied(rng, COUNT);
+        auto dst = before;
+        blendOverRow(dst.data(), src.data(), COUNT, alpha);
+        for (size_t i = 0; i < dst.size(); ++i) {
+            for (int shift : {24, 16, 8, 0}) {
+                expectNear(dst[i], shift, exactOver(before[i], src[i], alpha, shift), i);
+            }
+        }
+    }
+}
+
+TEST(PixelKernels, BlendOverRowKeepsTransparentAndCopiesOpaqueSourcesExactly) {
+    std::mt19937 rng(SEED + 1);
+    const auto src = randomPremultiplied(rng, COUNT);
+    const auto before = randomPremultiplied(rng, COUNT);
+    auto dst = before;
+    blendOverRow(dst.data(), src.data(), COUNT, 255);
+    for (size_t i = 0; i < dst.size(); ++i) {
+        if (src[i] >> 24 == 0) {
+            ASSERT_EQ(dst[i], before[i]) << i;
+        } else if (src[i] >> 24 == 255) {
+            ASSERT_EQ(dst[i], src[i]) << i;
+        }
+    }
+}
+
+TEST(PixelKernels, BlendOverRowAtAlphaZeroOrCountZeroLeavesTheRow) {
+    std::mt19937 rng(SEED + 2);
+    const auto src = randomPremultiplied(rng, 64);
+    const auto before = randomPremultiplied(rng, 64);
+    auto dst = before;
+    blendOverRow(dst.data(), src.data(), 64, 0);
+    blendOverRow(dst.data(), src.data(), 0, 255);
+    EXPECT_EQ(dst, before);
+}
+
+TEST(PixelKernels, MultiplyByMaskAlphaRowScalesAllFourChannels) {
+    std::mt19937 rng(SEED + 3);
+    const auto before = randomPremultiplied(rng, COUNT);
+    const auto mask = randomPremultiplied(rng, COUNT);
+    auto pixels = before;
+    multiplyByMaskAlphaRow(pixels.data(), mask.data(), COUNT);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const double k = channel(mask[i], 24) / 255.0;
+        for (int shift : {24, 16, 8, 0}) {
+            // One rounding to the nearest: within half a step.
+            ASSERT_LE(std::fabs(double(channel(pixels[i], shift)) - channel(before[i], shift) * k), 0.5)
+                << i;
+        }
+    }
+}
+
+TEST(PixelKernels, BlendOverScaledRowPicksTheNearestSourcePixels) {
+    std::mt19937 rng(SEED + 4);
+    const auto src = randomPremultiplied(rng, 400);
+    struct Case {
+        int64_t x0;
+        int64_t step;
+        uint32_t alpha;
+    };
+    // Downscale by 1.5 from 0.25, upscale by 3 (step 1/3), and plain 1:1 at half alpha.
+    const Case cases[] = {{1 << 14, 3 << 15, 255}, {5 << 16, 65536 / 3, 200}, {0, 1 << 16, 128}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        const int count = 250;
+        const auto before = randomPremultiplied(rng, count);
+        auto dst = before;
+        blendOverScaledRow(dst.data(), src.data(), count, c.x0, c.step, c.alpha);
+        for (int i = 0; i < count; ++i) {
+            const auto x = size_t((c.x0 + int64_t(i) * c.step) >> 16);
+            for (int shift : {24, 16, 8, 0}) {
+                expectNear(dst[size_t(i)], shift, exactOver(before[size_t(i)], src[x], c.alpha, shift),
+                           size_t(i));
+            }
+        }
+    }
+}
+
+TEST(PixelKernels, FillAndCopyRowsWriteExactlyCountPixels) {
+    std::vector<uint32_t> row(40, 7u);
+    fillRow(row.data() + 1, 0x80402010u, 37);
+    EXPECT_EQ(row[0], 7u);
+    EXPECT_EQ(row[1], 0x80402010u);
+    EXPECT_EQ(row[37], 0x80402010u);
+    EXPECT_EQ(row[38], 7u);
+    std::vector<uint32_t> copy(40, 9u);
+    copyRow(copy.data() + 2, row.data(), 36);
+    EXPECT_EQ(copy[1], 9u);
+    EXPECT_EQ(copy[2], 7u);
+    EXPECT_EQ(copy[37], 0x80402010u);
+    EXPECT_EQ(copy[38], 9u);
+}
+
+// Every (alpha, channel) pair, against the one-pixel forms and the exact maths.
+TEST(PixelKernels, PremultiplyAndUnpremultiplyRowsAreExactForEveryValue) {
+    std::vector<uint32_t> straight;
+    std::vector<uint32_t> premultiplied;
+    for (uint32_t a = 0; a < 256; ++a) {
+        for (uint32_t c = 0; c < 256; ++c) {
+            straight.push_back((a << 24) | (c << 16) | ((255 - c) << 8) | (c / 2));
+            if (c <= a) {
+                premultiplied.push_back((a << 24) | (c << 16) | ((a - c) << 8) | (c / 2));
+            }
+        }
+    }
+    std::vector<uint32_t> out(straight.size());
+    premultiplyRow(out.data(), straight.data(), int(straight.size()));
+    for (size_t i = 0; i < straight.size(); ++i) {
+        ASSERT_EQ(out[i], premultiply(straight[i])) << std::hex << straight[i];
+        const double a = channel(straight[i], 24);
+        for (int shift : {16, 8, 0}) {
+            ASSERT_LE(std::fabs(channel(out[i], shift) - channel(straight[i], shift) * a / 255.0), 0.5);
+        }
+    }
+    out.resize(premultiplied.size());
+    unpremultiplyRow(out.data(), premultiplied.data(), int(premultiplied.size()));
+    for (size_t i = 0; i < premultiplied.size(); ++i) {
+        const uint32_t p = premultiplied[i];
+        ASSERT_EQ(out[i], unpremultiply(p)) << std::hex << p;
+        const double a = channel(p, 24);
+        for (int shift : {16, 8, 0}) {
+            const double exact = a == 0 ? 0 : channel(p, shift) * 255.0 / a;
+            ASSERT_LE(std::fabs(channel(out[i], shift) - exact), 0.5) << std::hex << p;
+        }
+    }
+}
+
+TEST(PixelKernels, UnpremultiplyThenPremultiplyGivesBackTheStoredPixel) {
+    std::mt19937 rng(SEED + 5);
+    const auto pixels = randomPremultiplied(rng, COUNT);
+    std::vector<uint32_t> round(pixels.size());
+    unpremultiplyRow(round.data(), pixels.data(), COUNT);
+    premultiplyRow(round.data(), round.data(), COUNT);
+    EXPECT_EQ(round, pixels);
+}
+
+} // namespace
+} // namespace native::kernels

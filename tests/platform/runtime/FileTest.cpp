@@ -1,0 +1,188 @@
+#include "platform/runtime/File.h"
+
+#include "platform/runtime/FileReplacement.h"
+#include "tests/platform/runtime/TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+using runtime::File;
+using runtime::testkit::TempFolder;
+
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string textOf(const runtime::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+TEST(File, SplitsItsPathIntoNameExtensionAndParent) {
+    struct Case {
+        const char* path;
+        const char* name;
+        const char* extension;
+        const char* parent;
+    };
+    constexpr std::array<Case, 7> cases{{
+        {"/a/b/sticker.png", "sticker.png", "png", "/a/b"},
+        {"/a/b/PHOTO.JPG", "PHOTO.JPG", "JPG", "/a/b"},
+        {"/a/archive.tar.gz", "archive.tar.gz", "gz", "/a"},
+        {"/a/README", "README", "", "/a"},
+        {"/a/.hidden", ".hidden", "", "/a"},
+        {"/a/odd.", "odd.", "", "/a"},
+        {"/a/folder/", "folder", "", "/a"},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const File file(c.path);
+        EXPECT_EQ(file.name(), c.name);
+        EXPECT_EQ(file.extension(), c.extension);
+        EXPECT_EQ(file.parent().nativePath(), c.parent);
+    }
+}
+
+TEST(File, ResolvesChildrenAndEncodesItsUrl) {
+    const File folder("/data/gfx/");
+    EXPECT_EQ(folder.resolve("img/stickers").nativePath(), "/data/gfx/img/stickers");
+    EXPECT_EQ(File("/a b/50%#x.png").url(), "file:///a%20b/50%25%23x.png");
+}
+
+TEST(File, TellsFilesFoldersAndMissingPathsApart) {
+    TempFolder temp;
+    const File file = temp.write("f.txt", "x");
+    const File folder = temp.makeFolder("sub");
+    EXPECT_TRUE(file.exists());
+    EXPECT_FALSE(file.isDirectory());
+    EXPECT_TRUE(folder.isDirectory());
+    EXPECT_FALSE(temp.at("missing").exists());
+    EXPECT_FALSE(temp.at("missing").isDirectory());
+    EXPECT_FALSE(temp.at("missing").identity().has_value());
+    EXPECT_EQ(folder.identity(), temp.at("sub/./").identity());
+    EXPECT_NE(folder.identity(), file.identity());
+}
+
+TEST(File, ListsAFolderWithoutDotEntriesAndNothingForAFile) {
+    TempFolder temp;
+    temp.write("a.png", "");
+    temp.write("b", "");
+    temp.makeFolder("c");
+    std::vector<std::string> names;
+    for (const File& entry : temp.root().getDirectoryListing()) {
+        EXPECT_EQ(entry.parent(), temp.root());
+        names.push_back(entry.name());
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("a.png", "b", "c"));
+    EXPECT_TRUE(temp.at("a.png").getDirectoryListing().empty());
+    EXPECT_TRUE(temp.at("missing").getDirectoryListing().empty());
+}
+
+TEST(ReadFile, ReadsEveryByteOfAFile) {
+    TempFolder temp;
+    std::string text(200 * 1024 + 7, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = char(i * 31 % 251);
+    }
+    const runtime::ReadResult result = runtime::readFile(temp.write("big.bin", text));
+    ASSERT_TRUE(result.isOk()) << result.error;
+    EXPECT_EQ(textOf(result.bytes), text);
+    EXPECT_TRUE(runtime::readFile(temp.write("empty", "")).isOk());
+}
+
+TEST(ReadFile, NamesThePathAndReasonOfAFailure) {
+    TempFolder temp;
+    temp.makeFolder("folder");
+    temp.write("big", std::string(100, 'x'));
+    struct Case {
+        const char* name;
+        std::size_t maxBytes;
+        const char* reason;
+    };
+    constexpr std::array<Case, 3> cases{{
+        {"missing", runtime::MAX_READ_BYTES, "No such file"},
+        {"folder", runtime::MAX_READ_BYTES, "Is a directory"},
+        {"big", 99, "larger than 99 bytes"},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const runtime::ReadResult result = runtime::readFile(temp.at(c.name), c.maxBytes);
+        EXPECT_FALSE(result.isOk());
+        EXPECT_TRUE(result.bytes.empty());
+        EXPECT_THAT(result.error, testing::HasSubstr(temp.at(c.name).nativePath()));
+        EXPECT_THAT(result.error, testing::HasSubstr(c.reason));
+    }
+}
+
+std::vector<std::string> namesIn(const File& folder) {
+    std::vector<std::string> names;
+    for (const File& entry : folder.getDirectoryListing()) {
+        names.push_back(entry.name());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(WriteFileAtomically, CreatesOrReplacesTheFileAndLeavesNoTemporary) {
+    TempFolder temp;
+    const File file = temp.at("out.jpg");
+    EXPECT_EQ(runtime::writeFileAtomically(file, bytesOf("first, and longer")), "");
+    EXPECT_EQ(runtime::writeFileAtomically(file, bytesOf("second")), "");
+    EXPECT_EQ(TempFolder::textOf(file), "second");
+    EXPECT_EQ(runtime::writeFileAtomically(file, {}), "");
+    EXPECT_EQ(TempFolder::textOf(file), "");
+    EXPECT_EQ(namesIn(temp.root()), std::vector<std::string>{"out.jpg"});
+}
+
+TEST(WriteFileAtomically, KeepsTheModeOfTheFileItReplaces) {
+    TempFolder temp;
+    const File file = temp.write("private", "old");
+    ::chmod(file.path().c_str(), 0600);
+    ASSERT_EQ(runtime::writeFileAtomically(file, bytesOf("new")), "");
+    struct stat info {};
+    ASSERT_EQ(::stat(file.path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(WriteFileAtomically, FailsWithoutTouchingAnythingWhenItCannotPutTheFileInPlace) {
+    TempFolder temp;
+    temp.write("plain", "not a folder");
+    const File folderTarget = temp.makeFolder("taken");
+    temp.write("taken/inside", "kept");
+
+    const std::string intoMissing = runtime::writeFileAtomically(temp.at("missing/out"), bytesOf("x"));
+    const std::string underFile = runtime::writeFileAtomically(temp.at("plain/out"), bytesOf("x"));
+    const std::string overFolder = runtime::writeFileAtomically(folderTarget, bytesOf("x"));
+
+    EXPECT_THAT(intoMissing, testing::HasSubstr(temp.at("missing/out").nativePath()));
+    EXPECT_THAT(underFile, testing::HasSubstr("Not a directory"));
+    EXPECT_THAT(overFolder, testing::HasSubstr(folderTarget.nativePath()));
+    EXPECT_EQ(TempFolder::textOf(temp.at("plain")), "not a folder");
+    EXPECT_EQ(TempFolder::textOf(temp.at("taken/inside")), "kept");
+    EXPECT_EQ(namesIn(temp.root()), (std::vector<std::string>{"plain", "taken"}));
+}
+
+TEST(FileReplacement, LeavesTheOldFileWholeUntilCommitted) {
+    TempFolder temp;
+    const File file = temp.write("settings.json", "old content");
+    {
+        runtime::FileReplacement replacement(file);
+        replacement.write(bytesOf("half of the new"));
+        EXPECT_EQ(TempFolder::textOf(file), "old content");
+    }
+    EXPECT_EQ(TempFolder::textOf(file), "old content");
+    EXPECT_EQ(namesIn(temp.root()), std::vector<std::string>{"settings.json"});
+
+    runtime::FileReplacement replacement(file);
+    replacement.write(bytesOf("new "));
+    replacement.write(bytesOf("content"));
+    EXPECT_EQ(replacement.commit(), "");
+    EXPECT_EQ(TempFolder::textOf(file), "new content");
+}
+
+} // namespace

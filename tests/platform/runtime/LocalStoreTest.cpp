@@ -1,0 +1,144 @@
+#include "platform/runtime/LocalStore.h"
+
+#include "tests/platform/runtime/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using runtime::File;
+using runtime::FlushStatus;
+using runtime::LocalStore;
+using runtime::StoreData;
+using runtime::StoreValue;
+using runtime::testkit::TempFolder;
+using Outcome = runtime::StoreLoadReport::Outcome;
+
+TEST(LocalStore, KeepsEveryKindOfValueAcrossAReopen) {
+    TempFolder temp;
+    const StoreData values{{"VOLUME", 0.25}, {"ACTIVE_LOCALE", std::string("de_DE")},
+                           {"SEEN_INTRO", true}, {"CLEARED", StoreValue()}, {"COUNT", 3.0}};
+    {
+        LocalStore store(temp.root(), "default");
+        EXPECT_EQ(store.loadReport().outcome, Outcome::Fresh);
+        store.data() = values;
+        EXPECT_EQ(store.flush(10), FlushStatus::Flushed);
+        EXPECT_EQ(store.file(), temp.at("default.json"));
+    }
+    LocalStore reopened(temp.root(), "default");
+    EXPECT_EQ(reopened.loadReport().outcome, Outcome::Loaded);
+    EXPECT_EQ(reopened.data(), values);
+}
+
+TEST(LocalStore, WritesNothingUntilFlushedAndCreatesItsFolders) {
+    TempFolder temp;
+    LocalStore store(temp.at("app/data"), "default", "sub/dir");
+    store.data()["VOLUME"] = 1.0;
+    EXPECT_FALSE(temp.at("app").exists());
+    ASSERT_EQ(store.flush(10), FlushStatus::Flushed) << store.lastError();
+    EXPECT_EQ(store.file(), temp.at("app/data/sub/dir/default.json"));
+    EXPECT_THAT(TempFolder::textOf(store.file()), testing::HasSubstr("\"VOLUME\": 1.0"));
+}
+
+TEST(LocalStore, KeepsOddNamesInsideItsFolder) {
+    TempFolder temp;
+    const File base = temp.makeFolder("base");
+    for (const char* name : {"../escape", "a/b", ".json", ""}) {
+        SCOPED_TRACE(name);
+        LocalStore store(base, name, "..");
+        ASSERT_EQ(store.flush(10), FlushStatus::Flushed) << store.lastError();
+        EXPECT_EQ(store.file().parent().parent(), base);
+        EXPECT_EQ(store.file().parent().name(), "%2E%2E");
+    }
+    EXPECT_EQ(temp.root().getDirectoryListing().size(), 1u);
+}
+
+TEST(LocalStore, SetsABadFileAsideAndStartsEmpty) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* problem;
+    };
+    constexpr std::array<Case, 6> cases{{
+        {"truncated", "{\"VOLUME\": 0.", "not valid JSON"},
+        {"empty", "", "not valid JSON"},
+        {"array", "[1, 2]", "not a JSON object"},
+        {"nested", "{\"VOLUME\": {\"x\": 1}}", "\"VOLUME\""},
+        {"list value", "{\"VOLUME\": [1]}", "\"VOLUME\""},
+        {"binary", "\xff\xfe\x00garbage", "not valid JSON"},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        const std::string text(c.text, std::char_traits<char>::length(c.text));
+        temp.write("default.json", text);
+        LocalStore store(temp.root(), "default");
+        EXPECT_TRUE(store.data().empty());
+        const runtime::StoreLoadReport& report = store.loadReport();
+        EXPECT_EQ(report.outcome, Outcome::SetAside);
+        EXPECT_THAT(report.problem, testing::HasSubstr(c.problem));
+        EXPECT_THAT(report.problem, testing::HasSubstr(store.file().nativePath()));
+        ASSERT_TRUE(report.setAsideFile.has_value());
+        EXPECT_EQ(*report.setAsideFile, temp.at("default.json.corrupt-1"));
+        EXPECT_EQ(TempFolder::textOf(*report.setAsideFile), text);
+        EXPECT_FALSE(store.file().exists());
+    }
+}
+
+TEST(LocalStore, NeverOverwritesAFileSetAsideEarlier) {
+    TempFolder temp;
+    temp.write("default.json.corrupt-1", "first bad file");
+    temp.write("default.json", "second bad file");
+    LocalStore store(temp.root(), "default");
+    ASSERT_EQ(store.loadReport().setAsideFile, temp.at("default.json.corrupt-2"));
+    EXPECT_EQ(TempFolder::textOf(temp.at("default.json.corrupt-1")), "first bad file");
+    EXPECT_EQ(TempFolder::textOf(temp.at("default.json.corrupt-2")), "second bad file");
+
+    store.data()["VOLUME"] = 0.5;
+    EXPECT_EQ(store.flush(10), FlushStatus::Flushed);
+    EXPECT_EQ(TempFolder::textOf(temp.at("default.json.corrupt-2")), "second bad file");
+}
+
+TEST(LocalStore, SetsAsideAFileItCannotRead) {
+    TempFolder temp;
+    temp.makeFolder("default.json/inside");
+    LocalStore store(temp.root(), "default");
+    EXPECT_EQ(store.loadReport().outcome, Outcome::SetAside);
+    EXPECT_THAT(store.loadReport().problem, testing::HasSubstr("Is a directory"));
+    EXPECT_TRUE(temp.at("default.json.corrupt-1/inside").isDirectory());
+}
+
+TEST(LocalStore, FailsToFlushIntoAnUnwritableFolderAndKeepsItsValues) {
+    TempFolder temp;
+    temp.write("not-a-folder", "x");
+    LocalStore store(temp.at("not-a-folder/app"), "default");
+    store.data()["VOLUME"] = 0.0;
+    EXPECT_EQ(store.flush(10), FlushStatus::Failed);
+    EXPECT_THAT(store.lastError(), testing::HasSubstr("not-a-folder"));
+    EXPECT_EQ(store.data().at("VOLUME"), StoreValue(0.0));
+    EXPECT_EQ(TempFolder::textOf(temp.at("not-a-folder")), "x");
+}
+
+TEST(LocalStore, ClearEmptiesTheDataAndRemovesTheFile) {
+    TempFolder temp;
+    LocalStore store(temp.root(), "default");
+    store.data()["VOLUME"] = 1.0;
+    ASSERT_EQ(store.flush(10), FlushStatus::Flushed);
+    EXPECT_TRUE(store.clear());
+    EXPECT_TRUE(store.data().empty());
+    EXPECT_FALSE(store.file().exists());
+    EXPECT_TRUE(store.clear());
+    EXPECT_TRUE(LocalStore(temp.root(), "default").data().empty());
+}
+
+TEST(LocalStore, SerializesTextsThatAreNotUtf8InsteadOfFailing) {
+    const std::string text = LocalStore::serialize({{"NAME", std::string("bad \xff byte")}});
+    const std::optional<StoreData> data = LocalStore::parse(text);
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->at("NAME"), StoreValue(std::string("bad \xEF\xBF\xBD byte")));
+}
+
+} // namespace
