@@ -11,14 +11,14 @@ namespace {
 using Event = PersistantDataModelEvent;
 }
 
-LocalStoreDataModel::LocalStoreDataModel(inject::EventBus& eventBus, std::unique_ptr<ICookieModel> cookies)
+LocalStoreDataModel::LocalStoreDataModel(inject::EventBus& eventBus,
+                                         std::unique_ptr<ICookieModel> cookies)
     : _eventBus(eventBus), _cookies(std::move(cookies)) {}
 
-std::unique_ptr<LocalStoreDataModel> LocalStoreDataModel::open(inject::EventBus& eventBus,
-                                                               const runtime::File& folder,
-                                                               const std::string& name,
-                                                               const std::string& localPath, bool isSecure,
-                                                               bool clearPreviousSession) {
+std::unique_ptr<LocalStoreDataModel>
+LocalStoreDataModel::open(inject::EventBus& eventBus, const runtime::File& folder,
+                          const std::string& name, const std::string& localPath, bool isSecure,
+                          bool clearPreviousSession) {
     auto store = std::make_unique<runtime::LocalStore>(folder, name, localPath, isSecure);
     auto cookies = std::make_unique<CookieModel>(std::move(store), clearPreviousSession);
     return std::make_unique<LocalStoreDataModel>(eventBus, std::move(cookies));
@@ -37,9 +37,13 @@ void LocalStoreDataModel::setDefaultValue(const std::string& id, runtime::StoreV
     send(Event::SET, id, _cookies->getSettledCookie(id));
 }
 
-runtime::StoreValue LocalStoreDataModel::getValue(const std::string& id) const { return _cookies->getCookie(id); }
+runtime::StoreValue LocalStoreDataModel::getValue(const std::string& id) const {
+    return _cookies->getCookie(id);
+}
 
-bool LocalStoreDataModel::hasValue(const std::string& id) const { return _cookies->hasCookie(id); }
+bool LocalStoreDataModel::hasValue(const std::string& id) const {
+    return _cookies->hasCookie(id);
+}
 
 void LocalStoreDataModel::deleteValue(const std::string& id) {
     _cookies->deleteCookie(id);
@@ -51,7 +55,8 @@ void LocalStoreDataModel::deleteAll() {
     send(Event::ALL_DELETED, std::nullopt, {});
 }
 
-void LocalStoreDataModel::send(std::string_view type, std::optional<std::string> id, runtime::StoreValue value) {
+void LocalStoreDataModel::send(std::string_view type, std::optional<std::string> id,
+                               runtime::StoreValue value) {
     _eventBus.dispatch(Event{std::string(type), std::move(id), std::move(value)}.toEvent());
 }
 

@@ -25,10 +25,10 @@ public:
     LocalStoreDataModel(inject::EventBus& eventBus, std::unique_ptr<ICookieModel> cookies);
 
     // Opens the store `name` in `folder` (see runtime::LocalStore) under a cookie model.
-    static std::unique_ptr<LocalStoreDataModel> open(inject::EventBus& eventBus, const runtime::File& folder,
-                                                     const std::string& name = "default",
-                                                     const std::string& localPath = {}, bool isSecure = false,
-                                                     bool clearPreviousSession = false);
+    static std::unique_ptr<LocalStoreDataModel>
+    open(inject::EventBus& eventBus, const runtime::File& folder,
+         const std::string& name = "default", const std::string& localPath = {},
+         bool isSecure = false, bool clearPreviousSession = false);
 
     void setValue(const std::string& id, runtime::StoreValue value) override;
     void setDefaultValue(const std::string& id, runtime::StoreValue value) override;

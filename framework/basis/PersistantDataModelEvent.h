@@ -22,8 +22,8 @@ struct PersistantDataModelEvent {
     static constexpr std::string_view ALL_DELETED = "ALL_DELETED";
 
     std::string type;
-    std::optional<std::string> id;   // none for ALL_DELETED
-    runtime::StoreValue value;       // none for DELETED and ALL_DELETED
+    std::optional<std::string> id; // none for ALL_DELETED
+    runtime::StoreValue value;     // none for DELETED and ALL_DELETED
 
     inject::Event toEvent() const { return inject::Event{type, *this}; }
 };

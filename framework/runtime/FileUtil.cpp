@@ -78,9 +78,9 @@ void FileUtil::write(const File& file, std::span<const std::uint8_t> bytes) {
     }
 }
 
-std::unique_ptr<runtime::AsyncFileReader> FileUtil::readAsync(signals::Signal<>& frame, const File& file,
-                                                              ReadComplete onComplete,
-                                                              ReadProgress onProgress, Failure onError) {
+std::unique_ptr<runtime::AsyncFileReader>
+FileUtil::readAsync(signals::Signal<>& frame, const File& file, ReadComplete onComplete,
+                    ReadProgress onProgress, Failure onError) {
     runtime::AsyncFileReader::Callbacks callbacks;
     if (onProgress) {
         callbacks.onProgress = [file, onProgress = std::move(onProgress)](
@@ -103,13 +103,13 @@ std::unique_ptr<runtime::AsyncFileReader> FileUtil::readAsync(signals::Signal<>&
     return std::make_unique<runtime::AsyncFileReader>(frame, file, std::move(callbacks));
 }
 
-std::unique_ptr<runtime::AsyncFileWriter> FileUtil::writeAsync(signals::Signal<>& frame, const File& file,
-                                                               Bytes bytes, WriteComplete onComplete,
-                                                               WriteProgress onProgress, Failure onError) {
+std::unique_ptr<runtime::AsyncFileWriter>
+FileUtil::writeAsync(signals::Signal<>& frame, const File& file, Bytes bytes,
+                     WriteComplete onComplete, WriteProgress onProgress, Failure onError) {
     runtime::AsyncFileWriter::Callbacks callbacks;
     if (onProgress) {
         callbacks.onProgress = [file, onProgress = std::move(onProgress)](std::size_t written,
-                                                                           std::size_t total) {
+                                                                          std::size_t total) {
             onProgress(file, total > 0 ? double(written) / double(total) : 1.0);
         };
     }
@@ -123,18 +123,21 @@ std::unique_ptr<runtime::AsyncFileWriter> FileUtil::writeAsync(signals::Signal<>
             log().error(error);
         }
     };
-    return std::make_unique<runtime::AsyncFileWriter>(frame, file, std::move(bytes), std::move(callbacks));
+    return std::make_unique<runtime::AsyncFileWriter>(frame, file, std::move(bytes),
+                                                      std::move(callbacks));
 }
 
-std::vector<runtime::File> FileUtil::getAllSpecifiedFilesFromArray(const std::vector<File>& files,
-                                                                   const std::vector<std::string>& extensions) {
+std::vector<runtime::File>
+FileUtil::getAllSpecifiedFilesFromArray(const std::vector<File>& files,
+                                        const std::vector<std::string>& extensions) {
     std::vector<File> out;
     for (const File& file : files) {
         const std::string extension = file.extension();
         if (extension.empty() || file.isDirectory()) {
             continue;
         }
-        if (std::find(extensions.begin(), extensions.end(), lowerCase(extension)) != extensions.end()) {
+        if (std::find(extensions.begin(), extensions.end(), lowerCase(extension)) !=
+            extensions.end()) {
             out.push_back(file);
         }
     }

@@ -42,20 +42,19 @@ public:
     FileUtil() = delete;
 
     static Bytes read(const File& file);
-    static std::unique_ptr<runtime::AsyncFileReader> readAsync(signals::Signal<>& frame, const File& file,
-                                                               ReadComplete onComplete = {},
-                                                               ReadProgress onProgress = {},
-                                                               Failure onError = {});
+    static std::unique_ptr<runtime::AsyncFileReader>
+    readAsync(signals::Signal<>& frame, const File& file, ReadComplete onComplete = {},
+              ReadProgress onProgress = {}, Failure onError = {});
     static void write(const File& file, std::span<const std::uint8_t> bytes);
-    static std::unique_ptr<runtime::AsyncFileWriter> writeAsync(signals::Signal<>& frame, const File& file,
-                                                                Bytes bytes, WriteComplete onComplete = {},
-                                                                WriteProgress onProgress = {},
-                                                                Failure onError = {});
+    static std::unique_ptr<runtime::AsyncFileWriter>
+    writeAsync(signals::Signal<>& frame, const File& file, Bytes bytes,
+               WriteComplete onComplete = {}, WriteProgress onProgress = {}, Failure onError = {});
 
     // The entries that are not folders and whose extension, lower-cased, is one of
     // `extensions` (which must be written in lower case); order kept.
-    static std::vector<File> getAllSpecifiedFilesFromArray(const std::vector<File>& files,
-                                                           const std::vector<std::string>& extensions);
+    static std::vector<File>
+    getAllSpecifiedFilesFromArray(const std::vector<File>& files,
+                                  const std::vector<std::string>& extensions);
     // The entries that are folders; order kept.
     static std::vector<File> getAllDirectoriesFromArray(const std::vector<File>& files);
     // Empty when `directory` is not a folder; else its listing in the file system's order, and

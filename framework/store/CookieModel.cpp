@@ -29,13 +29,17 @@ CookieModel::CookieModel(std::unique_ptr<runtime::ILocalStore> store, bool clear
     }
 }
 
-CookieModel::~CookieModel() { _localStore->onStatus.remove(signals::ListenerKey(this, STATUS_LISTENER)); }
+CookieModel::~CookieModel() {
+    _localStore->onStatus.remove(signals::ListenerKey(this, STATUS_LISTENER));
+}
 
 const runtime::StoreData& CookieModel::dataObject() const {
     return _deniedAccess ? _data : _localStore->data();
 }
 
-runtime::StoreData& CookieModel::data() { return _deniedAccess ? _data : _localStore->data(); }
+runtime::StoreData& CookieModel::data() {
+    return _deniedAccess ? _data : _localStore->data();
+}
 
 bool CookieModel::setCookieDefault(const std::string& id, const runtime::StoreValue& value) {
     // Judged by what the key will hold, so a default offered while a write of the key waits in
@@ -47,9 +51,13 @@ bool CookieModel::setCookieDefault(const std::string& id, const runtime::StoreVa
     return true;
 }
 
-bool CookieModel::hasCookie(const std::string& id) const { return !runtime::isNone(getCookie(id)); }
+bool CookieModel::hasCookie(const std::string& id) const {
+    return !runtime::isNone(getCookie(id));
+}
 
-runtime::StoreValue CookieModel::getCookie(const std::string& id) const { return valueIn(dataObject(), id); }
+runtime::StoreValue CookieModel::getCookie(const std::string& id) const {
+    return valueIn(dataObject(), id);
+}
 
 runtime::StoreValue CookieModel::getSettledCookie(const std::string& id) const {
     runtime::StoreValue value = getCookie(id);
@@ -61,8 +69,8 @@ runtime::StoreValue CookieModel::getSettledCookie(const std::string& id) const {
     return value;
 }
 
-void CookieModel::setCookie(const std::string& id, runtime::StoreValue value, std::size_t minDiskSpace,
-                            bool overrideDenial) {
+void CookieModel::setCookie(const std::string& id, runtime::StoreValue value,
+                            std::size_t minDiskSpace, bool overrideDenial) {
     if (_pendingState) {
         _queuedSaveRequests.push_back({id, std::move(value), minDiskSpace, overrideDenial});
         return;
@@ -161,14 +169,14 @@ void CookieModel::reportFailure(const std::string& reason) {
 void CookieModel::reportBadFile() {
     const runtime::StoreLoadReport& report = _localStore->loadReport();
     if (report.outcome == runtime::StoreLoadReport::Outcome::SetAside) {
-        log().critical("Local store \"" + _localStore->name() + "\" could not be read (" + report.problem +
-                       "); it starts empty, and the file was kept as " +
+        log().critical("Local store \"" + _localStore->name() + "\" could not be read (" +
+                       report.problem + "); it starts empty, and the file was kept as " +
                        report.setAsideFile.value_or(runtime::File()).nativePath());
     } else if (report.outcome == runtime::StoreLoadReport::Outcome::LeftInPlace) {
         // Every save will be refused for the same reason; this line says it once.
         _isFailing = true;
-        log().critical("Local store \"" + _localStore->name() + "\" could not be read (" + report.problem +
-                       "); it starts empty, and will not be saved over that file");
+        log().critical("Local store \"" + _localStore->name() + "\" could not be read (" +
+                       report.problem + "); it starts empty, and will not be saved over that file");
     }
 }
 

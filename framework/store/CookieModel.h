@@ -17,7 +17,8 @@ namespace framework {
 class CookieModel : public ICookieModel {
 public:
     // Takes the opened store; with clearPreviousSession, starts by deleting everything in it.
-    explicit CookieModel(std::unique_ptr<runtime::ILocalStore> store, bool clearPreviousSession = false);
+    explicit CookieModel(std::unique_ptr<runtime::ILocalStore> store,
+                         bool clearPreviousSession = false);
     ~CookieModel() override;
     CookieModel(const CookieModel&) = delete;
     CookieModel& operator=(const CookieModel&) = delete;
@@ -27,7 +28,8 @@ public:
     runtime::StoreValue getCookie(const std::string& id) const override;
     runtime::StoreValue getSettledCookie(const std::string& id) const override;
     void setCookie(const std::string& id, runtime::StoreValue value,
-                   std::size_t minDiskSpace = DEFAULT_MIN_DISK_SPACE, bool overrideDenial = false) override;
+                   std::size_t minDiskSpace = DEFAULT_MIN_DISK_SPACE,
+                   bool overrideDenial = false) override;
     void deleteCookie(const std::string& id) override;
     void deleteAll() override;
     std::vector<std::string> getCookieIds() const override;

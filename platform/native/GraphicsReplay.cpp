@@ -6,6 +6,7 @@ namespace native {
 
 using graphics::Command;
 using graphics::FillRec;
+using graphics::MITER_LIMIT;
 using graphics::LineStyleRec;
 using graphics::Op;
 using graphics::PathSink;

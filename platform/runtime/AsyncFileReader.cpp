@@ -41,7 +41,8 @@ bool AsyncFileReader::open() {
     }
     _total = std::size_t(info.st_size > 0 ? info.st_size : 0);
     if (_total > _maxBytes) {
-        fail("Cannot read " + _file.nativePath() + ": larger than " + std::to_string(_maxBytes) + " bytes");
+        fail("Cannot read " + _file.nativePath() + ": larger than " + std::to_string(_maxBytes) +
+             " bytes");
         return false;
     }
     _bytes.reserve(_total);

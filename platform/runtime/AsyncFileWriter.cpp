@@ -10,12 +10,16 @@ namespace {
 constexpr std::size_t FRAME_LISTENER = 0;
 }
 
-AsyncFileWriter::AsyncFileWriter(signals::Signal<>& frame, File file, Bytes bytes, Callbacks callbacks)
-    : _frame(frame), _file(std::move(file)), _bytes(std::move(bytes)), _callbacks(std::move(callbacks)) {
+AsyncFileWriter::AsyncFileWriter(signals::Signal<>& frame, File file, Bytes bytes,
+                                 Callbacks callbacks)
+    : _frame(frame), _file(std::move(file)), _bytes(std::move(bytes)),
+      _callbacks(std::move(callbacks)) {
     _frame.add(signals::ListenerKey(this, FRAME_LISTENER), [this] { step(); });
 }
 
-AsyncFileWriter::~AsyncFileWriter() { _frame.remove(signals::ListenerKey(this, FRAME_LISTENER)); }
+AsyncFileWriter::~AsyncFileWriter() {
+    _frame.remove(signals::ListenerKey(this, FRAME_LISTENER));
+}
 
 void AsyncFileWriter::step() {
     if (_isDone) {

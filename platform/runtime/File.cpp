@@ -21,8 +21,8 @@ std::filesystem::path withoutTrailingSeparators(std::filesystem::path path) {
 }
 
 bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~' || c == '/';
 }
 
 std::string describe(const File& file, std::string_view what, int errorNumber) {
@@ -70,7 +70,9 @@ std::optional<FileIdentity> File::identity() const {
     return FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
 }
 
-std::string File::name() const { return _path.filename().string(); }
+std::string File::name() const {
+    return _path.filename().string();
+}
 
 std::string File::extension() const {
     const std::string fileName = name();
@@ -81,9 +83,13 @@ std::string File::extension() const {
     return fileName.substr(dot + 1);
 }
 
-File File::parent() const { return File(_path.parent_path()); }
+File File::parent() const {
+    return File(_path.parent_path());
+}
 
-File File::resolve(std::string_view relative) const { return File(_path / relative); }
+File File::resolve(std::string_view relative) const {
+    return File(_path / relative);
+}
 
 std::vector<File> File::getDirectoryListing() const {
     std::vector<File> entries;

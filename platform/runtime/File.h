@@ -69,7 +69,7 @@ inline constexpr std::size_t MAX_READ_BYTES = std::size_t(512) * 1024 * 1024;
 
 struct ReadResult {
     Bytes bytes;
-    std::string error;   // empty on success
+    std::string error; // empty on success
     bool isOk() const { return error.empty(); }
 };
 

@@ -40,8 +40,8 @@ void syncFolder(const File& folder) {
 
 FileReplacement::FileReplacement(File target) : _target(std::move(target)) {
     const File folder = _target.parent();
-    const std::string prefix =
-        (folder.path().empty() ? std::string() : folder.nativePath() + "/") + "." + _target.name() + ".tmp-";
+    const std::string prefix = (folder.path().empty() ? std::string() : folder.nativePath() + "/") +
+                               "." + _target.name() + ".tmp-";
     std::random_device source;
     int lastError = EEXIST;
     for (int attempt = 0; attempt < MAX_NAME_ATTEMPTS && _fd < 0; ++attempt) {
@@ -64,7 +64,9 @@ FileReplacement::FileReplacement(File target) : _target(std::move(target)) {
     }
 }
 
-FileReplacement::~FileReplacement() { discard(); }
+FileReplacement::~FileReplacement() {
+    discard();
+}
 
 void FileReplacement::write(std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;

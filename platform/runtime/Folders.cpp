@@ -121,7 +121,7 @@ File desktopFolder(const EnvLookup& env) {
         std::optional<std::string> desktop;
         for (std::string line; std::getline(lines, line);) {
             if (auto value = parseDesktopDirLine(line, home.nativePath())) {
-                desktop = std::move(value);   // the last setting wins, as in a shell
+                desktop = std::move(value); // the last setting wins, as in a shell
             }
         }
         if (desktop && File(*desktop).isDirectory()) {

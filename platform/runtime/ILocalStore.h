@@ -23,13 +23,13 @@ enum class FlushStatus { Flushed, Pending, Failed };
 // What opening a store found on disk.
 struct StoreLoadReport {
     enum class Outcome {
-        Fresh,       // no file yet
+        Fresh, // no file yet
         Loaded,
         SetAside,    // unreadable or corrupt, renamed to `setAsideFile`
         LeftInPlace, // unreadable or corrupt, and could not be renamed: flushes are refused
     };
     Outcome outcome = Outcome::Fresh;
-    std::string problem;          // for the two bad outcomes: the file and what was wrong with it
+    std::string problem; // for the two bad outcomes: the file and what was wrong with it
     std::optional<File> setAsideFile;
     bool isBad() const { return outcome == Outcome::SetAside || outcome == Outcome::LeftInPlace; }
 };

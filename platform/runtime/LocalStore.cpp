@@ -47,7 +47,8 @@ File storeFolder(File folder, std::string_view localPath) {
         if (!part.empty() && part != ".") {
             folder = folder.resolve(escaped(part));
         }
-        localPath = slash == std::string_view::npos ? std::string_view() : localPath.substr(slash + 1);
+        localPath =
+            slash == std::string_view::npos ? std::string_view() : localPath.substr(slash + 1);
     }
     return folder;
 }
@@ -69,7 +70,8 @@ std::string makeFolders(const File& folder) {
 
 // Renames without replacing: a file set aside earlier is never overwritten.
 bool renameNoReplace(const File& from, const File& to) {
-    if (::renameat2(AT_FDCWD, from.path().c_str(), AT_FDCWD, to.path().c_str(), RENAME_NOREPLACE) == 0) {
+    if (::renameat2(AT_FDCWD, from.path().c_str(), AT_FDCWD, to.path().c_str(), RENAME_NOREPLACE) ==
+        0) {
         return true;
     }
     if (errno != EINVAL && errno != ENOSYS) {
@@ -168,7 +170,8 @@ void LocalStore::load() {
     }
     std::string problem;
     std::optional<StoreData> data =
-        parse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), &problem);
+        parse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
+              &problem);
     if (!data) {
         setAside(_file.nativePath() + ": " + problem);
         return;
@@ -195,7 +198,8 @@ void LocalStore::setAside(std::string problem) {
 
 FlushStatus LocalStore::flush(std::size_t /*minDiskSpace*/) {
     if (_loadReport.outcome == StoreLoadReport::Outcome::LeftInPlace) {
-        _lastError = "Not saving over " + _file.nativePath() + ", which could not be read or set aside";
+        _lastError =
+            "Not saving over " + _file.nativePath() + ", which could not be read or set aside";
         return FlushStatus::Failed;
     }
     _lastError = makeFolders(_file.parent());
@@ -211,7 +215,8 @@ bool LocalStore::clear() {
     _data.clear();
     _lastError.clear();
     if (_loadReport.outcome == StoreLoadReport::Outcome::LeftInPlace) {
-        _lastError = "Not removing " + _file.nativePath() + ", which could not be read or set aside";
+        _lastError =
+            "Not removing " + _file.nativePath() + ", which could not be read or set aside";
         return false;
     }
     if (::unlink(_file.path().c_str()) != 0 && errno != ENOENT) {

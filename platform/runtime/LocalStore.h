@@ -25,7 +25,8 @@ public:
     // loads its file. Any name is safe: characters other than letters, digits, "_" and "-" are
     // escaped in the file name, so no name leaves the folder. The secure flag asks for an
     // encrypted store on systems that have one; the desktop has none and keeps a plain file.
-    LocalStore(File folder, std::string name, std::string_view localPath = {}, bool isSecure = false);
+    LocalStore(File folder, std::string name, std::string_view localPath = {},
+               bool isSecure = false);
 
     const std::string& name() const override { return _name; }
     StoreData& data() override { return _data; }
@@ -41,7 +42,8 @@ public:
     // The store file's text for `data`, and the data of a store file's text; none when the text
     // is not a JSON object of none, Boolean, number and text values.
     static std::string serialize(const StoreData& data);
-    static std::optional<StoreData> parse(std::string_view text, std::string* problemOrNull = nullptr);
+    static std::optional<StoreData> parse(std::string_view text,
+                                          std::string* problemOrNull = nullptr);
 
 private:
     void load();

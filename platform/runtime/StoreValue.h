@@ -12,6 +12,8 @@ namespace runtime {
 using StoreValue = std::variant<std::monostate, bool, double, std::string>;
 using StoreData = std::map<std::string, StoreValue>;
 
-inline bool isNone(const StoreValue& value) { return std::holds_alternative<std::monostate>(value); }
+inline bool isNone(const StoreValue& value) {
+    return std::holds_alternative<std::monostate>(value);
+}
 
 } // namespace runtime

@@ -27,7 +27,6 @@ void MouseInput::activate(std::shared_ptr<native::DisplayObject> pad,
         // Activated again during a stroke: the stroke goes on and its release re-arms presses.
         return;
     }
-    _stage = pad->stage();
     listenForPresses();
 }
 
@@ -48,10 +47,11 @@ void MouseInput::destroy() {
 }
 
 void MouseInput::attachToExistingInput() {
-    if (!_isWaiting || _stage == nullptr) {
+    const auto pad = _pad.lock();
+    if (!_isWaiting || !pad || !pad->isOnStage()) {
         return;
     }
-    press(_stage->pointer());
+    press(pad->stage()->pointer());
 }
 
 void MouseInput::pad_mouseDown_handler(const native::MouseEvent& event) {
@@ -60,7 +60,7 @@ void MouseInput::pad_mouseDown_handler(const native::MouseEvent& event) {
 
 void MouseInput::press(native::Point stagePoint) {
     const auto pad = _pad.lock();
-    if (!pad || _stage == nullptr) {
+    if (!pad || !pad->isOnStage()) {
         return;
     }
     const native::Point local = pad->globalToLocal(stagePoint);
@@ -68,8 +68,13 @@ void MouseInput::press(native::Point stagePoint) {
         return;
     }
     stopListeningForPresses();
+    _stage = pad->stage();
+    _stageLife = _stage->weak_from_this();
+    _hasStageLife = !_stageLife.expired();
     _stage->onEnterFrame().add(this, &MouseInput::stage_enterFrame_handler);
     _stage->onMouseUp().add(this, &MouseInput::stage_mouseUp_handler);
+    pad->onRemovedFromStage().add(this, &MouseInput::pad_removedFromStage_handler);
+    _isListeningOnStage = true;
     _isDown = true;
     _point = local;
     _numPoints = 1;
@@ -99,6 +104,13 @@ void MouseInput::stage_mouseUp_handler(const native::MouseEvent& event) {
     _numPoints = 0;
 }
 
+void MouseInput::pad_removedFromStage_handler() {
+    stopListeningOnStage();
+    _isDown = false;
+    _numPoints = 0;
+    listenForPresses();
+}
+
 void MouseInput::listenForPresses() {
     if (const auto pad = _pad.lock()) {
         pad->onMouseDown().add(this, &MouseInput::pad_mouseDown_handler);
@@ -114,11 +126,30 @@ void MouseInput::stopListeningForPresses() {
 }
 
 void MouseInput::stopListeningOnStage() {
-    if (_stage == nullptr) {
+    if (!_isListeningOnStage) {
         return;
     }
-    _stage->onEnterFrame().remove(this, &MouseInput::stage_enterFrame_handler);
-    _stage->onMouseUp().remove(this, &MouseInput::stage_mouseUp_handler);
+    _isListeningOnStage = false;
+    if (const auto pad = _pad.lock()) {
+        pad->onRemovedFromStage().remove(this, &MouseInput::pad_removedFromStage_handler);
+    }
+    if (isStageAlive()) {
+        _stage->onEnterFrame().remove(this, &MouseInput::stage_enterFrame_handler);
+        _stage->onMouseUp().remove(this, &MouseInput::stage_mouseUp_handler);
+    }
+    _stage = nullptr;
+}
+
+bool MouseInput::isStageAlive() const {
+    if (_stage == nullptr) {
+        return false;
+    }
+    if (_hasStageLife) {
+        return !_stageLife.expired();
+    }
+    // A stage being destroyed has already taken itself out of its subtree.
+    const auto pad = _pad.lock();
+    return pad && pad->stage() == _stage;
 }
 
 } // namespace sketchwell

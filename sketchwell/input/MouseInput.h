@@ -6,8 +6,8 @@
 // always 1, and the input moves one point object in place for its whole life, so it allocates
 // nothing per frame.
 //
-// The stage outlives every input listening on it: the input keeps the pad's stage from its
-// activation.
+// The input listens on the stage only while the pointer is down. A pad taken off the stage
+// during a stroke cuts the stroke off, and an input never touches a stage that is going away.
 
 #include "sketchwell/input/BaseInput.h"
 
@@ -54,13 +54,20 @@ private:
     void pad_mouseDown_handler(const native::MouseEvent& event);
     void stage_enterFrame_handler();
     void stage_mouseUp_handler(const native::MouseEvent& event);
+    void pad_removedFromStage_handler();
     void press(native::Point stagePoint);
     void listenForPresses();
     void stopListeningForPresses();
     void stopListeningOnStage();
+    // Whether the stage the input listens on can still be called.
+    bool isStageAlive() const;
 
     std::weak_ptr<native::DisplayObject> _pad;
     native::Stage* _stage = nullptr;
+    // The stage's lifetime when shared pointers hold it; otherwise the pad tells.
+    std::weak_ptr<native::DisplayObject> _stageLife;
+    bool _hasStageLife = false;
+    bool _isListeningOnStage = false;
     std::shared_ptr<const native::Rectangle> _area;
     double _ease = DEFAULT_EASE;
     native::Point _point;

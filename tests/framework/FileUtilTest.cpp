@@ -69,8 +69,8 @@ TEST_F(FileUtilTree, ListsAFolderItselfOrRecursivelyInListingOrder) {
     expectedListing(root, true, folders);
     EXPECT_EQ(FileUtil::getAllDirectories(root, true), folders);
     EXPECT_THAT(relativePaths(temp, folders),
-                testing::UnorderedElementsAre("stickers/animals", "stickers/animals/big", "stickers/food",
-                                              "stickers/folder.png"));
+                testing::UnorderedElementsAre("stickers/animals", "stickers/animals/big",
+                                              "stickers/food", "stickers/folder.png"));
 }
 
 TEST_F(FileUtilTree, ListsNothingForAFileOrAMissingFolder) {
@@ -80,26 +80,31 @@ TEST_F(FileUtilTree, ListsNothingForAFileOrAMissingFolder) {
 }
 
 TEST_F(FileUtilTree, PicksFilesByLowerCasedExtension) {
-    const std::vector<File> images =
-        FileUtil::getAllSpecifiedFilesFromArray(FileUtil::getAllFiles(temp.at("stickers"), true), {"jpg", "png"});
+    const std::vector<File> images = FileUtil::getAllSpecifiedFilesFromArray(
+        FileUtil::getAllFiles(temp.at("stickers"), true), {"jpg", "png"});
     EXPECT_THAT(relativePaths(temp, images),
-                testing::UnorderedElementsAre("stickers/a.png", "stickers/B.PNG", "stickers/animals/cat.jpg",
-                                              "stickers/animals/big/elephant.Jpg", "stickers/food/apple.png"));
+                testing::UnorderedElementsAre(
+                    "stickers/a.png", "stickers/B.PNG", "stickers/animals/cat.jpg",
+                    "stickers/animals/big/elephant.Jpg", "stickers/food/apple.png"));
     const std::vector<File> mixed{temp.at("stickers/notes"), temp.at("stickers/a.png"),
                                   temp.at("stickers/folder.png"), temp.at("stickers/B.PNG")};
     EXPECT_EQ(FileUtil::getAllSpecifiedFilesFromArray(mixed, {"png"}),
               (std::vector<File>{temp.at("stickers/a.png"), temp.at("stickers/B.PNG")}));
-    EXPECT_EQ(FileUtil::getAllDirectoriesFromArray(mixed), std::vector<File>{temp.at("stickers/folder.png")});
+    EXPECT_EQ(FileUtil::getAllDirectoriesFromArray(mixed),
+              std::vector<File>{temp.at("stickers/folder.png")});
 }
 
 TEST(FileUtil, RecursiveListingsDoNotLoopOnALinkCycle) {
     TempFolder temp;
     temp.write("root/sub/file.png", "");
-    ASSERT_EQ(::symlink(temp.at("root").nativePath().c_str(), temp.at("root/sub/loop").nativePath().c_str()), 0);
+    ASSERT_EQ(::symlink(temp.at("root").nativePath().c_str(),
+                        temp.at("root/sub/loop").nativePath().c_str()),
+              0);
     ASSERT_EQ(::symlink("../sub", temp.at("root/sub/again").nativePath().c_str()), 0);
 
     EXPECT_THAT(relativePaths(temp, FileUtil::getAllFiles(temp.at("root"), true)),
-                testing::UnorderedElementsAre("root/sub", "root/sub/file.png", "root/sub/loop", "root/sub/again"));
+                testing::UnorderedElementsAre("root/sub", "root/sub/file.png", "root/sub/loop",
+                                              "root/sub/again"));
     EXPECT_THAT(relativePaths(temp, FileUtil::getAllDirectories(temp.at("root"), true)),
                 testing::UnorderedElementsAre("root/sub", "root/sub/loop", "root/sub/again"));
 }
@@ -140,11 +145,14 @@ TEST(FileUtil, ReadsAsynchronouslyWithProgressAsAFraction) {
     std::vector<double> fractions;
     std::optional<runtime::Bytes> completed;
     auto reader = FileUtil::readAsync(
-        frame, file, [&](const File& done, const runtime::Bytes& bytes) {
+        frame, file,
+        [&](const File& done, const runtime::Bytes& bytes) {
             EXPECT_EQ(done, file);
             completed = bytes;
         },
-        [&](const File&, const runtime::Bytes&, double fraction) { fractions.push_back(fraction); });
+        [&](const File&, const runtime::Bytes&, double fraction) {
+            fractions.push_back(fraction);
+        });
     EXPECT_TRUE(reader->bytes().empty());
     frame.dispatch();
     frame.dispatch();
@@ -176,11 +184,13 @@ TEST(FileUtil, LogsAnAsynchronousFailureNobodyListensFor) {
     framework::testkit::LogCapture logs;
     signals::Signal<> frame;
     bool completed = false;
-    auto reader = FileUtil::readAsync(frame, temp.at("missing.png"),
-                                      [&](const File&, const runtime::Bytes&) { completed = true; });
+    auto reader =
+        FileUtil::readAsync(frame, temp.at("missing.png"),
+                            [&](const File&, const runtime::Bytes&) { completed = true; });
     std::vector<std::string> reported;
-    auto writer = FileUtil::writeAsync(frame, temp.at("missing/out.png"), runtime::Bytes{1}, {}, {},
-                                       [&](const File&, const std::string& error) { reported.push_back(error); });
+    auto writer = FileUtil::writeAsync(
+        frame, temp.at("missing/out.png"), runtime::Bytes{1}, {}, {},
+        [&](const File&, const std::string& error) { reported.push_back(error); });
     frame.dispatch();
     frame.dispatch();
     EXPECT_FALSE(completed);

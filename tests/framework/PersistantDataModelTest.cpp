@@ -84,14 +84,17 @@ protected:
         auto cookieModel = std::make_unique<CookieModel>(std::move(fake));
         cookies = cookieModel.get();
         model = std::make_unique<LocalStoreDataModel>(bus, std::move(cookieModel));
-        for (std::string_view type : {PersistantDataModelEvent::SET, PersistantDataModelEvent::DEFAULT_SET,
-                                      PersistantDataModelEvent::DELETED, PersistantDataModelEvent::ALL_DELETED}) {
-            bus.addListener(type, signals::ListenerKey(this, 0), [this](const inject::Event& event) {
-                const auto* change = event.payloadOrNull<PersistantDataModelEvent>();
-                ASSERT_NE(change, nullptr);
-                EXPECT_EQ(change->type, event.type);
-                events.push_back(change->type + " " + change->id.value_or("-") + " " + describe(change->value));
-            });
+        for (std::string_view type :
+             {PersistantDataModelEvent::SET, PersistantDataModelEvent::DEFAULT_SET,
+              PersistantDataModelEvent::DELETED, PersistantDataModelEvent::ALL_DELETED}) {
+            bus.addListener(
+                type, signals::ListenerKey(this, 0), [this](const inject::Event& event) {
+                    const auto* change = event.payloadOrNull<PersistantDataModelEvent>();
+                    ASSERT_NE(change, nullptr);
+                    EXPECT_EQ(change->type, event.type);
+                    events.push_back(change->type + " " + change->id.value_or("-") + " " +
+                                     describe(change->value));
+                });
         }
     }
 
@@ -195,8 +198,8 @@ TEST_F(PersistantDataModel, ADefaultOfferedWhileAFlushIsPendingReportsTheValueTo
     model->setDefaultValue("VOLUME", 1.0);
     model->setValue("SPEED", 2.0);
     model->setDefaultValue("SPEED", 1.0);
-    EXPECT_EQ(events, (Strings{"SET LOCALE \"fr_FR\"", "DEFAULT_SET VOLUME 1", "SET VOLUME 1", "SET SPEED 2",
-                               "DEFAULT_SET SPEED 1", "SET SPEED 2"}));
+    EXPECT_EQ(events, (Strings{"SET LOCALE \"fr_FR\"", "DEFAULT_SET VOLUME 1", "SET VOLUME 1",
+                               "SET SPEED 2", "DEFAULT_SET SPEED 1", "SET SPEED 2"}));
 
     store->settle(runtime::FLUSH_SUCCESS);
     EXPECT_EQ(model->getValue("VOLUME"), StoreValue(1.0));
@@ -215,7 +218,7 @@ TEST_F(PersistantDataModel, KeepsTheStoredValuesWhenTheSystemDeniesAccess) {
     EXPECT_EQ(model->getValue("LOCALE"), StoreValue(std::string("de_DE")));
     EXPECT_EQ(model->getValue("VOLUME"), StoreValue(0.0));
     EXPECT_EQ(model->getValue("SPEED"), StoreValue(3.0));
-    EXPECT_EQ(store->flushed.size(), 2u);   // the replayed write stays in memory
+    EXPECT_EQ(store->flushed.size(), 2u); // the replayed write stays in memory
 
     model->setValue("VOLUME", 1.0);
     EXPECT_EQ(model->getValue("VOLUME"), StoreValue(1.0));
@@ -235,7 +238,8 @@ TEST_F(PersistantDataModel, AWriteThatOverridesADenialFlushesTheValuesOfTheDenie
     store->settle(runtime::FLUSH_SUCCESS);
 
     EXPECT_FALSE(cookies->deniedAccess());
-    EXPECT_EQ(store->flushed.back(), (StoreData{{"VOLUME", 0.0}, {"LOCALE", std::string("it_IT")}, {"SPEED", 2.0}}));
+    EXPECT_EQ(store->flushed.back(),
+              (StoreData{{"VOLUME", 0.0}, {"LOCALE", std::string("it_IT")}, {"SPEED", 2.0}}));
     EXPECT_EQ(model->getValue("LOCALE"), StoreValue(std::string("it_IT")));
 }
 
@@ -279,7 +283,8 @@ TEST_F(PersistantDataModel, AStoreThatCannotBeWrittenIsLoggedOnceAndTheValuesSta
 class PersistantDataOnDisk : public testing::Test {
 protected:
     std::unique_ptr<LocalStoreDataModel> open(bool clearPreviousSession = false) {
-        return LocalStoreDataModel::open(bus, temp.root(), "default", {}, false, clearPreviousSession);
+        return LocalStoreDataModel::open(bus, temp.root(), "default", {}, false,
+                                         clearPreviousSession);
     }
     runtime::testkit::TempFolder temp;
     framework::testkit::LogCapture logs;
@@ -303,9 +308,11 @@ TEST_F(PersistantDataOnDisk, StartsEmptyFromACorruptFileWithOneCriticalLine) {
     EXPECT_FALSE(model->hasValue("VOLUME"));
     ASSERT_EQ(logs.lines().size(), 1u);
     EXPECT_EQ(logs.lines()[0].level, "CRITICAL");
-    EXPECT_THAT(logs.lines()[0].message, testing::HasSubstr(temp.at("default.json.corrupt-1").nativePath()));
+    EXPECT_THAT(logs.lines()[0].message,
+                testing::HasSubstr(temp.at("default.json.corrupt-1").nativePath()));
     model->setValue("VOLUME", 1.0);
-    EXPECT_EQ(runtime::testkit::TempFolder::textOf(temp.at("default.json.corrupt-1")), "{\"VOLUME\": 0");
+    EXPECT_EQ(runtime::testkit::TempFolder::textOf(temp.at("default.json.corrupt-1")),
+              "{\"VOLUME\": 0");
     EXPECT_EQ(open()->getValue("VOLUME"), StoreValue(1.0));
 }
 

@@ -26,17 +26,20 @@ std::string patterned(std::size_t size) {
 }
 
 struct ReadLog {
-    std::vector<std::pair<std::size_t, std::size_t>> progress;   // loaded, total
+    std::vector<std::pair<std::size_t, std::size_t>> progress; // loaded, total
     std::optional<std::string> completed;
     std::vector<std::string> errors;
 };
 
-std::unique_ptr<AsyncFileReader> startReading(signals::Signal<>& frame, const File& file, ReadLog& log) {
+std::unique_ptr<AsyncFileReader> startReading(signals::Signal<>& frame, const File& file,
+                                              ReadLog& log) {
     AsyncFileReader::Callbacks callbacks;
     callbacks.onProgress = [&log](const runtime::Bytes&, std::size_t loaded, std::size_t total) {
         log.progress.emplace_back(loaded, total);
     };
-    callbacks.onComplete = [&log](const runtime::Bytes& bytes) { log.completed = std::string(bytes.begin(), bytes.end()); };
+    callbacks.onComplete = [&log](const runtime::Bytes& bytes) {
+        log.completed = std::string(bytes.begin(), bytes.end());
+    };
     callbacks.onError = [&log](const std::string& error) { log.errors.push_back(error); };
     return std::make_unique<AsyncFileReader>(frame, file, std::move(callbacks));
 }
@@ -113,9 +116,12 @@ TEST(AsyncFileWriter, ReplacesTheFileOnlyOnceEveryChunkIsWritten) {
     std::vector<std::pair<std::size_t, std::size_t>> progress;
     bool completed = false;
     AsyncFileWriter::Callbacks callbacks;
-    callbacks.onProgress = [&](std::size_t written, std::size_t total) { progress.emplace_back(written, total); };
+    callbacks.onProgress = [&](std::size_t written, std::size_t total) {
+        progress.emplace_back(written, total);
+    };
     callbacks.onComplete = [&] { completed = true; };
-    AsyncFileWriter writer(frame, file, runtime::Bytes(text.begin(), text.end()), std::move(callbacks));
+    AsyncFileWriter writer(frame, file, runtime::Bytes(text.begin(), text.end()),
+                           std::move(callbacks));
 
     frame.dispatch();
     EXPECT_EQ(TempFolder::textOf(file), "old picture");
@@ -123,8 +129,8 @@ TEST(AsyncFileWriter, ReplacesTheFileOnlyOnceEveryChunkIsWritten) {
     frame.dispatch();
     EXPECT_TRUE(completed);
     EXPECT_EQ(TempFolder::textOf(file), text);
-    EXPECT_EQ(progress, (std::vector<std::pair<std::size_t, std::size_t>>{{CHUNK, text.size()},
-                                                                          {text.size(), text.size()}}));
+    EXPECT_EQ(progress, (std::vector<std::pair<std::size_t, std::size_t>>{
+                            {CHUNK, text.size()}, {text.size(), text.size()}}));
 }
 
 TEST(AsyncFileWriter, ReportsAFolderItCannotWriteToAndLeavesNothingBehind) {
@@ -136,7 +142,8 @@ TEST(AsyncFileWriter, ReportsAFolderItCannotWriteToAndLeavesNothingBehind) {
     AsyncFileWriter::Callbacks callbacks;
     callbacks.onComplete = [&] { completed = true; };
     callbacks.onError = [&](const std::string& error) { errors.push_back(error); };
-    AsyncFileWriter writer(frame, temp.at("plain/out.jpg"), runtime::Bytes(10, 1), std::move(callbacks));
+    AsyncFileWriter writer(frame, temp.at("plain/out.jpg"), runtime::Bytes(10, 1),
+                           std::move(callbacks));
     frame.dispatch();
     frame.dispatch();
     ASSERT_EQ(errors.size(), 1u);

@@ -3,8 +3,8 @@
 #include "platform/runtime/FileReplacement.h"
 #include "tests/platform/runtime/TempFolder.h"
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
@@ -21,7 +21,9 @@ std::span<const std::uint8_t> bytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-std::string textOf(const runtime::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string textOf(const runtime::Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 TEST(File, SplitsItsPathIntoNameExtensionAndParent) {
     struct Case {
@@ -155,7 +157,8 @@ TEST(WriteFileAtomically, FailsWithoutTouchingAnythingWhenItCannotPutTheFileInPl
     const File folderTarget = temp.makeFolder("taken");
     temp.write("taken/inside", "kept");
 
-    const std::string intoMissing = runtime::writeFileAtomically(temp.at("missing/out"), bytesOf("x"));
+    const std::string intoMissing =
+        runtime::writeFileAtomically(temp.at("missing/out"), bytesOf("x"));
     const std::string underFile = runtime::writeFileAtomically(temp.at("plain/out"), bytesOf("x"));
     const std::string overFolder = runtime::writeFileAtomically(folderTarget, bytesOf("x"));
 

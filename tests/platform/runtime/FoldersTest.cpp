@@ -65,21 +65,26 @@ TEST(DesktopFolder, ReadsTheUserDirsFileFromXdgConfigHome) {
     const File home = temp.makeFolder("home");
     const File desk = temp.makeFolder("elsewhere/desk");
     temp.write("config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + desk.nativePath() + "\"\n");
-    const auto env = envOf({{"HOME", home.nativePath()}, {"XDG_CONFIG_HOME", temp.at("config").nativePath()}});
+    const auto env =
+        envOf({{"HOME", home.nativePath()}, {"XDG_CONFIG_HOME", temp.at("config").nativePath()}});
     EXPECT_EQ(runtime::desktopFolder(env), desk);
 }
 
 TEST(DataFolders, UseXdgDataHomeOnlyWhenItIsAbsolute) {
-    EXPECT_EQ(runtime::dataHomeFolder(envOf({{"HOME", "/home/kid"}, {"XDG_DATA_HOME", "/data"}})), File("/data"));
+    EXPECT_EQ(runtime::dataHomeFolder(envOf({{"HOME", "/home/kid"}, {"XDG_DATA_HOME", "/data"}})),
+              File("/data"));
     EXPECT_EQ(runtime::dataHomeFolder(envOf({{"HOME", "/home/kid"}, {"XDG_DATA_HOME", "rel"}})),
               File("/home/kid/.local/share"));
-    EXPECT_EQ(runtime::dataHomeFolder(envOf({{"HOME", "/home/kid"}})), File("/home/kid/.local/share"));
+    EXPECT_EQ(runtime::dataHomeFolder(envOf({{"HOME", "/home/kid"}})),
+              File("/home/kid/.local/share"));
 }
 
 TEST(DataFolders, KeepTheAppFolderInsideTheDataHome) {
     const auto env = envOf({{"HOME", "/h"}});
-    EXPECT_EQ(runtime::appDataFolder("org.example.paint", env), File("/h/.local/share/org.example.paint"));
-    EXPECT_EQ(runtime::appDataFolder("../up/and/away", env), File("/h/.local/share/_._up_and_away"));
+    EXPECT_EQ(runtime::appDataFolder("org.example.paint", env),
+              File("/h/.local/share/org.example.paint"));
+    EXPECT_EQ(runtime::appDataFolder("../up/and/away", env),
+              File("/h/.local/share/_._up_and_away"));
     EXPECT_EQ(runtime::appDataFolder("", env), File("/h/.local/share/_"));
 }
 

@@ -19,8 +19,11 @@ using Outcome = runtime::StoreLoadReport::Outcome;
 
 TEST(LocalStore, KeepsEveryKindOfValueAcrossAReopen) {
     TempFolder temp;
-    const StoreData values{{"VOLUME", 0.25}, {"ACTIVE_LOCALE", std::string("de_DE")},
-                           {"SEEN_INTRO", true}, {"CLEARED", StoreValue()}, {"COUNT", 3.0}};
+    const StoreData values{{"VOLUME", 0.25},
+                           {"ACTIVE_LOCALE", std::string("de_DE")},
+                           {"SEEN_INTRO", true},
+                           {"CLEARED", StoreValue()},
+                           {"COUNT", 3.0}};
     {
         LocalStore store(temp.root(), "default");
         EXPECT_EQ(store.loadReport().outcome, Outcome::Fresh);

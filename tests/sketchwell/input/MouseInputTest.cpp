@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -164,6 +165,42 @@ TEST_F(MouseInputTest, DestroyForgetsEveryListener) {
     press(30, 30);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(input.onStart().numListeners(), 0u);
+}
+
+TEST_F(MouseInputTest, TakingThePadOffTheStageCutsTheStrokeOff) {
+    press(30, 30);
+    stage->removeChild(*pad);
+    stage->enterFrame();
+    stage->pointerUp(40, 50);
+    EXPECT_EQ(log, std::vector<std::string>{"start 1 30,30"});
+    EXPECT_EQ(input.numPoints(), 0);
+}
+
+TEST(MouseInputLifetime, NeverTouchesAStageThatWentAwayDuringAStroke) {
+    for (const bool isShared : {true, false}) {
+        SCOPED_TRACE(isShared ? "shared stage" : "stage with another owner");
+        auto pad = std::make_shared<native::Sprite>();
+        pad->graphics().beginFill(0, 0);
+        pad->graphics().drawRect(0, 0, 20, 20);
+        pad->graphics().endFill();
+        MouseInput input;
+        {
+            std::optional<native::Stage> plain;
+            std::shared_ptr<native::Stage> shared;
+            native::Stage* stage = nullptr;
+            if (isShared) {
+                stage = (shared = std::make_shared<native::Stage>(40, 40)).get();
+            } else {
+                stage = &plain.emplace(40, 40);
+            }
+            stage->addChild(pad);
+            input.activate(pad, std::make_shared<Rectangle>(Rectangle{0, 0, 20, 20}));
+            stage->pointerMove(5, 5);
+            stage->pointerDown(5, 5);
+            ASSERT_EQ(input.numPoints(), 1);
+        }
+        input.deactivate();
+    }
 }
 
 } // namespace

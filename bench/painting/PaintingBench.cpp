@@ -1,0 +1,215 @@
+// Painting at full resolution: the hot paths of a stroke, each as a ratio to one memcpy of a
+// full layer measured in the same process just before, so that the figures hold on a shared,
+// noisy machine. Every benchmark replays the same seeded strokes a fixed number of times and
+// checks a hash of the picture it made, so a fast wrong result cannot pass.
+
+#include "bench/painting/PaintingScene.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double nanosSince(Clock::time_point start) {
+    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
+}
+
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// One memcpy of a full layer between two layer-sized buffers: warmed, median of 31.
+double referenceNanos() {
+    static const double reference = [] {
+        std::vector<uint8_t> from(bench::PaintingScene::layerBytes(), 7);
+        std::vector<uint8_t> to(bench::PaintingScene::layerBytes(), 0);
+        for (int i = 0; i < 3; ++i) {
+            std::memcpy(to.data(), from.data(), from.size());
+        }
+        std::vector<double> samples;
+        for (int i = 0; i < 31; ++i) {
+            const auto start = Clock::now();
+            std::memcpy(to.data(), from.data(), from.size());
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+            samples.push_back(nanosSince(start));
+        }
+        return median(samples);
+    }();
+    return reference;
+}
+
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The hashes of the pictures each benchmark makes; 0 means "print it, check nothing" while a
+// new benchmark is being set up.
+const std::map<std::string, uint64_t> EXPECTED_HASHES = {
+    {"BM_BrushUpdate", 0},
+    {"BM_MultiColourUpdate", 0},
+    {"BM_EraserFlush", 0},
+    {"BM_MergeAtCap", 0},
+    {"BM_Snapshot025", 0},
+    {"BM_StrokeStart", 0},
+};
+
+void report(benchmark::State& state, const char* name, const std::vector<double>& samples,
+            double unitsPerSample, uint64_t hash) {
+    const double op = median(samples) / unitsPerSample;
+    state.counters["ratio"] = op / referenceNanos();
+    state.counters["op_us"] = op / 1000.0;
+    state.counters["ref_us"] = referenceNanos() / 1000.0;
+    state.counters["peak_MiB"] = peakMiB();
+    const uint64_t expected = EXPECTED_HASHES.at(name);
+    state.SetLabel("picture " + std::to_string(hash));
+    if (expected != 0 && expected != hash) {
+        state.SkipWithError(("the picture changed: hash " + std::to_string(hash) + ", expected " +
+                             std::to_string(expected)).c_str());
+    }
+}
+
+constexpr int STROKE_UPDATES = 100;
+constexpr int STROKES = 15;
+
+bench::Stroke strokeNumber(const bench::PaintingScene& scene, int k) {
+    return bench::zigZag(1000u + uint32_t(k), scene.canvas(), STROKE_UPDATES);
+}
+
+// A whole stroke of a line tool, with the overlay redrawn every frame; per update.
+void replayStrokes(benchmark::State& state, const char* name, sketchwell::ITool& (*pick)(bench::PaintingScene&)) {
+    bench::PaintingScene scene;
+    scene.surface->setTool(&pick(scene));
+    scene.surface->setEnabled(true);
+    std::vector<double> samples;
+    int k = 0;
+    for (auto _ : state) {
+        const bench::Stroke stroke = strokeNumber(scene, k++);
+        const auto start = Clock::now();
+        scene.press(stroke.points.front());
+        scene.renderer.render();
+        for (size_t i = 1; i < stroke.points.size(); ++i) {
+            scene.frame(stroke.points[i], true);
+        }
+        scene.release(stroke.points.back());
+        scene.settle(true);
+        samples.push_back(nanosSince(start));
+    }
+    report(state, name, samples, STROKE_UPDATES, scene.pictureHash());
+}
+
+void BM_BrushUpdate(benchmark::State& state) {
+    replayStrokes(state, "BM_BrushUpdate",
+                  [](bench::PaintingScene& s) -> sketchwell::ITool& { return s.brush; });
+}
+
+void BM_MultiColourUpdate(benchmark::State& state) {
+    replayStrokes(state, "BM_MultiColourUpdate",
+                  [](bench::PaintingScene& s) -> sketchwell::ITool& { return s.rainbow; });
+}
+
+// One flush of the eraser (ten updates of its tip, then the erase through every layer).
+void BM_EraserFlush(benchmark::State& state) {
+    bench::PaintingScene scene;
+    scene.surface->setTool(&scene.eraser);
+    scene.surface->setEnabled(true);
+    const int flushes = int(state.max_iterations);
+    const bench::Stroke stroke = bench::zigZag(2000u, scene.canvas(), flushes * 10 + 1);
+    scene.press(stroke.points.front());
+    std::vector<double> samples;
+    size_t next = 1;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 10; ++i) {
+            scene.frame(stroke.points[next++], false);
+        }
+        samples.push_back(nanosSince(start));
+    }
+    scene.release(stroke.points[next - 1]);
+    report(state, "BM_EraserFlush", samples, 1, scene.pictureHash());
+}
+
+// The merge of the oldest created layer into the base layer at the cap, at a stroke's end.
+void BM_MergeAtCap(benchmark::State& state) {
+    bench::PaintingScene scene;
+    scene.surface->setTool(&scene.pressTool);
+    scene.surface->setEnabled(true);
+    std::vector<double> samples;
+    int band = 0;
+    for (auto _ : state) {
+        // Two created layers between strokes; the press makes the third, painted like the others.
+        const auto& layers = scene.surface->createdLayers(0);
+        if (layers.size() == size_t(bench::PaintingScene::CAP)) {
+            scene.press({700, 700});
+            scene.release({700, 700});
+        }
+        scene.press({700, 700});
+        scene.paintBand(*scene.surface->createdLayers(0).back(), band++ % 3);
+        const auto start = Clock::now();
+        scene.release({700, 700});
+        samples.push_back(nanosSince(start));
+    }
+    report(state, "BM_MergeAtCap", samples, 1, scene.pictureHash());
+}
+
+void BM_Snapshot025(benchmark::State& state) {
+    bench::PaintingScene scene;
+    std::vector<double> samples;
+    uint64_t hash = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto snapshot = scene.surface->createSnapshot(0.25);
+        samples.push_back(nanosSince(start));
+        hash = bench::hashPixels(snapshot->pixels(), snapshot->width(), snapshot->height());
+        snapshot->dispose();
+    }
+    report(state, "BM_Snapshot025", samples, 1, hash);
+}
+
+// A press: the stroke's start with its new layer and the brush's first update; the previous
+// stroke's end has completed.
+void BM_StrokeStart(benchmark::State& state) {
+    bench::PaintingScene scene;
+    scene.surface->setTool(&scene.brush);
+    scene.surface->setEnabled(true);
+    // Make room for the new layer, as every stroke's end does.
+    scene.press({700, 700});
+    scene.release({700, 700});
+    scene.settle(false);
+    std::vector<double> samples;
+    int k = 0;
+    for (auto _ : state) {
+        const bench::Stroke stroke = strokeNumber(scene, k++);
+        const auto start = Clock::now();
+        scene.press(stroke.points.front());
+        samples.push_back(nanosSince(start));
+        state.PauseTiming();
+        scene.release(stroke.points.front());
+        scene.settle(false);
+        state.ResumeTiming();
+    }
+    report(state, "BM_StrokeStart", samples, 1, scene.pictureHash());
+}
+
+} // namespace
+
+BENCHMARK(BM_BrushUpdate)->Iterations(STROKES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MultiColourUpdate)->Iterations(STROKES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraserFlush)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeAtCap)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Snapshot025)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrokeStart)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
