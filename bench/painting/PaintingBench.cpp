@@ -120,24 +120,33 @@ void BM_MultiColourUpdate(benchmark::State& state) {
                   [](bench::PaintingScene& s) -> sketchwell::ITool& { return s.rainbow; });
 }
 
-// One flush of the eraser (ten updates of its tip, then the erase through every layer).
+// One flush of the eraser: ten updates of its tip, then the erase through every layer. Each
+// stroke of 100 updates holds ten flushes.
 void BM_EraserFlush(benchmark::State& state) {
     bench::PaintingScene scene;
     scene.surface->setTool(&scene.eraser);
     scene.surface->setEnabled(true);
-    const int flushes = int(state.max_iterations);
-    const bench::Stroke stroke = bench::zigZag(2000u, scene.canvas(), flushes * 10 + 1);
-    scene.press(stroke.points.front());
+    constexpr int FLUSHES_A_STROKE = STROKE_UPDATES / 10;
     std::vector<double> samples;
-    size_t next = 1;
+    bench::Stroke stroke;
+    int flush = 0;
     for (auto _ : state) {
+        const size_t first = size_t(flush % FLUSHES_A_STROKE) * 10 + 1;
+        if (first == 1) {
+            if (flush > 0) {
+                scene.release(stroke.points.back());
+            }
+            stroke = bench::zigZag(2000u + uint32_t(flush), scene.canvas(), STROKE_UPDATES + 1);
+            scene.press(stroke.points.front());
+        }
+        ++flush;
         const auto start = Clock::now();
-        for (int i = 0; i < 10; ++i) {
-            scene.frame(stroke.points[next++], false);
+        for (size_t i = first; i < first + 10; ++i) {
+            scene.frame(stroke.points[i], false);
         }
         samples.push_back(nanosSince(start));
     }
-    scene.release(stroke.points[next - 1]);
+    scene.release(stroke.points.back());
     report(state, "BM_EraserFlush", samples, 1, scene.pictureHash());
 }
 
@@ -205,7 +214,7 @@ void BM_StrokeStart(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_BrushUpdate)->Iterations(STROKES)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrushUpdate)->Iterations(150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MultiColourUpdate)->Iterations(STROKES)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EraserFlush)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeAtCap)->Iterations(30)->Unit(benchmark::kMillisecond);
