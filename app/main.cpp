@@ -8,9 +8,11 @@
 #include "app/sketchwell/tools/MultiColourBrushTool.h"
 #include "app/sketchwell/tools/SplashBrush.h"
 
+#include "framework/runtime/AppDescriptorModel.h"
 #include "platform/native/OverlayRenderer.h"
 #include "platform/native/Sprite.h"
 #include "platform/native/Stage.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/MainLoop.h"
 #include "platform/runtime/OverlayPresenter.h"
 #include "platform/runtime/SdlWindow.h"
@@ -28,6 +30,8 @@
 
 namespace {
 
+// The window when the application descriptor does not give it.
+constexpr const char* WINDOW_TITLE = "Mossa & Tibbet";
 constexpr int WINDOW_WIDTH = 1152;
 constexpr int WINDOW_HEIGHT = 768;
 constexpr double COLUMN_WIDTH = 120;
@@ -139,7 +143,12 @@ private:
 
 int main() {
     try {
-        runtime::SdlWindow window("Mossa & Tibbet", WINDOW_WIDTH, WINDOW_HEIGHT);
+        const framework::AppDescriptorModel descriptor;
+        const auto& initialWindow = descriptor.initialWindow();
+        runtime::SdlWindow window(initialWindow.title().value_or(WINDOW_TITLE),
+                                  initialWindow.width().value_or(WINDOW_WIDTH),
+                                  initialWindow.height().value_or(WINDOW_HEIGHT));
+        runtime::Application application;
         native::Stage stage(window.pixelWidth(), window.pixelHeight());
         tween::Clock clock;
         clock.onFrame.add({&stage, 0}, [&stage] { stage.enterFrame(); });
@@ -147,9 +156,10 @@ int main() {
         native::OverlayRenderer renderer(stage, window.pixelWidth(), window.pixelHeight());
         runtime::OverlayPresenter presenter(window.renderer(), window.pixelWidth(),
                                             window.pixelHeight());
-        runtime::MainLoop loop(window, stage, renderer, presenter,
+        runtime::MainLoop loop(window, application, stage, renderer, presenter,
                                [&clock](double ms) { clock.tick(ms); });
-        loop.onKeyDown().add({&pad, 0}, [&pad](int32_t code) { pad.key(code); });
+        application.onKeyDown().add(
+            {&pad, 0}, [&pad](runtime::KeyboardEvent& event) { pad.key(int32_t(event.keyCode)); });
         loop.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mossa-tibbet: %s\n", e.what());

@@ -1,5 +1,7 @@
 #include "sketchwell/Sketchwell.h"
 
+#include "sketchwell/SnapshotPainter.h"
+
 #include <algorithm>
 
 namespace sketchwell {
@@ -86,6 +88,25 @@ LayerFactory Sketchwell::makeLayerFactory() {
     };
 }
 
+Layer::ScratchSource Sketchwell::makeEraseScratchSource() {
+    // Weak, as the layer factory: a tool may keep a layer after the surface has gone.
+    std::weak_ptr<native::DisplayObject> weakSelf = weak_from_this();
+    return [weakSelf](int width, int height) -> native::BitmapData* {
+        const auto self = weakSelf.lock();
+        return self ? &static_cast<Sketchwell&>(*self).eraseScratch(width, height) : nullptr;
+    };
+}
+
+native::BitmapData& Sketchwell::eraseScratch(int width, int height) {
+    // It only grows: once the eraser's usual reach has been seen, erasing allocates nothing.
+    if (!_eraseScratch || _eraseScratch->width() < width || _eraseScratch->height() < height) {
+        const int w = std::max(width, _eraseScratch ? _eraseScratch->width() : 0);
+        const int h = std::max(height, _eraseScratch ? _eraseScratch->height() : 0);
+        _eraseScratch = std::make_unique<native::BitmapData>(w, h, true, 0);
+    }
+    return *_eraseScratch;
+}
+
 void Sketchwell::activateTool() {
     _tool->activate(_interactionPad, makeLayerFactory(), *this);
     _isToolActive = true;
@@ -160,7 +181,9 @@ void Sketchwell::spawnDepth(int32_t depth) {
     auto container = std::make_shared<Sprite>();
     container->setPosition(_viewport.x, _viewport.y);
     container->setMouseEnabled(false);
-    auto base = std::make_shared<Layer>(_viewport);
+    auto base = std::make_shared<Layer>(_viewport, native::PixelSnapping::Auto, true, 0, "high",
+                                        takeSpareBitmap());
+    base->setEraseScratchSource(makeEraseScratchSource());
     container->addChild(base);
     _baseLayers[depth] = base;
     _containers[depth] = container;
@@ -171,8 +194,12 @@ void Sketchwell::spawnDepth(int32_t depth) {
 }
 
 std::shared_ptr<Layer> Sketchwell::createLayer(int32_t depth, const LayerOptions& options) {
+    // A spare is all zero: it serves only a layer whose fill is transparent.
+    const bool isFillClear = (options.transparentColor >> 24) == 0;
     auto layer = std::make_shared<Layer>(_viewport, options.snapping, options.smooth,
-                                         options.transparentColor, options.drawQuality);
+                                         options.transparentColor, options.drawQuality,
+                                         isFillClear ? takeSpareBitmap() : nullptr);
+    layer->setEraseScratchSource(makeEraseScratchSource());
     layer->selectable = options.selectable;
     layer->setInteractive(options.interactive);
     layer->setGraphicContainerVisibility(options.graphicContainerVisibility);
@@ -228,8 +255,24 @@ void Sketchwell::mergeOldest(int32_t depth) {
 void Sketchwell::disposeLayer(int32_t depth, const std::shared_ptr<Layer>& layer) {
     std::erase(_layers[depth], layer);
     layer->removeFromParent();
-    layer->dispose();
+    keepSpareBitmap(layer->disposeKeepingPixels());
     linkLayers();
+}
+
+void Sketchwell::keepSpareBitmap(std::shared_ptr<native::BitmapData> pixels) {
+    if (pixels && _spareBitmaps.size() < MAX_SPARE_BITMAPS) {
+        _spareBitmaps.push_back(std::move(pixels));
+    }
+}
+
+std::shared_ptr<native::BitmapData> Sketchwell::takeSpareBitmap() {
+    if (_spareBitmaps.empty()) {
+        return nullptr;
+    }
+    auto spare = std::move(_spareBitmaps.back());
+    _spareBitmaps.pop_back();
+    // Only what the old layer painted is wiped; its other pages were never touched.
+    return spare->handOverPixels(true);
 }
 
 void Sketchwell::flattenDepth(int32_t depth) {
@@ -246,7 +289,7 @@ void Sketchwell::clear() {
         auto& created = _layers[depth];
         for (const auto& layer : created) {
             layer->removeFromParent();
-            layer->dispose();
+            keepSpareBitmap(layer->disposeKeepingPixels());
         }
         created.clear();
         _baseLayers.at(depth)->clear();
@@ -278,7 +321,11 @@ std::shared_ptr<native::BitmapData> Sketchwell::createSnapshot(double scale) con
     }
     auto snapshot = native::BitmapData::create(int(width), int(height), true, 0);
     const native::Matrix scaling = native::Matrix::scaling(scale, scale);
-    snapshot->draw(*this, &scaling, nullptr, &_viewport, false);
+    // What a draw of the whole surface gives, with the layers' bitmaps sampled by rows.
+    SnapshotPainter painter(*snapshot, native::IntRect::covering(_viewport),
+                            concatenatedMatrix().inverted().then(scaling));
+    painter.leaveOut(*_interactionPad);
+    painter.paint(*this, scaling, native::ColorTransform{});
     return snapshot;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/signals/Signal.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,6 +40,9 @@ public:
     // One above the lowest: tools listen at the default priority 0 and act first.
     static constexpr int SURFACE_PRIORITY = INT32_MIN + 1;
     static constexpr uint32_t PAD_COLOUR = 0xFF00FF;
+    // Memory kept from disposed layers: one serves the layer of every new stroke at the cap,
+    // so memory stays at the cap plus the base layer per depth, plus this.
+    static constexpr std::size_t MAX_SPARE_BITMAPS = 1;
 
     // `inputArea` (viewport coordinates) is where a press may start a stroke; the surface and
     // its inputs keep that very rectangle, so an owner that changes it moves the area from the
@@ -115,8 +119,16 @@ private:
     void mergeAtCap();
     void mergeOldest(int32_t depth);
     void disposeLayer(int32_t depth, const std::shared_ptr<Layer>& layer);
+    // The pixels of disposed layers serve the next layers made: a layer's memory, once painted,
+    // is wiped where it was painted rather than freed and faulted in afresh.
+    void keepSpareBitmap(std::shared_ptr<native::BitmapData> pixels);
+    // A fresh transparent bitmap over a spare's memory, or null when there is no spare.
+    std::shared_ptr<native::BitmapData> takeSpareBitmap();
     void linkLayers();
     LayerFactory makeLayerFactory();
+    Layer::ScratchSource makeEraseScratchSource();
+    // A transparent bitmap of at least this size, kept for the next erase.
+    native::BitmapData& eraseScratch(int width, int height);
 
     native::Rectangle _viewport;
     std::shared_ptr<native::Rectangle> _inputArea;
@@ -126,6 +138,9 @@ private:
     std::map<int32_t, std::shared_ptr<native::Sprite>> _containers;
     std::map<int32_t, std::shared_ptr<Layer>> _baseLayers;
     std::map<int32_t, std::vector<std::shared_ptr<Layer>>> _layers;
+    std::vector<std::shared_ptr<native::BitmapData>> _spareBitmaps;
+    // The scratch of every layer's erase.
+    std::unique_ptr<native::BitmapData> _eraseScratch;
     ITool* _tool = nullptr;
     ITool* _pendingTool = nullptr;
     bool _hasPendingTool = false;

@@ -6,9 +6,10 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config make
-  libsdl2-dev libcairo2-dev libpng-dev libjpeg62-turbo-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpng-dev libjpeg62-turbo-dev
   googletest libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libpugixml-dev
+  libpango1.0-dev fonts-comic-neue fonts-crosextra-carlito fonts-noto-cjk
 )
 
 missing=()

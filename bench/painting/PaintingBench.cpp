@@ -55,15 +55,15 @@ double peakMiB() {
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// The hashes of the pictures each benchmark makes; 0 means "print it, check nothing" while a
-// new benchmark is being set up.
+// The hashes of the pictures each benchmark makes, from a run checked by eye; 0 would mean
+// "print it, check nothing" while a new benchmark is being set up.
 const std::map<std::string, uint64_t> EXPECTED_HASHES = {
-    {"BM_BrushUpdate", 0},
-    {"BM_MultiColourUpdate", 0},
-    {"BM_EraserFlush", 0},
-    {"BM_MergeAtCap", 0},
-    {"BM_Snapshot025", 0},
-    {"BM_StrokeStart", 0},
+    {"BM_BrushUpdate", 14578444282409500226ull},
+    {"BM_MultiColourUpdate", 12829083029003810573ull},
+    {"BM_EraserFlush", 3633549514426178114ull},
+    {"BM_MergeAtCap", 4343946903234289308ull},
+    {"BM_Snapshot025", 1218675103603826404ull},
+    {"BM_StrokeStart", 10320037662319133090ull},
 };
 
 void report(benchmark::State& state, const char* name, const std::vector<double>& samples,

@@ -1,5 +1,6 @@
 #include "bench/painting/PaintingScene.h"
 
+#include "framework/math/Rnd.h"
 #include "platform/native/Shape.h"
 
 namespace bench {
@@ -36,6 +37,8 @@ std::shared_ptr<native::BitmapData> paintedBand(const native::Rectangle& canvas,
 } // namespace
 
 PaintingScene::PaintingScene() : surface(std::make_shared<sketchwell::Sketchwell>(canvas())) {
+    // The splashes turn by random angles: the same seed paints the same picture every run.
+    framework::Rnd::seed(20261226);
     clock.onFrame.add({this, 0}, [this] { stage.enterFrame(); });
     brush.setSize(50);
     brush.setColour(0xF35D9C);

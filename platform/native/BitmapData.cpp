@@ -18,8 +18,10 @@ namespace native {
 namespace {
 
 constexpr size_t PIXEL_ALIGNMENT = 64;
-// From this size on, pixels come as fresh pages: zeroed by the kernel at no cost to us.
-constexpr size_t MAPPED_BYTES = size_t(256) * 1024;
+// From this size on, pixels come as fresh pages: zeroed by the kernel at no cost to us, which
+// suits layers, mostly left empty. Every page touched then costs a fault, though, so bitmaps
+// that are usually painted whole (snapshots, pictures) come warm from the heap and are cleared.
+constexpr size_t MAPPED_BYTES = size_t(1024) * 1024;
 constexpr uint32_t OPAQUE = 0xFF000000u;
 
 IntRect shifted(const IntRect& r, int dx, int dy) { return {r.x + dx, r.y + dy, r.width, r.height}; }
@@ -60,6 +62,15 @@ void makeOpaqueRow(uint32_t* row, int count) {
     }
 }
 
+// Whether every pixel of a row has alpha 255 (its stored colours are then unpremultiplied).
+bool isOpaqueRow(const uint32_t* row, int count) {
+    uint32_t all = OPAQUE;
+    for (int x = 0; x < count; ++x) {
+        all &= row[x];
+    }
+    return (all & OPAQUE) == OPAQUE;
+}
+
 // Finds matches in one row: the first in [from, to) and the last in [from, to), or -1.
 template <typename Match> int firstMatch(const uint32_t* row, int from, int to, Match& match) {
     for (int x = from; x < to; ++x) {
@@ -77,6 +88,23 @@ template <typename Match> int lastMatch(const uint32_t* row, int from, int to, M
         }
     }
     return -1;
+}
+
+// A match of the stored value under a mask, searched by the row kernels.
+struct StoredMatch {
+    uint32_t mask;
+    uint32_t color;
+    bool findColor;
+};
+
+int firstMatch(const uint32_t* row, int from, int to, StoredMatch& m) {
+    const int i = kernels::findFirstMasked(row + from, to - from, m.mask, m.color, m.findColor);
+    return i < 0 ? -1 : from + i;
+}
+
+int lastMatch(const uint32_t* row, int from, int to, StoredMatch& m) {
+    const int i = kernels::findLastMasked(row + from, to - from, m.mask, m.color, m.findColor);
+    return i < 0 ? -1 : from + i;
 }
 
 // The bounds of the matching pixels in `area`: the top and bottom rows first, then the rows
@@ -150,6 +178,14 @@ BitmapData::BitmapData(Uninitialised, int width, int height, bool transparent)
     }
 }
 
+BitmapData::BitmapData(Adopting, int width, int height, bool transparent, Pixels pixels)
+    : _width(width), _height(height), _transparent(transparent), _pixels(std::move(pixels)) {
+    attachSurface();
+    if (!_transparent) {
+        _contentBounds = rect();
+    }
+}
+
 BitmapData::~BitmapData() { dispose(); }
 
 void BitmapData::allocate(bool zeroed) {
@@ -171,8 +207,11 @@ void BitmapData::allocate(bool zeroed) {
             std::memset(memory, 0, rounded);
         }
     }
-    _pixels = std::unique_ptr<uint32_t[], PixelRelease>(static_cast<uint32_t*>(memory), release);
+    _pixels = Pixels(static_cast<uint32_t*>(memory), release);
+    attachSurface();
+}
 
+void BitmapData::attachSurface() {
     // Opaque bitmaps use ARGB32 as well: Cairo leaves the top byte of an RGB24 surface
     // undefined, and our kernels read alpha from it.
     const int stride = _width * int(sizeof(uint32_t));
@@ -200,6 +239,41 @@ void BitmapData::dispose() {
     }
     _pixels.reset();
     _contentBounds = {};
+}
+
+std::shared_ptr<BitmapData> BitmapData::handOverPixels(bool clear) {
+    if (isDisposed() || (clear && !_transparent)) {
+        return nullptr;
+    }
+    const IntRect content = _contentBounds;
+    // Finishing the surface first: nothing may draw into the memory through this bitmap again.
+    cairo_surface_finish(_surface);
+    cairo_surface_destroy(_surface);
+    _surface = nullptr;
+    auto heir = std::make_shared<BitmapData>(Adopting{}, _width, _height, _transparent,
+                                             std::move(_pixels));
+    dispose();
+    if (clear) {
+        heir->wipe(content);
+    } else {
+        heir->_contentBounds = content;
+    }
+    return heir;
+}
+
+void BitmapData::wipe(const IntRect& r) {
+    const IntRect area = r.intersection(rect());
+    if (area.isEmpty()) {
+        return;
+    }
+    uint32_t* first = _pixels.get() + size_t(area.y) * size_t(_width) + size_t(area.x);
+    if (area.width == _width) {
+        std::memset(first, 0, size_t(area.width) * size_t(area.height) * sizeof(uint32_t));
+        return;
+    }
+    for (int y = 0; y < area.height; ++y) {
+        std::memset(first + size_t(y) * size_t(_width), 0, size_t(area.width) * sizeof(uint32_t));
+    }
 }
 
 uint32_t BitmapData::getPixel32(int x, int y) const {
@@ -252,20 +326,25 @@ void BitmapData::fillRect(const IntRect& r, uint32_t argb) {
 }
 
 IntRect BitmapData::getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor) const {
+    return getColorBoundsRect(rect(), mask, color, findColor);
+}
+
+IntRect BitmapData::getColorBoundsRect(const IntRect& within, uint32_t mask, uint32_t color,
+                                       bool findColor) const {
     if (isDisposed()) {
         return {};
     }
     // Outside the content bounds every pixel is 0: when 0 does not match, they need no look.
     const bool zeroMatches = ((0u & mask) == color) == findColor;
-    const IntRect area = zeroMatches ? rect() : _contentBounds;
+    const IntRect area = within.intersection(zeroMatches ? rect() : _contentBounds);
     if (area.isEmpty()) {
         return {};
     }
     // Premultiplying keeps alpha, and an opaque bitmap stores its colours as they are: then
-    // the stored pixel can be compared as it is.
-    if (!_transparent || (mask & 0x00FFFFFFu) == 0) {
-        return matchBounds(_pixels.get(), _width, area,
-                           [=](uint32_t p) { return ((p & mask) == color) == findColor; });
+    // the stored pixel can be compared as it is. So can any pixel against colour 0: a
+    // premultiplied channel is 0 exactly when its unpremultiplied value is.
+    if (!_transparent || (mask & 0x00FFFFFFu) == 0 || color == 0) {
+        return matchBounds(_pixels.get(), _width, area, StoredMatch{mask, color, findColor});
     }
     return matchBounds(_pixels.get(), _width, area, [=](uint32_t p) {
         return ((kernels::unpremultiply(p) & mask) == color) == findColor;
@@ -383,6 +462,39 @@ void BitmapData::copyPixels(const BitmapData& source, const IntRect& sourceRect,
     logChange(written);
     // Where the source was transparent the destination is now transparent or unchanged.
     growContentBounds(shifted(sourceContent, dx, dy).intersection(written));
+}
+
+void BitmapData::multiplyByChannel(const BitmapData& mask, const IntRect& maskRect, Point destPoint,
+                                   Channel maskChannel) {
+    const int shift = channelShift(maskChannel);
+    if (isDisposed() || mask.isDisposed() || shift < 0) {
+        return;
+    }
+    const int dx = toPixel(destPoint.x) - maskRect.x, dy = toPixel(destPoint.y) - maskRect.y;
+    // Outside the content bounds every pixel is 0 and stays 0.
+    const IntRect area = clipCopy(maskRect, mask.rect(), _contentBounds, dx, dy);
+    if (area.isEmpty()) {
+        return;
+    }
+    // A colour channel of a transparent mask is read unpremultiplied, a row at a time; a mask
+    // that is this bitmap is read before the row is written.
+    const bool isStored = !mask._transparent || maskChannel == Channel::Alpha;
+    const bool isSelf = &mask == this;
+    std::vector<uint32_t> row(isStored && !isSelf ? 0 : size_t(area.width));
+    forEachRow(area.height, isSelf && dy > 0, [&](int i) {
+        const int y = area.y + i;
+        const uint32_t* from = mask._pixels.get() + size_t(y) * size_t(mask._width) + size_t(area.x);
+        if (!isStored && !isOpaqueRow(from, area.width)) {
+            kernels::unpremultiplyRow(row.data(), from, area.width);
+            from = row.data();
+        } else if (isSelf) {
+            kernels::copyRow(row.data(), from, area.width);
+            from = row.data();
+        }
+        uint32_t* to = _pixels.get() + size_t(y + dy) * size_t(_width) + size_t(area.x + dx);
+        kernels::multiplyByMaskChannelRow(to, from, area.width, shift);
+    });
+    logChange(shifted(area, dx, dy));
 }
 
 void BitmapData::logChange(const IntRect& r) {

@@ -77,6 +77,9 @@ public:
     // The bounds of the pixels whose unpremultiplied ARGB value under `mask` equals `color`
     // (or differs from it when `findColor` is false). Empty when there is none.
     IntRect getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor = true) const;
+    // The same, looking only inside `within` (clipped to the bitmap).
+    IntRect getColorBoundsRect(const IntRect& within, uint32_t mask, uint32_t color,
+                               bool findColor = true) const;
 
     // Copies one channel of `source` inside `sourceRect` into one channel of this bitmap at
     // `destPoint` (unpremultiplied values). The rectangles are clipped to both bitmaps.
@@ -90,6 +93,22 @@ public:
     void copyPixels(const BitmapData& source, const IntRect& sourceRect, Point destPoint,
                     const BitmapData* alphaBitmap = nullptr, Point alphaPoint = {},
                     bool mergeAlpha = false);
+
+    // Multiplies every channel of each pixel at `destPoint` plus its offset in `maskRect` by
+    // one channel of `mask` (unpremultiplied) at that offset, divided by 255: what an
+    // alpha-masked copy of this bitmap onto itself does when the mask's alpha is that channel.
+    // Colours keep their hue; only pixels inside the content bounds can change.
+    void multiplyByChannel(const BitmapData& mask, const IntRect& maskRect, Point destPoint,
+                           Channel maskChannel);
+
+    // Hands the pixel memory over to a new bitmap of the same size and kind, with a fresh
+    // change log, and leaves this one released as after `dispose`, so whoever still holds it
+    // sees a released bitmap. Without `clear` the new bitmap keeps the pixels and their
+    // content bounds. With `clear` it is fully transparent, as a freshly made one: only the
+    // old content bounds are wiped, so the memory's untouched pages stay untouched, and a
+    // reused bitmap costs no fresh pages to fault in. Null when this one is released already,
+    // and when `clear` asks for an opaque bitmap to become transparent.
+    std::shared_ptr<BitmapData> handOverPixels(bool clear);
 
     // Renders a display object and its subtree into this bitmap, over the pixels there, as it
     // would show with its own transform replaced by `matrix` (the identity when null), through
@@ -120,10 +139,14 @@ private:
         void operator()(uint32_t* pixels) const;
     };
     struct Uninitialised {};
+    struct Adopting {};
+    using Pixels = std::unique_ptr<uint32_t[], PixelRelease>;
 
 public:
     // For `clone` only (through make_shared): the pixels are left as allocated.
     BitmapData(Uninitialised, int width, int height, bool transparent);
+    // For `handOverPixels` only (through make_shared): takes over memory of this size.
+    BitmapData(Adopting, int width, int height, bool transparent, Pixels pixels);
 
 private:
     struct Change {
@@ -133,6 +156,10 @@ private:
     static constexpr int CHANGE_LOG_SIZE = 16;
 
     void allocate(bool zeroed);
+    // Wraps the pixels in a Cairo surface.
+    void attachSurface();
+    // Sets every pixel inside `r` to 0, without recording it.
+    void wipe(const IntRect& r);
     // Records a change without touching the content bounds.
     void logChange(const IntRect& r);
     // The stored form of a colour: premultiplied, and opaque in an opaque bitmap.
@@ -141,7 +168,7 @@ private:
     int _width;
     int _height;
     bool _transparent;
-    std::unique_ptr<uint32_t[], PixelRelease> _pixels;
+    Pixels _pixels;
     cairo_surface_t* _surface = nullptr;
     uint64_t _version = 0;
     std::array<Change, CHANGE_LOG_SIZE> _changes{};

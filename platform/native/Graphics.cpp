@@ -26,7 +26,9 @@ void notify(const std::function<void(const Rectangle&)>& onChanged, const Rectan
 
 void Graphics::clear() {
     const Rectangle old = _impl->bounds;
+    std::unique_ptr<graphics::PaintScratch> scratch = std::move(_impl->scratch);
     *_impl = Impl{};
+    _impl->scratch = std::move(scratch);
     notify(_onChanged, old);
 }
 

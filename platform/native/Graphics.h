@@ -63,6 +63,10 @@ public:
     bool hitTest(Point p) const;
     // Draws into `cr` (already in the owner's coordinates) through `colorTransform`.
     void render(cairo_t* cr, const ColorTransform& colorTransform) const;
+    // Whether drawing through `m` (owner's coordinates to target pixels) and `colorTransform`
+    // gives pixels that do not depend on the clip: every line is rasterised without Cairo and
+    // no fill shows.
+    bool paintsIndependentOfClip(const Matrix& m, const ColorTransform& colorTransform) const;
 
 private:
     struct Impl;

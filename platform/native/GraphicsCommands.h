@@ -4,12 +4,15 @@
 // Internal to the native display list.
 
 #include "platform/native/Graphics.h"
+#include "platform/native/StrokeRaster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace native::graphics {
 
@@ -72,6 +75,59 @@ inline Rectangle grown(const Rectangle& r, double by) {
     return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
 }
 
+// Whether a line is one the stroke rasteriser draws: round caps and joins, a solid colour or a
+// radial gradient centred on its focus.
+inline bool isRasterLine(const LineStyleRec& line) {
+    return line.caps == CapsStyle::Round && line.joints == JointStyle::Round &&
+           (!line.gradient || line.gradient->focalPointRatio == 0);
+}
+
+// Whether a matrix keeps circles round (rotation, uniform scale, translation; a mirror too),
+// so that a round stroke stays a round stroke in target pixels.
+inline bool keepsCirclesRound(const Matrix& m) {
+    const double scale = std::abs(m.a * m.d - m.b * m.c);
+    const double tolerance = 1e-9 * (m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+    const bool isConformal = std::abs(m.a * m.a + m.b * m.b - (m.c * m.c + m.d * m.d)) <= tolerance &&
+                             std::abs(m.a * m.c + m.b * m.d) <= tolerance;
+    return isConformal && scale > 0 && std::isfinite(scale) && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+// Where a Cairo context paints, when the rasteriser may paint there too: an ARGB32 image
+// surface with no group pushed, a matrix that keeps circles round and a clip of a few whole
+// pixel rectangles.
+struct RasterTarget {
+    static constexpr int MAX_CLIPS = 4;
+
+    cairo_surface_t* surface = nullptr;
+    PixelTarget pixels;
+    Matrix toTarget;
+    IntRect clips[MAX_CLIPS];
+    int clipCount = 0;
+
+    // False (and nothing set) when the context paints elsewhere or otherwise.
+    bool takeFrom(cairo_t* cr);
+};
+
+// A solid colour through a colour transform, premultiplied, rounded as Cairo rounds a solid
+// source, so that fully covered pixels match Cairo's exactly.
+uint32_t premultipliedSolid(uint32_t rgb, double alpha, const ColorTransform& ct);
+
+// What painting keeps between paints, even when the commands are cleared: the rasteriser's
+// scratch memory and the last gradient's colours.
+struct PaintScratch {
+    StrokeRaster raster;
+    GradientPaint gradient;
+    // What `gradient` was made from (its matrix and spread apply as it paints).
+    std::vector<uint32_t> colors;
+    std::vector<double> alphas;
+    std::vector<int> ratios;
+    ColorTransform through;
+    bool hasGradient = false;
+
+    // The gradient's colours through `ct`, kept for the next paint through the same.
+    GradientPaint& gradientFor(const RadialGradient& g, const ColorTransform& ct);
+};
+
 // What happens to each finished path: painting or hit testing.
 class PathSink {
 public:
@@ -79,6 +135,10 @@ public:
     virtual void fill(cairo_t* cr, const FillRec& fill) = 0;
     virtual void stroke(cairo_t* cr, const LineStyleRec& line) = 0;
     virtual bool isDone() const { return false; }
+    // The rasteriser, its path begun, when this sink paints `line` without Cairo; null when
+    // the line goes through Cairo. A begun path is finished by endRasterStroke.
+    virtual StrokeRaster* beginRasterStroke(const LineStyleRec&) { return nullptr; }
+    virtual void endRasterStroke(const LineStyleRec&) {}
 };
 
 } // namespace native::graphics
@@ -95,6 +155,7 @@ struct Graphics::Impl {
     std::vector<LineStyleRec> lineStyles;
     std::vector<FillRec> fills;
     Rectangle bounds;
+    std::unique_ptr<graphics::PaintScratch> scratch;   // made at the first paint
 
     // The state of appending.
     int line = -1;
@@ -130,9 +191,18 @@ struct Graphics::Impl {
         Point pen;
     };
     static void addPath(cairo_t* cr, const Command& c, Point& at, bool isLine);
+    static void addRasterPath(StrokeRaster& raster, const Command& c, Point& at, bool& hasPoint);
+    // Whether the commands in [begin, end) are only lines and curves, which the rasteriser takes.
+    bool isRasterRun(std::size_t begin, std::size_t end) const;
+    // Strokes the path of one run of commands under one line style.
+    void strokeRun(cairo_t* cr, std::size_t begin, std::size_t end, ReplayState& state, PathSink& sink) const;
     void replayGroup(cairo_t* cr, std::size_t begin, std::size_t end, int fill, ReplayState& state,
                      PathSink& sink) const;
     void replay(cairo_t* cr, PathSink& sink) const;
+    // Whether painting through `m` and `ct` draws every line with the rasteriser and nothing
+    // with Cairo.
+    bool paintsWithoutCairo(const Matrix& m, const ColorTransform& ct) const;
+
 };
 
 } // namespace native

@@ -86,7 +86,8 @@ void applyLineGeometry(cairo_t* cr, const LineStyleRec& line) {
 
 class PaintSink : public PathSink {
 public:
-    explicit PaintSink(const ColorTransform& ct) : _ct(ct) {}
+    PaintSink(cairo_t* cr, const ColorTransform& ct, graphics::PaintScratch& scratch)
+        : _cr(cr), _ct(ct), _scratch(scratch) {}
     void fill(cairo_t* cr, const FillRec& fill) override {
         const Rgba c = transformColor(fill.rgb, fill.alpha, _ct);
         if (c.a <= 0) {
@@ -113,9 +114,59 @@ public:
         }
         cairo_stroke_preserve(cr);
     }
+    StrokeRaster* beginRasterStroke(const LineStyleRec& line) override {
+        if (!graphics::isRasterLine(line) || !hasTarget()) {
+            return nullptr;
+        }
+        StrokeRaster& raster = _scratch.raster;
+        raster.beginPath(_target.toTarget, line.width());
+        return &raster;
+    }
+    void endRasterStroke(const LineStyleRec& line) override {
+        StrokeRaster& raster = _scratch.raster;
+        if (!raster.hasSegments()) {
+            return;
+        }
+        const uint32_t solid = line.gradient ? 0 : graphics::premultipliedSolid(line.rgb, line.alpha, _ct);
+        if (!line.gradient && solid == 0) {
+            return;
+        }
+        cairo_surface_flush(_target.surface);
+        for (int i = 0; i < _target.clipCount; ++i) {
+            const IntRect& clip = _target.clips[i];
+            if (line.gradient) {
+                GradientPaint& paint = _scratch.gradientFor(*line.gradient, _ct);
+                const double unit = 1 / RadialGradient::SQUARE_HALF;
+                paint.toUnit = _target.toTarget.inverted()
+                                   .then(line.gradient->matrix.inverted())
+                                   .then(Matrix::scaling(unit, unit));
+                raster.paintGradient(_target.pixels, clip, paint);
+            } else {
+                raster.paintSolid(_target.pixels, clip, solid);
+            }
+            const IntRect painted = raster.bounds().intersection(clip);
+            if (!painted.isEmpty()) {
+                cairo_surface_mark_dirty_rectangle(_target.surface, painted.x, painted.y, painted.width,
+                                                   painted.height);
+            }
+        }
+    }
 
 private:
+    bool hasTarget() {
+        if (!_isTargetKnown) {
+            _isTargetKnown = true;
+            _hasTarget = _target.takeFrom(_cr);
+        }
+        return _hasTarget;
+    }
+
+    cairo_t* _cr;
     const ColorTransform& _ct;
+    graphics::PaintScratch& _scratch;
+    graphics::RasterTarget _target;
+    bool _isTargetKnown = false;
+    bool _hasTarget = false;
 };
 
 class HitSink : public PathSink {
@@ -196,27 +247,47 @@ void Graphics::Impl::replayGroup(cairo_t* cr, std::size_t begin, std::size_t end
         }
         sink.fill(cr, fills[std::size_t(fill)]);
     }
-    cairo_new_path(cr);
-    bool hasPath = false;
-    auto flush = [&] {
-        if (hasPath && state.line >= 0) {
-            sink.stroke(cr, lineStyles[std::size_t(state.line)]);
-        }
-        cairo_new_path(cr);
-        hasPath = false;
-    };
-    for (std::size_t i = begin; i < end && !sink.isDone(); ++i) {
-        const Command& c = commands[i];
-        if (c.op == Op::LineStyle) {
-            flush();
-            state.line = int(c.index);
+    for (std::size_t i = begin; i < end && !sink.isDone();) {
+        if (commands[i].op == Op::LineStyle) {
+            state.line = int(commands[i].index);
+            ++i;
             continue;
         }
-        const bool isLine = state.line >= 0 && lineStyles[std::size_t(state.line)].hasLine();
-        addPath(cr, c, state.pen, isLine);
-        hasPath = hasPath || (isLine && c.op != Op::MoveTo);
+        std::size_t runEnd = i;
+        while (runEnd < end && commands[runEnd].op != Op::LineStyle) {
+            ++runEnd;
+        }
+        strokeRun(cr, i, runEnd, state, sink);
+        i = runEnd;
     }
-    flush();
+}
+
+void Graphics::Impl::strokeRun(cairo_t* cr, std::size_t begin, std::size_t end, ReplayState& state,
+                               PathSink& sink) const {
+    const LineStyleRec* style = nullptr;
+    if (state.line >= 0 && lineStyles[std::size_t(state.line)].hasLine()) {
+        style = &lineStyles[std::size_t(state.line)];
+    }
+    if (style != nullptr && isRasterRun(begin, end)) {
+        if (StrokeRaster* raster = sink.beginRasterStroke(*style)) {
+            bool hasPoint = false;
+            for (std::size_t i = begin; i < end; ++i) {
+                addRasterPath(*raster, commands[i], state.pen, hasPoint);
+            }
+            sink.endRasterStroke(*style);
+            return;
+        }
+    }
+    cairo_new_path(cr);
+    bool hasPath = false;
+    for (std::size_t i = begin; i < end; ++i) {
+        addPath(cr, commands[i], state.pen, style != nullptr);
+        hasPath = hasPath || (style != nullptr && commands[i].op != Op::MoveTo);
+    }
+    if (hasPath) {
+        sink.stroke(cr, *style);
+    }
+    cairo_new_path(cr);
 }
 
 void Graphics::Impl::replay(cairo_t* cr, PathSink& sink) const {
@@ -259,7 +330,10 @@ void Graphics::render(cairo_t* cr, const ColorTransform& colorTransform) const {
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    PaintSink sink(colorTransform);
+    if (!_impl->scratch) {
+        _impl->scratch = std::make_unique<graphics::PaintScratch>();
+    }
+    PaintSink sink(cr, colorTransform, *_impl->scratch);
     _impl->replay(cr, sink);
     cairo_restore(cr);
 }

@@ -5,9 +5,12 @@
 // that `render` returns into its streaming texture.
 //
 // Each render first walks the tree once to gather damage (a cheap pass over objects, not
-// pixels), snaps it outward to a grid of tiles, merges it into a few rectangles, then clears
-// each rectangle and paints the tree clipped to it. On the tile grid a partial redraw gives
-// exactly the pixels of a full one.
+// pixels), merges it into a few rectangles, then clears each rectangle and paints the tree
+// clipped to it. Content drawn by Cairo paints tile by tile on a fixed grid, so damage that
+// reaches such content is snapped outward to that grid; everything else (bitmaps composited by
+// rows, lines of the stroke rasteriser) paints the same pixels in any clip, so damage over it
+// stays as tight as the change. Either way a partial redraw gives exactly the pixels of a full
+// one.
 
 #include "platform/native/BitmapData.h"
 #include "platform/native/DirtyRegion.h"
@@ -39,15 +42,20 @@ public:
     double scale() const { return _scale; }
 
 private:
-    void collectDamage(DisplayObject& object, const Matrix& toStage, bool isParentDirty, bool isParentShown,
-                       const Rectangle* clip);
+    // `toBuffer` and `ct` are what the painter will paint the object's content through.
+    void collectDamage(DisplayObject& object, const Matrix& toStage, const Matrix& toBuffer, const ColorTransform& ct,
+                       bool isParentDirty, bool isParentShown, const Rectangle* clip);
     void addStageDamage(const Rectangle& stageRect);
+    bool touchesCairoContent(const IntRect& r) const;
+    IntRect snappedToTiles(const IntRect& r) const;
 
     Stage& _stage;
     double _scale;
     std::unique_ptr<BitmapData> _buffer;
     std::unique_ptr<TreePainter> _painter;
     DirtyRegion _region;
+    std::vector<IntRect> _damage;         // this render's damage, in buffer pixels
+    std::vector<IntRect> _cairoContent;   // where content painted by Cairo lies, in buffer pixels
     std::vector<IntRect> _redrawn;
     bool _isFullRedraw = true;
 };

@@ -83,6 +83,49 @@ MT_KERNEL void multiplyByMaskAlphaRow(uint32_t* pixels, const uint32_t* mask, in
     }
 }
 
+MT_KERNEL void multiplyByMaskChannelRow(uint32_t* pixels, const uint32_t* mask, int count, int shift) {
+    if (shift == 24) {
+        multiplyByMaskAlphaRow(pixels, mask, count);
+        return;
+    }
+    const unsigned s = unsigned(shift) & 31u;
+    for (int i = 0; i < count; ++i) {
+        pixels[i] = scalePixel(pixels[i], (mask[i] >> s) & 0xFFu);
+    }
+}
+
+MT_KERNEL void blendOverEveryFourthRow(uint32_t* dst, const uint32_t* src, int count, uint32_t alpha) {
+    if (alpha == 0 || count <= 0) {
+        return;
+    }
+    if (alpha < 255) {
+        for (int i = 0; i < count; ++i) {
+            dst[i] = over(dst[i], scalePixel(src[4 * i], alpha));
+        }
+        return;
+    }
+    // Snapshots are mostly empty or solid layers: blocks of the source that are all transparent
+    // are skipped, and the rest blended without a branch (exact for transparent and opaque
+    // pixels). The test reads the block whole, which vectorises where a strided read does not.
+    int i = 0;
+    for (; i + BLOCK <= count; i += BLOCK) {
+        const uint32_t* block = src + 4 * i;
+        uint32_t any = 0;
+        for (int k = 0; k < 4 * BLOCK - 3; ++k) {
+            any |= block[k];
+        }
+        if (any == 0) {
+            continue;
+        }
+        for (int k = 0; k < BLOCK; ++k) {
+            dst[i + k] = over(dst[i + k], src[4 * (i + k)]);
+        }
+    }
+    for (; i < count; ++i) {
+        dst[i] = over(dst[i], src[4 * i]);
+    }
+}
+
 MT_KERNEL void blendOverScaledRow(uint32_t* dst, const uint32_t* srcRow, int count,
                                   int64_t srcX0Fixed, int64_t stepFixed, uint32_t alpha) {
     if (alpha == 0 || count <= 0) {
@@ -93,6 +136,46 @@ MT_KERNEL void blendOverScaledRow(uint32_t* dst, const uint32_t* srcRow, int cou
         const uint32_t s = srcRow[(srcX0Fixed + int64_t(i) * stepFixed) >> 16];
         dst[i] = over(dst[i], a == 255 ? s : scalePixel(s, a));
     }
+}
+
+// Whole blocks are tested without a branch, which vectorises; only a block with a hit is
+// searched pixel by pixel.
+MT_KERNEL int findFirstMasked(const uint32_t* row, int count, uint32_t mask, uint32_t value, bool isEqual) {
+    int i = 0;
+    for (; i + BLOCK <= count; i += BLOCK) {
+        uint32_t hits = 0;
+        for (int k = 0; k < BLOCK; ++k) {
+            hits |= uint32_t(((row[i + k] & mask) == value) == isEqual);
+        }
+        if (hits != 0) {
+            break;
+        }
+    }
+    for (; i < count; ++i) {
+        if (((row[i] & mask) == value) == isEqual) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+MT_KERNEL int findLastMasked(const uint32_t* row, int count, uint32_t mask, uint32_t value, bool isEqual) {
+    int end = count;
+    for (; end - BLOCK >= 0; end -= BLOCK) {
+        uint32_t hits = 0;
+        for (int k = end - BLOCK; k < end; ++k) {
+            hits |= uint32_t(((row[k] & mask) == value) == isEqual);
+        }
+        if (hits != 0) {
+            break;
+        }
+    }
+    for (int i = end - 1; i >= 0; --i) {
+        if (((row[i] & mask) == value) == isEqual) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 MT_KERNEL void fillRow(uint32_t* dst, uint32_t value, int count) {

@@ -18,6 +18,10 @@ void copyRow(uint32_t* dst, const uint32_t* src, int count);
 // the matching `mask` pixel: what an alpha-masked copy of a bitmap onto itself does.
 void multiplyByMaskAlphaRow(uint32_t* pixels, const uint32_t* mask, int count);
 
+// The same with the mask value taken from the byte of each `mask` pixel at bit `shift` (0, 8,
+// 16 or 24; 24 is multiplyByMaskAlphaRow).
+void multiplyByMaskChannelRow(uint32_t* pixels, const uint32_t* mask, int count, int shift);
+
 // Nearest-neighbour scaled source-over: dst[i] = src[floor(srcX0 + i * step)] OVER dst[i],
 // with the source at `alpha`/255; `step` is source pixels per destination pixel, as 16.16
 // fixed point, and srcX0 is also 16.16. The caller keeps every index inside the row.
@@ -26,6 +30,17 @@ void multiplyByMaskAlphaRow(uint32_t* pixels, const uint32_t* mask, int count);
 // real-valued result.
 void blendOverScaledRow(uint32_t* dst, const uint32_t* srcRow, int count, int64_t srcX0Fixed,
                         int64_t stepFixed, uint32_t alpha);
+
+// Quarter-scale source-over, the snapshot's case of the above: dst[i] = src[4 * i] OVER dst[i],
+// with the source at `alpha`/255. The caller keeps 4 * (count - 1) inside the row. Fully
+// transparent source pixels leave their destination as it was and opaque ones replace it
+// (at alpha 255), exactly as blendOverScaledRow with a step of 4.
+void blendOverEveryFourthRow(uint32_t* dst, const uint32_t* src, int count, uint32_t alpha);
+
+// The index of the first (last) of `count` pixels whose value under `mask` equals `value`, or
+// differs from it when `isEqual` is false; -1 when there is none.
+int findFirstMasked(const uint32_t* row, int count, uint32_t mask, uint32_t value, bool isEqual);
+int findLastMasked(const uint32_t* row, int count, uint32_t mask, uint32_t value, bool isEqual);
 
 // Fills `count` pixels with one value.
 void fillRow(uint32_t* dst, uint32_t value, int count);

@@ -35,6 +35,10 @@ public:
     void enterFrame();
     signals::Signal<>& onEnterFrame() { return _onEnterFrame; }
 
+    // The application's activation and deactivation, which the runtime passes on to the stage.
+    signals::Signal<>& onActivate() { return _onActivate; }
+    signals::Signal<>& onDeactivate() { return _onDeactivate; }
+
     // The topmost object under a stage point that takes input, or null.
     DisplayObject* hitTarget(double x, double y) const;
 
@@ -58,6 +62,8 @@ private:
     bool _isStagePressed = false;   // the last press hit no object
     std::vector<Rectangle> _damage;
     signals::Signal<> _onEnterFrame;
+    signals::Signal<> _onActivate;
+    signals::Signal<> _onDeactivate;
 };
 
 } // namespace native

@@ -4,6 +4,8 @@
 #include "platform/native/DisplayObjectContainer.h"
 #include "platform/native/DisplayTree.h"
 #include "platform/native/PixelKernels.h"
+#include "platform/native/Shape.h"
+#include "platform/native/Sprite.h"
 
 #include <cairo.h>
 
@@ -114,11 +116,12 @@ void TreePainter::paintObject(const DisplayObject& object, const Matrix& m, cons
 void TreePainter::paintContent(const DisplayObject& object, const Matrix& m, const ColorTransform& ct,
                                const IntRect& area, const IntRect& clip) {
     if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
-        if (paintBitmapByRows(*bitmap, m, ct, area)) {
+        if (isPaintedByRows(*bitmap, m, ct)) {
+            paintBitmapByRows(*bitmap, m, ct, area);
             return;
         }
     }
-    if (_tileSize <= 0) {
+    if (_tileSize <= 0 || paintsIndependentOfClip(object, m, ct)) {
         paintWithCairo(object, m, ct, area);
         return;
     }
@@ -153,22 +156,37 @@ void TreePainter::paintWithCairo(const DisplayObject& object, const Matrix& m, c
     cairo_restore(cr);
 }
 
-bool TreePainter::paintBitmapByRows(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct,
-                                    const IntRect& clip) {
-    if (!ct.isAlphaOnly() || ct.alphaMultiplier > 1) {
+bool TreePainter::paintsIndependentOfClip(const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {
+    if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        return isPaintedByRows(*bitmap, m, ct);
+    }
+    if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+        return shape->graphics().paintsIndependentOfClip(m, ct);
+    }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        return sprite->graphics().paintsIndependentOfClip(m, ct);
+    }
+    return false;
+}
+
+bool TreePainter::isPaintedByRows(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct) {
+    if (!ct.isAlphaOnly() || ct.alphaMultiplier > 1 || !bitmap.bitmapData()) {
         return false;
     }
     const Matrix s = Bitmap::snap(m, bitmap.pixelSnapping());
-    if (!s.isTranslationOnly() || !isWholeNumber(s.tx) || !isWholeNumber(s.ty)) {
-        return false;
-    }
+    return s.isTranslationOnly() && isWholeNumber(s.tx) && isWholeNumber(s.ty);
+}
+
+void TreePainter::paintBitmapByRows(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct,
+                                    const IntRect& clip) {
+    const Matrix s = Bitmap::snap(m, bitmap.pixelSnapping());
     const BitmapData& source = *bitmap.bitmapData();
     const int alpha = roundToInt(std::max(ct.alphaMultiplier, 0.0) * 255);
     const int dx = int(s.tx), dy = int(s.ty);
     const IntRect content = source.contentBounds();
     const IntRect r = IntRect{content.x + dx, content.y + dy, content.width, content.height}.intersection(clip);
     if (alpha == 0 || r.isEmpty()) {
-        return true;
+        return;
     }
     cairo_surface_flush(_target.surface());
     const std::size_t dstStride = std::size_t(_target.width()), srcStride = std::size_t(source.width());
@@ -178,7 +196,6 @@ bool TreePainter::paintBitmapByRows(const Bitmap& bitmap, const Matrix& m, const
         kernels::blendOverRow(dst, src, r.width, uint32_t(alpha));
     }
     cairo_surface_mark_dirty_rectangle(_target.surface(), r.x, r.y, r.width, r.height);
-    return true;
 }
 
 } // namespace native

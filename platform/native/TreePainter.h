@@ -9,7 +9,8 @@
 //
 // Cairo's anti-aliasing depends slightly on the extents of each operation. A painter with a
 // tile size paints Cairo content tile by tile on a fixed grid, so a redraw of any rectangle
-// made of whole tiles gives exactly the pixels of a full redraw.
+// made of whole tiles gives exactly the pixels of a full redraw. Vector content that the stroke
+// rasteriser draws alone does not depend on the extents, and is painted once, clipped.
 
 #include "platform/native/BitmapData.h"
 #include "platform/native/DisplayObject.h"
@@ -32,14 +33,19 @@ public:
     void paint(const DisplayObject& root, const Matrix& rootMatrix, const ColorTransform& colorTransform,
                const IntRect& clip, bool smoothing, bool honourRoot);
 
+    // Whether the object's own content, seen through `m` (to target pixels) and `ct`, paints
+    // the same pixels whatever the clip: a bitmap composited by rows, or vector content that
+    // the stroke rasteriser draws alone. Everything else goes through Cairo.
+    static bool paintsIndependentOfClip(const DisplayObject& object, const Matrix& m, const ColorTransform& ct);
+
 private:
     void paintObject(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, IntRect clip,
                      bool honourSelf);
     // `area`: where the content may paint, inside `clip`.
     void paintContent(const DisplayObject& object, const Matrix& m, const ColorTransform& ct,
                       const IntRect& area, const IntRect& clip);
-    bool paintBitmapByRows(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct,
-                           const IntRect& clip);
+    static bool isPaintedByRows(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct);
+    void paintBitmapByRows(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct, const IntRect& clip);
     cairo_t* context();
     void paintWithCairo(const DisplayObject& object, const Matrix& m, const ColorTransform& ct,
                         const IntRect& clip);

@@ -1,14 +1,13 @@
 #pragma once
-// The one main loop of the desktop build. Each frame it takes the window's events (quit, the
-// pointer), advances the one clock by the time that passed, then renders the native stage's
-// dirty rectangles and presents them over a white background.
+// The one main loop of the desktop build. Each frame it takes the window's events (the pointer
+// goes to the stage; focus, quit and keys to the application, whose activation and deactivation
+// the stage hears too), advances the one clock by the time that passed, then renders the native
+// stage's dirty rectangles and presents them over a white background. It runs until the
+// application exits, at the application's frame rate.
 //
 // The loop is the only place that reads the wall clock; `frame` takes the elapsed time as an
 // argument, so a test runs the same loop on a manual clock.
 
-#include "platform/signals/Signal.h"
-
-#include <cstdint>
 #include <functional>
 
 union SDL_Event;
@@ -20,6 +19,7 @@ class Stage;
 
 namespace runtime {
 
+class Application;
 class OverlayPresenter;
 class SdlWindow;
 
@@ -29,27 +29,26 @@ public:
 
     // `tick` advances the clock by a frame's time; it is expected to end with the stage's
     // frame (Stage::enterFrame).
-    MainLoop(SdlWindow& window, native::Stage& stage, native::OverlayRenderer& renderer,
-             OverlayPresenter& presenter, Tick tick);
+    MainLoop(SdlWindow& window, Application& application, native::Stage& stage,
+             native::OverlayRenderer& renderer, OverlayPresenter& presenter, Tick tick);
+    ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
 
-    // Runs frames until the window is closed.
+    // Runs frames until the application exits (closing the window exits it).
     void run();
-    // One frame; false once quitting was asked for.
+    // One frame; false once the application has exited.
     bool frame(double elapsedMs);
-
-    // A key went down: its SDL key code.
-    signals::Signal<int32_t>& onKeyDown() { return _onKeyDown; }
 
 private:
     void handle(const SDL_Event& event);
 
     SdlWindow& _window;
+    Application& _application;
     native::Stage& _stage;
     native::OverlayRenderer& _renderer;
     OverlayPresenter& _presenter;
     Tick _tick;
-    bool _isQuitting = false;
-    signals::Signal<int32_t> _onKeyDown;
 };
 
 } // namespace runtime

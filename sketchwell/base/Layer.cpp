@@ -25,10 +25,13 @@ IntRect grownByOnePixel(const IntRect& r) {
 } // namespace
 
 Layer::Layer(const Rectangle& viewport, native::PixelSnapping snapping, bool smooth,
-             uint32_t transparentColor, std::string drawQuality)
+             uint32_t transparentColor, std::string drawQuality,
+             std::shared_ptr<BitmapData> pixels)
     : _viewport(viewport), _transparentColor(transparentColor),
       _drawQuality(std::move(drawQuality)) {
-    _bitmapData = makeFreshBitmap();
+    const bool isFresh = pixels && fitsLayer(*pixels) && isFreshBitmapZero() &&
+                         pixels->contentBounds().isEmpty();
+    _bitmapData = isFresh ? std::move(pixels) : makeFreshBitmap();
     _bitmap = std::make_shared<Bitmap>(_bitmapData, snapping, smooth);
     _bitmapContainer = std::make_shared<Sprite>();
     _bitmapContainer->setMouseEnabled(false);
@@ -50,14 +53,36 @@ Layer::Layer(const Rectangle& viewport, native::PixelSnapping snapping, bool smo
 
 Layer::~Layer() = default;
 
+IntRect Layer::makeFreshSize() const {
+    return {0, 0, std::max(1, static_cast<int>(_viewport.width)),
+            std::max(1, static_cast<int>(_viewport.height))};
+}
+
 std::shared_ptr<BitmapData> Layer::makeFreshBitmap() const {
-    const int width = std::max(1, static_cast<int>(_viewport.width));
-    const int height = std::max(1, static_cast<int>(_viewport.height));
-    return BitmapData::create(width, height, true, _transparentColor);
+    const IntRect size = makeFreshSize();
+    return BitmapData::create(size.width, size.height, true, _transparentColor);
+}
+
+bool Layer::isFreshBitmapZero() const {
+    // Premultiplied, any colour of alpha 0 is 0.
+    return (_transparentColor >> 24) == 0;
+}
+
+bool Layer::fitsLayer(const BitmapData& bitmap) const {
+    const IntRect size = makeFreshSize();
+    return !bitmap.isDisposed() && bitmap.transparent() && bitmap.width() == size.width &&
+           bitmap.height() == size.height;
 }
 
 void Layer::replaceBitmap() {
-    auto fresh = makeFreshBitmap();
+    // The old bitmap is released either way; its memory serves the fresh one when it can.
+    std::shared_ptr<BitmapData> fresh;
+    if (_bitmapData && isFreshBitmapZero() && fitsLayer(*_bitmapData)) {
+        fresh = _bitmapData->handOverPixels(true);
+    }
+    if (!fresh) {
+        fresh = makeFreshBitmap();
+    }
     _bitmap->setBitmapData(fresh);
     if (_bitmapData) {
         _bitmapData->dispose();
@@ -100,32 +125,53 @@ void Layer::erase() {
     if (_disposed) {
         return;
     }
-    // The scratch covers only the live content: white everywhere else would change nothing.
+    // The scratch is white only over the live content: white elsewhere would change nothing.
     const IntRect area = liveContentPixels();
     if (area.isEmpty()) {
         return;
     }
-    BitmapData scratch(area.width, area.height, true, OPAQUE_WHITE);
+    // The area lies at the scratch's top-left corner.
+    std::unique_ptr<BitmapData> own;
+    BitmapData* scratch = _eraseScratchSource ? _eraseScratchSource(area.width, area.height) : nullptr;
+    const IntRect inScratch{0, 0, area.width, area.height};
+    if (scratch != nullptr && !scratch->isDisposed() && scratch->width() >= area.width &&
+        scratch->height() >= area.height) {
+        scratch->fillRect(inScratch, OPAQUE_WHITE);
+    } else {
+        own = std::make_unique<BitmapData>(area.width, area.height, true, OPAQUE_WHITE);
+        scratch = own.get();
+    }
     const Matrix toScratch = Matrix::translation(-area.x, -area.y);
+    const Rectangle clip = inScratch.toRectangle();
     const ColorTransform black = ColorTransform::tint(0);
-    scratch.draw(*_graphicContainer, &toScratch, &black, nullptr, true);
+    scratch->draw(*_graphicContainer, &toScratch, &black, &clip, true);
 
-    const IntRect covered = scratch.getColorBoundsRect(RGB_MASK, 0, true);
+    const IntRect covered = scratch->getColorBoundsRect(inScratch, RGB_MASK, 0, true);
     if (covered.isEmpty()) {
         return;
     }
-    // Red is 0 where the content covers fully and 255 where it does not: that is the mask.
-    scratch.copyChannel(scratch, covered, {0, 0}, native::Channel::Red, native::Channel::Alpha);
-
-    const IntRect target{area.x + covered.x, area.y + covered.y, covered.width, covered.height};
-    const native::Point at{double(target.x), double(target.y)};
+    // Red is 0 where the content covers fully and 255 where it does not: that is the mask,
+    // by which every unlocked layer's pixels are multiplied in place.
+    const native::Point at{double(area.x + covered.x), double(area.y + covered.y)};
     for (Layer* layer = this; layer != nullptr;) {
         if (!layer->_disposed && !layer->_locked) {
-            layer->_bitmapData->copyPixels(*layer->_bitmapData, target, at, &scratch, {0, 0}, false);
+            layer->_bitmapData->multiplyByChannel(*scratch, covered, at, native::Channel::Red);
         }
         const auto below = layer->layerBelow.lock();
         layer = below.get();
     }
+}
+
+std::shared_ptr<BitmapData> Layer::disposeKeepingPixels() {
+    if (_disposed) {
+        return nullptr;
+    }
+    std::shared_ptr<BitmapData> pixels;
+    if (_bitmapData && fitsLayer(*_bitmapData)) {
+        pixels = _bitmapData->handOverPixels(false);
+    }
+    dispose();
+    return pixels;
 }
 
 void Layer::clear() {

@@ -18,6 +18,7 @@
 #include "platform/native/Sprite.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,13 @@ namespace sketchwell {
 
 class Layer : public native::Sprite {
 public:
+    // `pixels`: a fresh transparent bitmap of the viewport's size to show in place of a new
+    // one, which saves a transparent layer the cost of fresh memory (the surface hands in the
+    // pixels of a layer it disposed). Ignored when it does not fit the layer.
     explicit Layer(const native::Rectangle& viewport,
                    native::PixelSnapping snapping = native::PixelSnapping::Auto, bool smooth = true,
-                   uint32_t transparentColor = 0, std::string drawQuality = "high");
+                   uint32_t transparentColor = 0, std::string drawQuality = "high",
+                   std::shared_ptr<native::BitmapData> pixels = nullptr);
     ~Layer() override;
 
     // Adds live content on top of the graphic container (nothing for null or in inherit mode).
@@ -63,6 +68,16 @@ public:
     // Detaches the live content, releases the bitmap and takes the children out. A second call
     // does nothing. The layer stays in its parent: the surface removes it.
     void dispose();
+    // As `dispose`, but the bitmap's memory is handed to the caller, for a later layer, rather
+    // than freed. The layer's bitmap is released all the same. Null when the layer was disposed
+    // already or its bitmap is not one a fresh layer could start from.
+    std::shared_ptr<native::BitmapData> disposeKeepingPixels();
+
+    // Where `erase` gets its scratch: a transparent bitmap of at least the given size, owned
+    // by the surface and kept from erase to erase, so that a warm erase allocates nothing and
+    // faults in no fresh pages. Without one, or when it gives none, each erase makes its own.
+    using ScratchSource = std::function<native::BitmapData*(int width, int height)>;
+    void setEraseScratchSource(ScratchSource source) { _eraseScratchSource = std::move(source); }
 
     // The current bitmap, null once disposed.
     const std::shared_ptr<native::BitmapData>& bitmapData() const { return _bitmapData; }
@@ -102,7 +117,11 @@ public:
     std::weak_ptr<Layer> layerBelow;
 
 private:
+    native::IntRect makeFreshSize() const;
     std::shared_ptr<native::BitmapData> makeFreshBitmap() const;
+    // Whether a fresh bitmap of this layer is all zero, so that used memory can be wiped for it.
+    bool isFreshBitmapZero() const;
+    bool fitsLayer(const native::BitmapData& bitmap) const;
     void replaceBitmap();
     // The pixels the graphic container covers, cut to the bitmap; empty when it holds nothing.
     native::IntRect liveContentPixels() const;
@@ -117,6 +136,7 @@ private:
     std::shared_ptr<native::Sprite> _viewportMask;
     std::shared_ptr<native::Bitmap> _inheritedGraphic;
     std::shared_ptr<native::BitmapData> _inheritedBitmapData;
+    ScratchSource _eraseScratchSource;
     double _graphicOffsetX = 0;
     double _graphicOffsetY = 0;
     bool _locked = false;

@@ -232,6 +232,17 @@ TEST(BitmapData, GetColorBoundsRectFindsPixelsLeftOfTheTopOneAndRightOfTheBottom
     EXPECT_EQ(opaque->getColorBoundsRect(0x00FFFFFF, 0x0000FF, true), (IntRect{1, 2, 1, 1}));
 }
 
+TEST(BitmapData, GetColorBoundsRectWithinARectangleLooksNowhereElse) {
+    auto bitmap = bitmapOf({"R.....",
+                            "...R..",
+                            ".R...R",
+                            "......"});
+    EXPECT_EQ(bitmap->getColorBoundsRect({1, 1, 4, 3}, 0xFF000000, 0, false), (IntRect{1, 1, 3, 2}));
+    // Transparent pixels match colour 0, but only inside the rectangle, cut to the bitmap.
+    EXPECT_EQ(bitmap->getColorBoundsRect({4, -2, 9, 4}, 0x00FFFFFF, 0, true), (IntRect{4, 0, 2, 2}));
+    EXPECT_EQ(bitmap->getColorBoundsRect({2, 3, 4, 4}, 0xFF000000, 0, false), IntRect{});
+}
+
 TEST(BitmapData, CopyChannelMovesOneUnpremultipliedChannelIntoAnother) {
     // Red of the source becomes the alpha of a white destination, one pixel to the right;
     // what falls outside the destination is dropped.
@@ -350,6 +361,95 @@ TEST(BitmapData, CopyPixelsIntoAnOpaqueBitmapKeepsItOpaque) {
     auto dest = BitmapData::create(3, 1, false, 0xFFFFFFFF);
     dest->copyPixels(*source, source->rect(), {0, 0});
     EXPECT_EQ(pictureOf(*dest), (Picture{"RMB"}));
+}
+
+// The eraser's mask step: one channel of the mask becomes the alpha of a masked copy of the
+// bitmap onto itself. Done in one pass, it must give exactly the pixels of those two steps.
+TEST(BitmapData, MultiplyByChannelEqualsCopyingTheChannelIntoAlphaThenAMaskedCopy) {
+    const IntRect maskRect{1, 2, 9, 7};
+    const Point at{3, 1};
+    const IntRect target{3, 1, 9, 7};
+    // Random masks: any pixels, the same colours in an opaque bitmap, and in a transparent one
+    // with every pixel opaque (the eraser's scratch).
+    const auto randomMask = randomBitmap(12, 10, 77);
+    auto opaqueMask = BitmapData::create(12, 10, false, 0xFFFFFFFF);
+    auto solidMask = BitmapData::create(12, 10, true, 0);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            opaqueMask->setPixel32(x, y, randomMask->getPixel32(x, y));
+            solidMask->setPixel32(x, y, randomMask->getPixel32(x, y) | 0xFF000000u);
+        }
+    }
+    struct Case {
+        const BitmapData* mask;
+        Channel channel;
+    };
+    const Case cases[] = {{randomMask.get(), Channel::Red}, {randomMask.get(), Channel::Blue},
+                          {randomMask.get(), Channel::Alpha}, {opaqueMask.get(), Channel::Green},
+                          {solidMask.get(), Channel::Red}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.channel));
+        const auto bitmap = randomBitmap(14, 10, 78);
+        const auto expected = bitmap->clone();
+        const auto alpha = BitmapData::create(12, 10, true, 0xFFFFFFFF);
+        alpha->copyChannel(*c.mask, c.mask->rect(), {0, 0}, c.channel, Channel::Alpha);
+        expected->copyPixels(*expected, target, at, alpha.get(), {double(maskRect.x), double(maskRect.y)});
+
+        bitmap->multiplyByChannel(*c.mask, maskRect, at, c.channel);
+        EXPECT_EQ(storedPixels(*bitmap), storedPixels(*expected));
+        EXPECT_EQ(bitmap->changedSince(bitmap->version() - 1), target);
+    }
+}
+
+TEST(BitmapData, MultiplyByChannelLeavesPixelsOutsideTheContentUnrecorded) {
+    auto bitmap = bitmapOf({"......",
+                            "......",
+                            "....RR"});
+    const auto mask = BitmapData::create(6, 3, true, 0x80000000);
+    const uint64_t before = bitmap->version();
+    bitmap->multiplyByChannel(*mask, {0, 0, 3, 3}, {0, 0}, Channel::Alpha);
+    EXPECT_EQ(bitmap->version(), before);
+    bitmap->multiplyByChannel(*mask, {0, 0, 6, 3}, {0, 0}, Channel::Alpha);
+    EXPECT_EQ(bitmap->changedSince(before), (IntRect{4, 2, 2, 1}));
+    EXPECT_EQ(pictureOf(*bitmap), (Picture{"......", "......", "....rr"}));
+}
+
+// A layer's memory handed on: the giver is released for everyone who still holds it, and the
+// heir is the same memory, either with the pixels or fresh (transparent, empty bounds, a change
+// log that starts over), whichever way the giver was painted.
+TEST(BitmapData, HandOverPixelsMovesTheMemoryAndReleasesTheGiver) {
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear);
+        for (const IntRect painted : {IntRect{1, 1, 3, 2}, IntRect{0, 2, 6, 2}}) {
+            auto giver = BitmapData::create(6, 5, true, 0);
+            giver->fillRect(painted, 0xFFFF0000);
+            const Picture picture = pictureOf(*giver);
+            const uint32_t* memory = giver->pixels();
+
+            const auto heir = giver->handOverPixels(clear);
+            ASSERT_NE(heir, nullptr);
+            EXPECT_TRUE(giver->isDisposed());
+            EXPECT_EQ(heir->pixels(), memory);
+            EXPECT_EQ(heir->version(), 0u);
+            EXPECT_EQ(heir->changedSince(0), IntRect{});
+            EXPECT_EQ(heir->contentBounds(), clear ? IntRect{} : painted);
+            EXPECT_EQ(pictureOf(*heir), clear ? Picture(5, "......") : picture);
+            // Cairo sees the heir's pixels.
+            heir->fillRect({5, 4, 1, 1}, 0xFF00FF00);
+            EXPECT_EQ(heir->getPixel32(5, 4), 0xFF00FF00u);
+        }
+    }
+}
+
+TEST(BitmapData, HandOverPixelsRefusesAReleasedBitmapAndClearingAnOpaqueOne) {
+    auto opaque = BitmapData::create(4, 4, false, 0xFFFFFFFF);
+    EXPECT_EQ(opaque->handOverPixels(true), nullptr);
+    EXPECT_FALSE(opaque->isDisposed());
+    const auto heir = opaque->handOverPixels(false);
+    ASSERT_NE(heir, nullptr);
+    EXPECT_FALSE(heir->transparent());
+    EXPECT_EQ(heir->getPixel32(2, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(opaque->handOverPixels(false), nullptr);
 }
 
 TEST(BitmapData, ChangedSinceUnitesTheChangesAfterAVersion) {

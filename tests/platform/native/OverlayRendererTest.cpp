@@ -58,7 +58,9 @@ TEST(OverlayRenderer, DrawsEverythingFirstAndThenOnlyWhatChanged) {
     const auto& moved = renderer.render();
     EXPECT_TRUE(covers(moved, {10, 10, 4, 4}));
     EXPECT_TRUE(covers(moved, {200, 150, 4, 4}));
-    EXPECT_EQ(totalArea(moved), 2 * TILE_AREA);   // one tile where it was, one where it is
+    // A fill goes through Cairo, which paints by tiles: one tile where it is. Where it was,
+    // nothing Cairo paints is left, so only its own pixels (and the margin) are redrawn.
+    EXPECT_EQ(totalArea(moved), TILE_AREA + 8 * 8);
     EXPECT_EQ(rawPixel(renderer.buffer(), 11, 11), 0u);
     EXPECT_EQ(rawPixel(renderer.buffer(), 201, 151), RED);
 
@@ -82,7 +84,9 @@ TEST(OverlayRenderer, RedrawsOnlyTheAppendedPartOfALine) {
     tip->graphics().lineTo(220, 40);
     const auto& rects = renderer.render();
     EXPECT_TRUE(covers(rects, {218, 10, 4, 30}));
-    EXPECT_EQ(totalArea(rects), TILE_AREA);   // the new segment's tile, not the whole line
+    // The rasterised line paints the same pixels in any clip: just the new segment with its
+    // half width and the margin, not the whole line, not a whole tile.
+    EXPECT_EQ(totalArea(rects), (4 + 4) * (30 + 4 + 4));
     EXPECT_EQ(rawPixel(renderer.buffer(), 220, 30), RED);
 }
 
@@ -97,7 +101,7 @@ TEST(OverlayRenderer, RedrawsChangedBitmapPixelsWhereTheViewShowsThem) {
     data->fillRect({3, 4, 2, 2}, 0xFFFF0000);
     const auto& rects = renderer.render();
     EXPECT_TRUE(covers(rects, {13, 24, 2, 2}));
-    EXPECT_EQ(totalArea(rects), TILE_AREA);
+    EXPECT_EQ(totalArea(rects), 6 * 6);   // the pixels and the margin: bitmaps need no tiles
     EXPECT_EQ(rawPixel(renderer.buffer(), 14, 25), RED);
 }
 

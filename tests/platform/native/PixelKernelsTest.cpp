@@ -133,6 +133,85 @@ TEST(PixelKernels, BlendOverScaledRowPicksTheNearestSourcePixels) {
     }
 }
 
+// Sources with long empty and solid stretches, as layers are, so that skipped blocks, blended
+// blocks and the tail all occur; the four-to-one kernel must give exactly the scaled kernel's
+// pixels, and both stay within the tolerance of the plain formula.
+TEST(PixelKernels, BlendOverEveryFourthRowEqualsTheScaledKernelWithAStepOfFour) {
+    std::mt19937 rng(SEED + 6);
+    for (uint32_t alpha : {255u, 128u, 1u}) {
+        SCOPED_TRACE(alpha);
+        const int count = 203;  // 12 whole blocks and a tail
+        std::vector<uint32_t> src(size_t(4 * count), 0u);
+        const auto painted = randomPremultiplied(rng, 4 * count);
+        for (size_t i = 0; i < src.size(); ++i) {
+            // Empty stretches of 64 and more, so whole blocks are skipped.
+            src[i] = (i / 256) % 2 == 0 ? painted[i] : 0u;
+        }
+        const auto before = randomPremultiplied(rng, count);
+        auto fourth = before;
+        auto scaled = before;
+        blendOverEveryFourthRow(fourth.data(), src.data() + 1, count - 1, alpha);
+        blendOverScaledRow(scaled.data(), src.data(), count - 1, 1 << 16, 4 << 16, alpha);
+        EXPECT_EQ(fourth, scaled);
+        for (int i = 0; i < count - 1; ++i) {
+            for (int shift : {24, 16, 8, 0}) {
+                expectNear(fourth[size_t(i)], shift,
+                           exactOver(before[size_t(i)], src[size_t(4 * i + 1)], alpha, shift), size_t(i));
+            }
+        }
+        EXPECT_EQ(fourth.back(), before.back());
+    }
+}
+
+TEST(PixelKernels, MultiplyByMaskChannelRowScalesByTheChosenByte) {
+    std::mt19937 rng(SEED + 7);
+    const auto before = randomPremultiplied(rng, COUNT);
+    const auto mask = randomPremultiplied(rng, COUNT);
+    for (int maskShift : {24, 16, 8, 0}) {
+        SCOPED_TRACE(maskShift);
+        auto pixels = before;
+        multiplyByMaskChannelRow(pixels.data(), mask.data(), COUNT, maskShift);
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            const double k = channel(mask[i], maskShift) / 255.0;
+            for (int shift : {24, 16, 8, 0}) {
+                ASSERT_LE(std::fabs(double(channel(pixels[i], shift)) - channel(before[i], shift) * k), 0.5)
+                    << i;
+            }
+        }
+    }
+}
+
+// Grey rows with a few black pixels at random places, or none, of every length up to 100
+// (blocks and tails), against a plain search.
+TEST(PixelKernels, FindFirstAndLastMaskedAgreeWithAPlainSearch) {
+    struct Case {
+        uint32_t mask;
+        uint32_t value;
+        bool isEqual;
+    };
+    const Case cases[] = {{0x00FFFFFF, 0, true}, {0x00FFFFFF, 0x808080, false}, {0xFF000000, 0xFF000000, false}};
+    std::mt19937 rng(SEED + 8);
+    std::uniform_int_distribution<int> place(0, 99);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int count = 1 + place(rng);
+        std::vector<uint32_t> row(size_t(count), 0xFF808080u);
+        for (int hits = trial % 4; hits > 0; --hits) {
+            row[size_t(place(rng) % count)] = 0xFF000000u;
+        }
+        for (const Case& c : cases) {
+            int first = -1, last = -1;
+            for (int i = 0; i < count; ++i) {
+                if (((row[size_t(i)] & c.mask) == c.value) == c.isEqual) {
+                    first = first < 0 ? i : first;
+                    last = i;
+                }
+            }
+            ASSERT_EQ(findFirstMasked(row.data(), count, c.mask, c.value, c.isEqual), first) << trial;
+            ASSERT_EQ(findLastMasked(row.data(), count, c.mask, c.value, c.isEqual), last) << trial;
+        }
+    }
+}
+
 TEST(PixelKernels, FillAndCopyRowsWriteExactlyCountPixels) {
     std::vector<uint32_t> row(40, 7u);
     fillRow(row.data() + 1, 0x80402010u, 37);

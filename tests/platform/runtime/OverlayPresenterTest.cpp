@@ -3,6 +3,7 @@
 #include "platform/native/OverlayRenderer.h"
 #include "platform/native/Sprite.h"
 #include "platform/native/Stage.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/MainLoop.h"
 #include "platform/runtime/SdlWindow.h"
 
@@ -54,7 +55,9 @@ TEST(OverlayPresenter, ShowsHalfTransparentPaintOverWhiteOnTheSoftwareRenderer) 
     stage.addChild(square);
     native::OverlayRenderer renderer(stage, window.pixelWidth(), window.pixelHeight());
     runtime::OverlayPresenter presenter(window.renderer(), window.pixelWidth(), window.pixelHeight());
-    runtime::MainLoop loop(window, stage, renderer, presenter, [&](double) { stage.enterFrame(); });
+    runtime::Application application;
+    runtime::MainLoop loop(window, application, stage, renderer, presenter,
+                           [&](double) { stage.enterFrame(); });
 
     ASSERT_TRUE(loop.frame(16.0));
 

@@ -141,6 +141,49 @@ TEST(Layer, EraseSparesLockedAndDisposedLayersAndGoesOnBelowThem) {
     EXPECT_EQ(alphaPicture(*bottom->bitmapData()), erased);
 }
 
+// A scratch kept from erase to erase still holds the last erase's pixels, and more room than
+// is needed: what an erase leaves must not depend on either.
+TEST(Layer, EraseThroughAKeptScratchGivesThePixelsOfAFreshOne) {
+    auto kept = native::BitmapData::create(20, 20, true, 0);
+    kept->fillRect({0, 0, 20, 20}, 0xFF000000);
+    auto withKept = paintedLayer();
+    withKept->setEraseScratchSource([&kept](int, int) { return kept.get(); });
+    auto withOwn = paintedLayer();
+    const Rectangle tips[] = {{1, 1, 3.5, 2}, {4, 3.25, 3, 4}, {0, 6, 8, 1.5}};
+    for (const Rectangle& tip : tips) {
+        for (const auto& layer : {withKept, withOwn}) {
+            const auto content = rects({tip, {tip.x + 0.5, tip.y - 1, 1, 0.5}});
+            layer->enterEditMode(content);
+            layer->erase();
+            layer->exitEditMode(*content);
+        }
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                ASSERT_EQ(withKept->bitmapData()->getPixel32(x, y), withOwn->bitmapData()->getPixel32(x, y))
+                    << x << "," << y;
+            }
+        }
+    }
+    EXPECT_NE(alphaPicture(*withOwn->bitmapData()), std::vector<std::string>(8, "########"));
+}
+
+// Clearing wipes the old memory for the fresh bitmap: the old one is released for whoever holds
+// it, and the fresh one is blank with nothing in its change log.
+TEST(Layer, ClearReleasesTheOldBitmapAndStartsBlankOnItsMemory) {
+    auto layer = paintedLayer();
+    const auto old = layer->bitmapData();
+    const uint32_t* memory = old->pixels();
+    layer->clear();
+    EXPECT_TRUE(old->isDisposed());
+    EXPECT_EQ(layer->bitmapData()->pixels(), memory);
+    EXPECT_TRUE(isBlank(*layer->bitmapData()));
+    EXPECT_EQ(layer->bitmapData()->version(), 0u);
+
+    Layer tinted(VIEWPORT, native::PixelSnapping::Auto, true, 0x40FFFFFF);
+    tinted.clear();
+    EXPECT_EQ(tinted.bitmapData()->getPixel32(7, 7), 0x40FFFFFFu);
+}
+
 TEST(Layer, AlphaFadesThePaintedPixelsButNotTheLiveContent) {
     auto layer = paintedLayer();
     layer->enterEditMode(rects({{0, 0, 4, 8}}, 0x0000FF));

@@ -1,0 +1,15 @@
+#include "framework/sound/SoundOutput.h"
+
+#include "framework/basis/Log.h"
+
+#include <string>
+
+namespace framework {
+
+std::unique_ptr<runtime::ISoundSystem> SoundOutput::open(const runtime::SoundSystemOptions& options) {
+    return runtime::openSoundSystem(options, [](std::string_view reason) {
+        log().info("Sound is off, no audio device: " + std::string(reason));
+    });
+}
+
+} // namespace framework

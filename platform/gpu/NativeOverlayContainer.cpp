@@ -1,0 +1,105 @@
+#include "platform/gpu/NativeOverlayContainer.h"
+
+#include "platform/gpu/RenderDevice.h"
+#include "platform/native/OverlayRenderer.h"
+#include "platform/native/PixelKernels.h"
+#include "platform/native/Stage.h"
+
+#include <SDL.h>
+
+namespace gpu {
+
+NativeOverlayContainer::NativeOverlayContainer(RenderDevice& device, std::shared_ptr<native::Stage> stage)
+    : _device(device), _stage(stage != nullptr ? std::move(stage) : std::make_shared<native::Stage>(1, 1)) {
+    _device.onRestored().add(signals::ListenerKey(this, 0), [this] { restore(); });
+}
+
+NativeOverlayContainer::~NativeOverlayContainer() {
+    _device.onRestored().remove(signals::ListenerKey(this, 0));
+    if (_texture != nullptr) {
+        SDL_DestroyTexture(_texture);
+    }
+}
+
+double NativeOverlayContainer::scale() const {
+    return _stageWidth > 0 ? double(_viewport.width) / _stageWidth : 1.0;
+}
+
+void NativeOverlayContainer::setLayout(const IntRect& viewport, int stageWidth, int stageHeight) {
+    if (viewport == _viewport && stageWidth == _stageWidth && stageHeight == _stageHeight &&
+        _renderer != nullptr) {
+        return;
+    }
+    _viewport = viewport;
+    _stageWidth = stageWidth;
+    _stageHeight = stageHeight;
+    _stage->setSize(stageWidth, stageHeight);
+    _renderer.reset();
+    if (viewport.isEmpty() || stageWidth <= 0 || stageHeight <= 0) {
+        return;
+    }
+    _renderer = std::make_unique<native::OverlayRenderer>(*_stage, viewport.width, viewport.height, scale());
+    makeTexture();
+}
+
+void NativeOverlayContainer::makeTexture() {
+    if (_texture != nullptr) {
+        SDL_DestroyTexture(_texture);
+    }
+    _texture = SDL_CreateTexture(_device.renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                 SDL_TEXTUREACCESS_STREAMING, _viewport.width, _viewport.height);
+    if (_texture == nullptr) {
+        return;
+    }
+    _isPremultipliedBlend = _device.isPremultipliedBlend();
+    SDL_SetTextureBlendMode(_texture, _device.textureBlendMode());
+    // Nothing of the native layer shows until it is drawn.
+    _scratch.assign(size_t(_viewport.width) * size_t(_viewport.height), 0);
+    SDL_UpdateTexture(_texture, nullptr, _scratch.data(), _viewport.width * 4);
+    if (_renderer != nullptr) {
+        _renderer->invalidateAll();
+    }
+}
+
+void NativeOverlayContainer::restore() {
+    if (_renderer != nullptr) {
+        makeTexture();
+    }
+}
+
+void NativeOverlayContainer::render() {
+    if (_renderer == nullptr || _texture == nullptr) {
+        return;
+    }
+    const std::vector<native::IntRect>& rects = _renderer->render();
+    const native::BitmapData& buffer = _renderer->buffer();
+    const uint32_t* pixels = buffer.pixels();
+    const IntRect bounds{0, 0, std::min(_viewport.width, buffer.width()),
+                         std::min(_viewport.height, buffer.height())};
+    for (const IntRect& dirty : rects) {
+        const IntRect r = dirty.intersection(bounds);
+        if (r.isEmpty() || pixels == nullptr) {
+            continue;
+        }
+        const SDL_Rect sr{r.x, r.y, r.width, r.height};
+        const uint32_t* first = pixels + size_t(r.y) * size_t(buffer.width()) + size_t(r.x);
+        if (_isPremultipliedBlend) {
+            SDL_UpdateTexture(_texture, &sr, first, buffer.width() * 4);
+            continue;
+        }
+        _scratch.resize(size_t(r.width) * size_t(r.height));
+        for (int row = 0; row < r.height; ++row) {
+            native::kernels::unpremultiplyRow(_scratch.data() + size_t(row) * size_t(r.width),
+                                              first + size_t(row) * size_t(buffer.width()), r.width);
+        }
+        SDL_UpdateTexture(_texture, &sr, _scratch.data(), r.width * 4);
+    }
+    const SDL_Rect destination{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
+    SDL_RenderCopy(_device.renderer(), _texture, nullptr, &destination);
+}
+
+native::DisplayObject* NativeOverlayContainer::hitTest(Point stagePoint) const {
+    return _stage->hitTarget(stagePoint.x, stagePoint.y);
+}
+
+} // namespace gpu

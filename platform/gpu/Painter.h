@@ -1,0 +1,73 @@
+#pragma once
+// Draws the GPU display tree with SDL_Renderer, every frame:
+// 1. clears the render target with the stage colour and maps stage units into the viewport;
+// 2. walks the tree depth first, skipping what is hidden or at alpha 0, composing transforms
+//    and alpha on the way down;
+// 3. gathers textured and coloured quads into a batch, sent with one SDL_RenderGeometry per run
+//    of the same texture; tint and alpha travel in the vertex colours;
+// 4. clips a sprite's children with a scissor rectangle, and sends no quad that lies wholly
+//    outside the current clip (the viewport at the least);
+// 5. draws a cached object (flattened or filtered) from its texture, rendering that texture
+//    first when it is out of date: into a render target, read back, filtered on the CPU when
+//    there is a filter, and kept as an ordinary texture that survives a lost renderer.
+//
+// Buffers are kept from frame to frame, so a warm frame allocates nothing.
+
+#include "platform/gpu/Geometry.h"
+#include "platform/gpu/RenderCache.h"
+#include "platform/gpu/Texture.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+namespace gpu {
+
+class DisplayObject;
+class RenderDevice;
+class Stage;
+
+class Painter {
+public:
+    explicit Painter(RenderDevice& device);
+
+    // Draws the stage into the current render target, its units stretched over `viewport`
+    // (pixels of the target).
+    void paintStage(const Stage& stage, const IntRect& viewport);
+
+    // Draws one object (and its subtree) with `parentToTarget` from its parent's coordinates to
+    // the target's pixels, at its parent's `parentAlpha`.
+    void paint(const DisplayObject& object, const Matrix& parentToTarget, double parentAlpha);
+
+    // For paintContent: a rectangle `texels` of `texture` over `local` (object coordinates).
+    void drawTexture(const TexturePtr& texture, const IntRect& texels, const Rectangle& local,
+                     const Matrix& toTarget, uint32_t rgb, double alpha);
+    void drawColor(const Rectangle& local, const Matrix& toTarget, uint32_t rgb, double alpha);
+
+    // Sends what is batched.
+    void flush();
+
+private:
+    void paintUncached(const DisplayObject& object, const Matrix& toTarget, double alpha);
+    void paintCached(const DisplayObject& object, const Matrix& toTarget, double alpha);
+    void renderCache(const DisplayObject& object, RenderCache& cache, double pixelsPerUnit);
+    void addQuad(SDL_Texture* texture, const Rectangle& local, const Matrix& toTarget,
+                 SDL_Color color, const Rectangle& uv);
+    void record(const TexturePtr& texture);
+    void record(const std::vector<RenderCache::Dependency>& dependencies);
+    void setClip(const std::optional<IntRect>& clip);
+
+    RenderDevice& _device;
+    SDL_Renderer* _renderer;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    SDL_Texture* _batchTexture = nullptr;
+    std::optional<IntRect> _clip;
+    // The dependency lists of the caches being rendered, innermost last.
+    std::vector<std::vector<RenderCache::Dependency>*> _recording;
+    std::vector<uint32_t> _readback;
+    double _stagePixelsPerUnit = 1;
+};
+
+} // namespace gpu

@@ -1,0 +1,208 @@
+#include "platform/gpu/RenderDevice.h"
+
+#include "platform/gpu/DriverDescription.h"
+#include "platform/native/BitmapData.h"
+#include "platform/native/PixelKernels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gpu {
+namespace {
+
+// Beyond this a texture is refused whatever the renderer says: nothing the app draws comes
+// near it, and it bounds what one bad bitmap can take.
+constexpr int MAX_SIDE = 8192;
+
+uint8_t toByte(double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+} // namespace
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer)
+    : _renderer(renderer), _driverDescription(describeDriver(renderer)) {
+    SDL_RendererInfo info{};
+    if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
+        const int side = std::min(info.max_texture_width, info.max_texture_height);
+        _maxTextureSize = side > 0 ? std::min(side, MAX_SIDE) : MAX_SIDE;
+    }
+    // Probe the premultiplied blend on a scratch texture.
+    SDL_Texture* probe = renderer == nullptr
+                             ? nullptr
+                             : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (probe != nullptr) {
+        const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        _isPremultipliedBlend = SDL_SetTextureBlendMode(probe, premultiplied) == 0;
+        _textureBlendMode = _isPremultipliedBlend ? premultiplied : SDL_BLENDMODE_BLEND;
+        SDL_DestroyTexture(probe);
+    }
+}
+
+RenderDevice::~RenderDevice() {
+    for (const std::weak_ptr<Texture>& weak : _textures) {
+        if (TexturePtr texture = weak.lock()) {
+            texture->release();
+        }
+    }
+}
+
+bool RenderDevice::checkSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        _lastError = "texture size " + std::to_string(width) + "x" + std::to_string(height) +
+                     " is empty";
+        return false;
+    }
+    if (width > _maxTextureSize || height > _maxTextureSize) {
+        _lastError = "texture size " + std::to_string(width) + "x" + std::to_string(height) +
+                     " is over the limit of " + std::to_string(_maxTextureSize);
+        return false;
+    }
+    return true;
+}
+
+TexturePtr RenderDevice::make(int width, int height, double scale) {
+    auto texture = std::make_shared<Texture>(Texture::Key{}, width, height, scale);
+    if (_textures.size() >= _sweepAt) {
+        std::erase_if(_textures, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+        _sweepAt = std::max<size_t>(64, _textures.size() * 2);
+    }
+    _textures.push_back(texture);
+    return texture;
+}
+
+TexturePtr RenderDevice::createTexture(const native::BitmapData& bitmap, double scale) {
+    if (bitmap.isDisposed()) {
+        _lastError = "texture source bitmap is released";
+        return nullptr;
+    }
+    return createTexture(
+        std::span<const uint32_t>(bitmap.pixels(), size_t(bitmap.width()) * size_t(bitmap.height())),
+        bitmap.width(), bitmap.height(), scale);
+}
+
+TexturePtr RenderDevice::createTexture(std::span<const uint32_t> premultiplied, int width,
+                                       int height, double scale) {
+    if (!checkSize(width, height)) {
+        return nullptr;
+    }
+    if (premultiplied.size() < size_t(width) * size_t(height)) {
+        _lastError = "texture source holds too few pixels";
+        return nullptr;
+    }
+    TexturePtr texture = make(width, height, scale);
+    texture->_pixels.assign(premultiplied.begin(), premultiplied.begin() + ptrdiff_t(width) * height);
+    return upload(*texture) ? texture : nullptr;
+}
+
+TexturePtr RenderDevice::createSolidTexture(int width, int height, uint32_t argb, double scale) {
+    if (!checkSize(width, height)) {
+        return nullptr;
+    }
+    TexturePtr texture = make(width, height, scale);
+    texture->_isSolid = true;
+    texture->_solidArgb = argb;
+    return upload(*texture) ? texture : nullptr;
+}
+
+bool RenderDevice::reload(Texture& texture, const native::BitmapData& bitmap, double scale) {
+    texture.release();
+    if (bitmap.isDisposed()) {
+        _lastError = "texture source bitmap is released";
+        return false;
+    }
+    if (!checkSize(bitmap.width(), bitmap.height())) {
+        return false;
+    }
+    texture._width = bitmap.width();
+    texture._height = bitmap.height();
+    texture._scale = scale > 0 ? scale : 1.0;
+    texture._pixels.assign(bitmap.pixels(),
+                           bitmap.pixels() + size_t(bitmap.width()) * size_t(bitmap.height()));
+    // A handle that nobody registered (made before this device) joins the restore list.
+    const bool isKnown = std::any_of(_textures.begin(), _textures.end(), [&](const auto& weak) {
+        return weak.lock().get() == &texture;
+    });
+    if (!isKnown) {
+        _textures.push_back(texture.weak_from_this());
+    }
+    return upload(texture);
+}
+
+void RenderDevice::uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, int width, int height) {
+    if (_isPremultipliedBlend) {
+        SDL_UpdateTexture(sdl, nullptr, premultiplied, width * 4);
+        return;
+    }
+    _scratch.resize(size_t(width) * size_t(height));
+    native::kernels::unpremultiplyRow(_scratch.data(), premultiplied, width * height);
+    SDL_UpdateTexture(sdl, nullptr, _scratch.data(), width * 4);
+}
+
+bool RenderDevice::upload(Texture& texture) {
+    if (_renderer == nullptr) {
+        _lastError = "no renderer";
+        return false;
+    }
+    SDL_Texture* sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STATIC, texture._width, texture._height);
+    if (sdl == nullptr) {
+        _lastError = std::string("texture could not be made: ") + SDL_GetError();
+        texture._pixels = {};
+        texture._isSolid = false;
+        return false;
+    }
+    SDL_SetTextureBlendMode(sdl, _textureBlendMode);
+    SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+    if (texture._isSolid) {
+        const uint32_t stored = _isPremultipliedBlend
+                                    ? native::kernels::premultiply(texture._solidArgb)
+                                    : (texture._solidArgb >> 24 == 0 ? 0 : texture._solidArgb);
+        _scratch.assign(size_t(texture._width) * size_t(texture._height), stored);
+        SDL_UpdateTexture(sdl, nullptr, _scratch.data(), texture._width * 4);
+    } else {
+        uploadRows(sdl, texture._pixels.data(), texture._width, texture._height);
+    }
+    if (texture._sdl != nullptr) {
+        SDL_DestroyTexture(texture._sdl);
+    }
+    texture._sdl = sdl;
+    ++texture._generation;
+    return true;
+}
+
+bool RenderDevice::handleEvent(const SDL_Event& event) {
+    if (event.type != SDL_RENDER_TARGETS_RESET && event.type != SDL_RENDER_DEVICE_RESET) {
+        return false;
+    }
+    restore();
+    return true;
+}
+
+void RenderDevice::restore() {
+    std::erase_if(_textures, [](const std::weak_ptr<Texture>& t) { return t.expired(); });
+    std::vector<TexturePtr> restored;
+    for (const std::weak_ptr<Texture>& weak : _textures) {
+        TexturePtr texture = weak.lock();
+        if (texture == nullptr || texture->isReleased()) {
+            continue;
+        }
+        if (upload(*texture)) {
+            restored.push_back(std::move(texture));
+        }
+    }
+    for (const TexturePtr& texture : restored) {
+        texture->_onRestored.dispatch(*texture);
+    }
+    _onRestored.dispatch();
+}
+
+SDL_Color RenderDevice::vertexColor(uint32_t rgb, double alpha) const {
+    const double a = std::clamp(alpha, 0.0, 1.0);
+    const double k = _isPremultipliedBlend ? a : 1.0;
+    return SDL_Color{toByte(((rgb >> 16) & 0xFF) / 255.0 * k), toByte(((rgb >> 8) & 0xFF) / 255.0 * k),
+                     toByte((rgb & 0xFF) / 255.0 * k), toByte(a)};
+}
+
+} // namespace gpu

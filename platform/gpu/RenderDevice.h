@@ -1,0 +1,94 @@
+#pragma once
+// The GPU context over one SDL_Renderer: it makes textures, keeps a weak list of them, and
+// makes every live one again when the renderer reports that it lost them
+// (SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET): first the textures, then each texture's
+// onRestored, then onRestored of the device. It also says how the renderer blends and what
+// draws (the driver description).
+//
+// Texture pixels come in premultiplied (native bitmaps are). Where the renderer takes a custom
+// blend mode (the GL renderers) they are uploaded as they are and drawn with ONE,
+// ONE_MINUS_SRC_ALPHA; SDL's software renderer refuses custom blend modes, so there they are
+// un-premultiplied on upload and drawn with the ordinary alpha blend. `vertexColor` gives the
+// tint and alpha in the form that the texture's blend expects.
+//
+// The device does not own the renderer and must be destroyed before it; textures that outlive
+// the device read as released.
+
+#include "platform/gpu/Texture.h"
+#include "platform/signals/Signal.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace native {
+class BitmapData;
+}
+
+namespace gpu {
+
+class RenderDevice {
+public:
+    explicit RenderDevice(SDL_Renderer* renderer);
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    SDL_Renderer* renderer() const { return _renderer; }
+
+    // Each returns null on failure (a released or empty bitmap, a size beyond
+    // `maxTextureSize`, a renderer error) and leaves the reason in `lastError`.
+    // The bitmap's pixels are copied: the texture never depends on the bitmap afterwards.
+    TexturePtr createTexture(const native::BitmapData& bitmap, double scale = 1.0);
+    // `premultiplied`: width × height premultiplied ARGB pixels, row after row.
+    TexturePtr createTexture(std::span<const uint32_t> premultiplied, int width, int height,
+                             double scale = 1.0);
+    // Every texel the one unpremultiplied ARGB colour.
+    TexturePtr createSolidTexture(int width, int height, uint32_t argb, double scale = 1.0);
+
+    // Fills an existing handle again (a reloaded asset group), with the bitmap's size; false,
+    // with `lastError`, when it cannot, and the handle is then left released.
+    bool reload(Texture& texture, const native::BitmapData& bitmap, double scale);
+
+    const std::string& lastError() const { return _lastError; }
+
+    // Handles the renderer's reset events; returns whether the event was one of them.
+    bool handleEvent(const SDL_Event& event);
+    // Makes every live texture again from its source, then runs the restore callbacks.
+    void restore();
+    // After every restore, once all textures are back.
+    signals::Signal<>& onRestored() { return _onRestored; }
+
+    const std::string& driverDescription() const { return _driverDescription; }
+    bool isSoftware() const { return _driverDescription.find("Software") != std::string::npos; }
+    bool isPremultipliedBlend() const { return _isPremultipliedBlend; }
+    SDL_BlendMode textureBlendMode() const { return _textureBlendMode; }
+    // The largest texture side the renderer takes.
+    int maxTextureSize() const { return _maxTextureSize; }
+
+    // The vertex colour that tints a texture by `rgb` (0xRRGGBB) at `alpha` (0..1).
+    SDL_Color vertexColor(uint32_t rgb, double alpha) const;
+
+private:
+    bool checkSize(int width, int height);
+    TexturePtr make(int width, int height, double scale);
+    bool upload(Texture& texture);
+    void uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, int width, int height);
+
+    SDL_Renderer* _renderer;
+    std::vector<std::weak_ptr<Texture>> _textures;
+    size_t _sweepAt = 64;
+    std::vector<uint32_t> _scratch;
+    std::string _lastError;
+    std::string _driverDescription;
+    bool _isPremultipliedBlend = false;
+    SDL_BlendMode _textureBlendMode = SDL_BLENDMODE_BLEND;
+    int _maxTextureSize = 4096;
+    signals::Signal<> _onRestored;
+};
+
+} // namespace gpu

@@ -1,0 +1,113 @@
+#include "platform/runtime/Capabilities.h"
+
+#include "platform/runtime/File.h"
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace runtime {
+
+namespace {
+
+// The firmware's name for the machine's maker; Linux shows it to every user.
+constexpr const char* VENDOR_FILE = "/sys/class/dmi/id/sys_vendor";
+constexpr std::size_t MAX_VENDOR_BYTES = 256;
+constexpr const char* UNKNOWN_MANUFACTURER = "Unknown";
+
+std::string trimmed(std::string_view text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+std::string operatingSystem() {
+    utsname names{};
+    if (uname(&names) != 0) {
+        return "Linux";
+    }
+    return std::string(names.sysname) + " " + names.release;
+}
+
+std::string runtimeVersion(Profile profile) {
+    SDL_version linked{};
+    SDL_GetVersion(&linked);
+    const std::string prefix = profile == Profile::Android ? "AND " : "LNX ";
+    return prefix + std::to_string(linked.major) + "." + std::to_string(linked.minor) + "." +
+           std::to_string(linked.patch);
+}
+
+std::string manufacturerName() {
+    const auto read = readFile(File(VENDOR_FILE), MAX_VENDOR_BYTES);
+    if (!read.isOk()) {
+        return UNKNOWN_MANUFACTURER;
+    }
+    const std::string name = trimmed(std::string(read.bytes.begin(), read.bytes.end()));
+    return name.empty() ? UNKNOWN_MANUFACTURER : name;
+}
+
+std::vector<std::string> preferredLanguages() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    auto tags = localeTags(locales);
+    SDL_free(locales);
+    return tags;
+}
+
+} // namespace
+
+std::vector<std::string> localeTags(const SDL_Locale* locales) {
+    std::vector<std::string> tags;
+    for (const SDL_Locale* l = locales; l != nullptr && l->language != nullptr; ++l) {
+        const std::string_view language = l->language;
+        if (language.empty() || language == "C" || language == "POSIX") {
+            continue;
+        }
+        std::string tag(language);
+        if (l->country != nullptr && *l->country != '\0') {
+            tag += std::string("-") + l->country;
+        }
+        if (std::find(tags.begin(), tags.end(), tag) == tags.end()) {
+            tags.push_back(std::move(tag));
+        }
+    }
+    return tags;
+}
+
+double dpiOrFallback(int status, float dpi) {
+    if (status != 0 || !std::isfinite(dpi) || dpi <= 0.0F) {
+        return Capabilities::FALLBACK_DPI;
+    }
+    return double(dpi);
+}
+
+Capabilities Capabilities::detect(Profile profile) {
+    Capabilities facts;
+    facts.os = operatingSystem();
+    facts.version = runtimeVersion(profile);
+    facts.manufacturer = manufacturerName();
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            facts.screenResolutionX = mode.w;
+            facts.screenResolutionY = mode.h;
+        }
+        float dpi = 0;
+        facts.screenDPI = dpiOrFallback(SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr), dpi);
+    }
+    facts.languages = preferredLanguages();
+    if (!facts.languages.empty()) {
+        facts.localeId = facts.languages.front();
+        facts.language = facts.localeId.substr(0, facts.localeId.find('-'));
+    }
+    return facts;
+}
+
+} // namespace runtime

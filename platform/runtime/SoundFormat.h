@@ -1,0 +1,41 @@
+#pragma once
+// Checks the bytes of a sound file before anything decodes them, and measures the sound: the
+// sound systems refuse what this refuses, with its reason, and the silent system takes its
+// length as the sound's length.
+//
+// WAV goes through SDL's strict reader (a chunk cut short is an error, not a shorter sound).
+// Ogg Vorbis is walked page by page: every page must be whole, the first must open a Vorbis
+// stream, and the last must close it; the length comes from the last page's sample position.
+
+#include "platform/runtime/File.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+enum class SoundKind { Wav, OggVorbis };
+
+struct SoundProbe {
+    SoundKind kind = SoundKind::Wav;
+    double lengthMs = 0.0;
+    std::string error; // empty when the bytes look like a whole sound
+    bool isOk() const { return error.empty(); }
+};
+
+class SoundFormat {
+public:
+    static SoundProbe probe(std::span<const std::uint8_t> bytes);
+    // probe, then the size limits; an error text names the sound: "Cannot load sound <name>: ...".
+    static SoundProbe check(std::span<const std::uint8_t> bytes, std::string_view name);
+    // The whole file, at most MAX_SOUND_FILE_BYTES; an error text names the file.
+    static ReadResult read(const File& file);
+
+private:
+    static SoundProbe probeWav(std::span<const std::uint8_t> bytes);
+    static SoundProbe probeOgg(std::span<const std::uint8_t> bytes);
+};
+
+} // namespace runtime

@@ -1,0 +1,160 @@
+// Textures held by handle: released, filled again, restored after a lost renderer.
+
+#include "SceneFixture.h"
+
+#include "platform/gpu/Image.h"
+#include "platform/gpu/Quad.h"
+#include "platform/gpu/Sprite.h"
+#include "platform/native/Sprite.h"
+#include "platform/native/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace gpu {
+namespace {
+
+using testing::solidBitmap;
+
+uint32_t rgbAt(const native::BitmapData& frame, int x, int y) { return frame.getPixel32(x, y) & 0xFFFFFF; }
+
+struct TextureFixture : ::testing::Test {
+    testing::Scene scene{32, 16};
+    void SetUp() override {
+        ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
+        scene.skyframe->stage().setColor(0x000000);
+    }
+    RenderDevice& device() { return scene.skyframe->device(); }
+    Stage& stage() { return scene.skyframe->stage(); }
+};
+
+// One view built once: a plain image at the left, a flattened sprite holding an image of the
+// same page at the right. Unloading the page blanks both; loading it again (new pixels in the
+// same handle) shows both again.
+TEST_F(TextureFixture, AViewBuiltOnceFollowsItsPageThroughUnloadAndReload) {
+    const TexturePtr page = device().createTexture(*solidBitmap(8, 8, 0xFFFF0000));
+    ASSERT_NE(page, nullptr);
+    auto left = std::make_shared<Image>(page);
+    stage().addChild(left);
+    auto group = std::make_shared<Sprite>();
+    group->addChild(std::make_shared<Image>(page));
+    group->setX(16);
+    group->flatten();
+    stage().addChild(group);
+    auto frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0xFF0000u);
+    EXPECT_EQ(rgbAt(*frame, 20, 4), 0xFF0000u);
+
+    page->release();
+    EXPECT_TRUE(page->isReleased());
+    frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0x000000u);
+    EXPECT_EQ(rgbAt(*frame, 20, 4), 0x000000u);
+
+    ASSERT_TRUE(device().reload(*page, *solidBitmap(8, 8, 0xFF00FF00), 1.0));
+    frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0x00FF00u);
+    EXPECT_EQ(rgbAt(*frame, 20, 4), 0x00FF00u);
+}
+
+// Both reset events make every live texture again from its own copy (the bitmap it came from
+// is long gone), then report the stage's context; the native overlay is drawn again whole.
+TEST_F(TextureFixture, RestoresEveryTextureFromItsOwnCopyAfterALostRenderer) {
+    for (Uint32 type : {Uint32(SDL_RENDER_TARGETS_RESET), Uint32(SDL_RENDER_DEVICE_RESET)}) {
+        SCOPED_TRACE(type);
+        stage().removeChildren();
+        scene.skyframe->nativeOverlay().stage().removeChildren();
+        auto bitmap = solidBitmap(8, 8, 0xFF0000FF);
+        const TexturePtr texture = device().createTexture(*bitmap);
+        bitmap->dispose();
+        const TexturePtr solid = device().createSolidTexture(8, 8, 0xFFFFFF00);
+        stage().addChild(std::make_shared<Image>(texture));
+        auto yellow = std::make_shared<Image>(solid);
+        yellow->setX(8);
+        stage().addChild(yellow);
+        auto square = std::make_shared<native::Sprite>();
+        square->graphics().beginFill(0x00FF00);
+        square->graphics().drawRect(24, 0, 8, 8);
+        scene.skyframe->nativeOverlay().stage().addChild(square);
+        scene.frame();
+
+        std::vector<std::string> log;
+        texture->onRestored().add(signals::ListenerKey(&log, 0), [&](Texture&) { log.push_back("texture"); });
+        stage().onContextCreated().add(signals::ListenerKey(&log, 1), [&] { log.push_back("stage"); });
+        SDL_Texture* before = texture->sdlTexture();
+        SDL_Event event{};
+        event.type = type;
+        EXPECT_TRUE(scene.skyframe->handleEvent(event));
+        EXPECT_EQ(log, (std::vector<std::string>{"texture", "stage"}));
+        EXPECT_NE(texture->sdlTexture(), before);
+
+        const auto frame = scene.frame();
+        EXPECT_EQ(rgbAt(*frame, 4, 4), 0x0000FFu);
+        EXPECT_EQ(rgbAt(*frame, 12, 4), 0xFFFF00u);
+        EXPECT_EQ(rgbAt(*frame, 28, 4), 0x00FF00u);
+        stage().onContextCreated().remove(signals::ListenerKey(&log, 1));
+    }
+}
+
+TEST_F(TextureFixture, IgnoresResetsWhenLostContextHandlingIsOff) {
+    scene.skyframe->setHandlesLostContext(false);
+    const TexturePtr texture = device().createSolidTexture(4, 4, 0xFFFFFFFF);
+    SDL_Texture* before = texture->sdlTexture();
+    SDL_Event event{};
+    event.type = SDL_RENDER_DEVICE_RESET;
+    EXPECT_FALSE(scene.skyframe->handleEvent(event));
+    EXPECT_EQ(texture->sdlTexture(), before);
+}
+
+TEST_F(TextureFixture, RefusesBadSourcesWithAReason) {
+    auto disposed = solidBitmap(4, 4, 0xFFFFFFFF);
+    disposed->dispose();
+    const int tooBig = device().maxTextureSize() + 1;
+    struct Case {
+        const char* what;
+        std::function<TexturePtr()> make;
+    };
+    const std::array<Case, 4> cases{{
+        {"a released bitmap", [&] { return device().createTexture(*disposed); }},
+        {"an empty size", [&] { return device().createSolidTexture(0, 4, 0xFFFFFFFF); }},
+        {"a side over the limit", [&] { return device().createSolidTexture(tooBig, 1, 0xFFFFFFFF); }},
+        {"too few pixels", [&] { return device().createTexture(std::vector<uint32_t>(3), 2, 2); }},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.make(), nullptr);
+        EXPECT_FALSE(device().lastError().empty());
+    }
+}
+
+TEST_F(TextureFixture, SizesAreInUnitsOfTheTexturesScale) {
+    const TexturePtr page = device().createSolidTexture(64, 32, 0xFFFFFFFF, 2.0);
+    const SubTexture region(page, {8, 8, 16, 8});
+    EXPECT_DOUBLE_EQ(page->unitWidth(), 32);
+    EXPECT_DOUBLE_EQ(region.width(), 8);
+    EXPECT_DOUBLE_EQ(Image(region).height(), 4);
+    // A region reaching past the page is cut to it.
+    EXPECT_EQ(SubTexture(page, {60, 0, 16, 16}).region(), (IntRect{60, 0, 4, 16}));
+}
+
+TEST(Atlas, CutsNamedRegionsAndListsSequencesInOrder) {
+    testing::Scene scene(8, 8);
+    ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
+    const TexturePtr page = scene.skyframe->device().createSolidTexture(64, 64, 0xFFFFFFFF);
+    const Atlas atlas(page, {{"walk0002", {16, 0, 16, 16}},
+                             {"walk0001", {0, 0, 16, 16}},
+                             {"wall", {32, 0, 8, 8}},
+                             {"outside", {60, 60, 8, 8}},
+                             {"empty", {0, 0, 0, 5}}});
+    EXPECT_EQ(atlas.names("walk"), (std::vector<std::string>{"walk0001", "walk0002"}));
+    EXPECT_EQ(atlas.getTextures("walk").at(1).region(), (IntRect{16, 0, 16, 16}));
+    EXPECT_EQ(atlas.rejected(), (std::vector<std::string>{"outside", "empty"}));
+    EXPECT_FALSE(atlas.getTexture("outside").has_value());
+    EXPECT_EQ(atlas.getTexture("wall")->page(), page);
+}
+
+} // namespace
+} // namespace gpu

@@ -1,0 +1,20 @@
+// The entry point of every test binary: tests run headless, with SDL's dummy video and audio
+// drivers unless the caller chose others, so no test opens the machine's display or sound card.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// LeakSanitizer asks the program for its default suppressions at start. Fontconfig keeps a
+// small system configuration that the text library starts on its own thread at exit and never
+// frees; it is not ours to release.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
