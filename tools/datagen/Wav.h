@@ -1,7 +1,7 @@
 #pragma once
 // Turns a finished signal into the bytes of a WAV file: 16-bit PCM, mono, at SAMPLE_RATE. The
 // sound effects hand their signals here; OutputFolder writes the bytes. Samples beyond full
-// scale are clamped, never wrapped, and a sample that is not a number becomes silence.
+// scale are clamped, never wrapped, and a sample that is not finite becomes silence.
 
 #include "tools/datagen/Synth.h"
 
