@@ -1,5 +1,6 @@
 #include "app/Sketchpad.h"
 
+#include "app/sketchwell/tools/BrushTuning.h"
 #include "platform/native/Stage.h"
 
 #include <SDL.h>
@@ -15,24 +16,15 @@ constexpr double SWATCH_RADIUS = 34;
 constexpr std::array<uint32_t, 7> COLOURS{0xF35D9C, 0x43AECE, 0xFF0B3B, 0xFF9902,
                                           0xFFF068, 0x7DB955, 0x000000};
 
-void tuneRainbow(app::MultiColourBrushTool& brush) {
-    brush.setColours({0xF2A8C7, 0xF2A8C7, 0x7DB955, 0x7DB955, 0xFFF068, 0xFFF068, 0xFF9902,
-                      0xFF9902, 0x67C6E4, 0x67C6E4, 0xFF0B3B, 0xFF0B3B});
-    brush.setRatios({0, 60, 60, 100, 100, 140, 140, 180, 180, 220, 220, 255});
-    brush.setAlphas(std::vector<double>(12, 1.0));
-    brush.setSize(50);
-    brush.fillScale(0.5, 0.5);
-}
-
 } // namespace
 
 Sketchpad::Sketchpad(native::Stage& stage, tween::Tweens& tweens, std::function<void()> onTap)
     : _stage(stage), _onTap(std::move(onTap)), _brush(tweens),
       _surface(std::make_shared<sketchwell::Sketchwell>(native::Rectangle{
           0, 0, double(stage.stageWidth()) - COLUMN_WIDTH, double(stage.stageHeight())})) {
-    _brush.setSize(50);
+    _brush.setSize(app::BRUSH_SIZE);
     _brush.setColour(COLOURS[0]);
-    tuneRainbow(_rainbow);
+    tuneMultiColourBrush(_rainbow);
     _eraser.setSize(75);
     _stage.addChild(_surface);
     _surface->setMaxLayers(3);

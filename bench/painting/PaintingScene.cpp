@@ -1,20 +1,12 @@
 #include "bench/painting/PaintingScene.h"
 
+#include "app/sketchwell/tools/BrushTuning.h"
 #include "framework/math/Rnd.h"
 #include "platform/native/Shape.h"
 
 namespace bench {
 
 namespace {
-
-void tuneRainbow(app::MultiColourBrushTool& brush) {
-    brush.setColours({0xF2A8C7, 0xF2A8C7, 0x7DB955, 0x7DB955, 0xFFF068, 0xFFF068, 0xFF9902,
-                      0xFF9902, 0x67C6E4, 0x67C6E4, 0xFF0B3B, 0xFF0B3B});
-    brush.setRatios({0, 60, 60, 100, 100, 140, 140, 180, 180, 220, 220, 255});
-    brush.setAlphas(std::vector<double>(12, 1.0));
-    brush.setSize(50);
-    brush.fillScale(0.5, 0.5);
-}
 
 // What earlier strokes left in one third of the canvas: thick zig-zags across the band.
 std::shared_ptr<native::BitmapData> paintedBand(const native::Rectangle& canvas, int band) {
@@ -40,9 +32,9 @@ PaintingScene::PaintingScene() : surface(std::make_shared<sketchwell::Sketchwell
     // The splashes turn by random angles: the same seed paints the same picture every run.
     framework::Rnd::seed(20261226);
     clock.onFrame.add({this, 0}, [this] { stage.enterFrame(); });
-    brush.setSize(50);
+    brush.setSize(app::BRUSH_SIZE);
     brush.setColour(0xF35D9C);
-    tuneRainbow(rainbow);
+    app::tuneMultiColourBrush(rainbow);
     eraser.setSize(75);
     stage.addChild(surface);
     surface->setMaxLayers(CAP);
