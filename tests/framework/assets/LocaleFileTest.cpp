@@ -1,4 +1,4 @@
-#include "platform/assets/LocaleFile.h"
+#include "framework/assets/LocaleFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,109 @@
+#include "platform/navigation/StateHistory.h"
+
+#include "tests/platform/navigation/NavigationRig.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace navigation {
+namespace {
+
+using test::FakeMediator;
+using test::GpuView;
+using test::NavigationRig;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using Backdrop = GpuView<"backdrop">;
+
+std::vector<std::string> pathsOf(const StateHistory& history) {
+    std::vector<std::string> paths;
+    for (const auto& state : history.entries()) {
+        paths.push_back(state.path());
+    }
+    return paths;
+}
+
+struct HistoryRig : NavigationRig {
+    HistoryRig() {
+        map.map("/modal/bg/").toView<Backdrop>().withMediator<FakeMediator<Backdrop>>().asDynamic();
+        navigator.start();
+    }
+};
+
+TEST(StateHistory, StepsBackUnrecordedAndForgetsNewerEntriesOnAnotherChange) {
+    HistoryRig rig;
+    EXPECT_THAT(pathsOf(rig.history), IsEmpty()); // the root is not recorded
+    for (const char* path : {"/a/", "/b/", "/c/"}) {
+        rig.navigator.request(path);
+    }
+    EXPECT_THAT(pathsOf(rig.history), ElementsAre("/c/", "/b/", "/a/"));
+
+    rig.history.back();
+    rig.history.back();
+    EXPECT_EQ(rig.navigator.currentState().path(), "/a/");
+    EXPECT_THAT(pathsOf(rig.history), ElementsAre("/c/", "/b/", "/a/"));
+    EXPECT_EQ(rig.history.position(), 2);
+    rig.journal.take();
+    rig.history.back(); // nothing older
+    EXPECT_THAT(rig.journal.take(), IsEmpty());
+
+    rig.navigator.request("/d/");
+    EXPECT_THAT(pathsOf(rig.history), ElementsAre("/d/", "/a/"));
+    EXPECT_EQ(rig.history.position(), 0);
+}
+
+TEST(StateHistory, ClearDropsTheNewestEntrySoBackReturnsToTheStateUnderIt) {
+    HistoryRig rig;
+    rig.navigator.request("/bg/main/");
+    rig.navigator.request("/modal/bg/settings/");
+    EXPECT_THAT(pathsOf(rig.history), ElementsAre("/bg/main/modal/bg/settings/", "/bg/main/"));
+
+    rig.history.clear();
+    EXPECT_THAT(pathsOf(rig.history), ElementsAre("/bg/main/"));
+    EXPECT_EQ(rig.history.position(), -1);
+    rig.history.back();
+    EXPECT_EQ(rig.navigator.currentState(), State("/bg/main/"));
+    EXPECT_EQ(rig.history.position(), 0);
+    EXPECT_THAT(pathsOf(rig.history), ElementsAre("/bg/main/"));
+
+    // A modal entry that stays is stepped back to as the modal over its base.
+    rig.navigator.request("/modal/bg/confirm/x/");
+    rig.navigator.request("/bg/done/");
+    rig.history.back();
+    EXPECT_TRUE(rig.navigator.isDynamic());
+    EXPECT_EQ(rig.navigator.currentState().path(), "/bg/main/modal/bg/confirm/x/");
+}
+
+TEST(StateHistory, KeepsTheNewestHundredEntries) {
+    HistoryRig rig;
+    for (int i = 0; i < 150; ++i) {
+        rig.navigator.request("/s" + std::to_string(i) + "/");
+    }
+    ASSERT_EQ(rig.history.entries().size(), StateHistory::MAX_ENTRIES);
+    EXPECT_EQ(rig.history.entries().front().path(), "/s149/");
+    EXPECT_EQ(rig.history.entries().back().path(), "/s50/");
+}
+
+TEST(StateHistory, StepsOnceForABackRepeatedDuringATransition) {
+    HistoryRig rig;
+    rig.navigator.request("/a/");
+    rig.navigator.request("/b/");
+    rig.navigator.request("/modal/bg/");
+    rig.journal.hold("in backdrop");
+    rig.history.clear();
+    rig.navigator.request("/c/");
+    rig.navigator.request("/modal/bg/");
+    // The backdrop's intro holds the change; both backs ask for the same entry.
+    rig.history.back();
+    rig.history.back();
+    rig.journal.release("in backdrop");
+    EXPECT_EQ(rig.navigator.currentState(), State("/c/"));
+    EXPECT_EQ(rig.history.position(), 1);
+}
+
+} // namespace
+} // namespace navigation
