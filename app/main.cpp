@@ -1,6 +1,7 @@
 // The desktop painting window, until the app shell stands: the drawing surface with its brushes
-// and eraser (Sketchpad), on the one clock, in a real SDL window (or a headless one under
-// SDL_VIDEODRIVER=dummy), with the sound tree and the persisted volume. M mutes and unmutes.
+// and eraser (Sketchpad) on the native layer, over a white GPU background, on the one clock, in
+// a real SDL window (or a headless one under SDL_VIDEODRIVER=dummy), with the sound tree and the
+// persisted volume. M mutes and unmutes.
 
 #include "app/Sketchpad.h"
 #include "app/model/ids/SndId.h"
@@ -12,13 +13,14 @@
 #include "framework/runtime/TrackerLogger.h"
 #include "framework/sound/AudioMixer.h"
 #include "framework/sound/SoundOutput.h"
+#include "platform/gpu/Quad.h"
+#include "platform/gpu/Skyframe.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/inject/EventBus.h"
-#include "platform/native/OverlayRenderer.h"
 #include "platform/native/Stage.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Folders.h"
 #include "platform/runtime/MainLoop.h"
-#include "platform/runtime/OverlayPresenter.h"
 #include "platform/runtime/SdlWindow.h"
 #include "platform/tween/Clock.h"
 
@@ -57,6 +59,14 @@ double storedVolume(const framework::IPersistantDataModel& userData) {
     return volume != nullptr ? *volume : 1.0;
 }
 
+// The GPU root: for now only a white background under the whole stage, so the native painting
+// surface shows over GPU content as it will in the app.
+gpu::DisplayObjectPtr makeRoot(int stageWidth, int stageHeight) {
+    auto root = std::make_shared<gpu::Sprite>();
+    root->addChild(std::make_shared<gpu::Quad>(stageWidth, stageHeight, 0xFFFFFF));
+    return root;
+}
+
 } // namespace
 
 int main() {
@@ -82,16 +92,19 @@ int main() {
         loadTapSound(*sounds, fx);
         mixer.setGlobalVolume(storedVolume(*userData));
 
-        native::Stage stage(window.pixelWidth(), window.pixelHeight());
-        clock.onFrame.add({&stage, 0}, [&stage, &sounds] {
+        const int width = window.pixelWidth();
+        const int height = window.pixelHeight();
+        auto stage = std::make_shared<native::Stage>(width, height);
+        clock.onFrame.add({stage.get(), 0}, [&stage, &sounds] {
             sounds->pump();
-            stage.enterFrame();
+            stage->enterFrame();
         });
-        app::Sketchpad pad(stage, clock.tweens(), [&fx] { fx.play(tapSoundId()); });
-        native::OverlayRenderer renderer(stage, window.pixelWidth(), window.pixelHeight());
-        runtime::OverlayPresenter presenter(window.renderer(), window.pixelWidth(),
-                                            window.pixelHeight());
-        runtime::MainLoop loop(window, application, stage, renderer, presenter,
+        app::Sketchpad pad(*stage, clock.tweens(), [&fx] { fx.play(tapSoundId()); });
+        gpu::Skyframe skyframe(
+            window.renderer(), {0, 0, width, height},
+            [width, height] { return makeRoot(width, height); }, stage);
+        skyframe.start();
+        runtime::MainLoop loop(window, application, skyframe,
                                [&clock](double ms) { clock.tick(ms); });
         application.onKeyDown().add({&pad, 0}, [&](runtime::KeyboardEvent& event) {
             if (event.keyCode == SDLK_m) {

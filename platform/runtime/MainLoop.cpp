@@ -1,9 +1,8 @@
 #include "platform/runtime/MainLoop.h"
 
-#include "platform/native/OverlayRenderer.h"
+#include "platform/gpu/Skyframe.h"
 #include "platform/native/Stage.h"
 #include "platform/runtime/Application.h"
-#include "platform/runtime/OverlayPresenter.h"
 #include "platform/runtime/SdlWindow.h"
 
 #include <SDL.h>
@@ -21,14 +20,14 @@ constexpr double MAX_FRAME_MS = 100.0;
 constexpr int STAGE_BROADCAST_PRIORITY = std::numeric_limits<int>::min();
 } // namespace
 
-MainLoop::MainLoop(SdlWindow& window, Application& application, native::Stage& stage,
-                   native::OverlayRenderer& renderer, OverlayPresenter& presenter, Tick tick)
-    : _window(window), _application(application), _stage(stage), _renderer(renderer),
-      _presenter(presenter), _tick(std::move(tick)) {
-    _application.onActivate().add({this, 0}, [this] { _stage.onActivate().dispatch(); },
-                                  STAGE_BROADCAST_PRIORITY);
-    _application.onDeactivate().add({this, 0}, [this] { _stage.onDeactivate().dispatch(); },
-                                    STAGE_BROADCAST_PRIORITY);
+MainLoop::MainLoop(SdlWindow& window, Application& application, gpu::Skyframe& skyframe, Tick tick)
+    : _window(window), _application(application), _skyframe(skyframe), _tick(std::move(tick)) {
+    _application.onActivate().add(
+        {this, 0}, [this] { _skyframe.nativeOverlay().stage().onActivate().dispatch(); },
+        STAGE_BROADCAST_PRIORITY);
+    _application.onDeactivate().add(
+        {this, 0}, [this] { _skyframe.nativeOverlay().stage().onDeactivate().dispatch(); },
+        STAGE_BROADCAST_PRIORITY);
 }
 
 MainLoop::~MainLoop() {
@@ -60,35 +59,33 @@ bool MainLoop::frame(double elapsedMs) {
         handle(event);
     }
     _tick(elapsedMs);
-    const auto& redrawn = _renderer.render();
-    _presenter.upload(_renderer.buffer(), redrawn);
-    SDL_SetRenderDrawColor(_window.renderer(), 255, 255, 255, 255);
-    SDL_RenderClear(_window.renderer());
-    _presenter.draw();
+    _skyframe.nextFrame(elapsedMs / 1000.0);
     SDL_RenderPresent(_window.renderer());
     return !_application.hasExited();
 }
 
 void MainLoop::handle(const SDL_Event& event) {
-    if (_application.handle(event)) {
+    if (_skyframe.handleEvent(event) || _application.handle(event)) {
         return;
     }
-    // Window points to stage units: points to drawable pixels, then pixels to stage units.
+    // Window points to drawable pixels, which the framework maps to stage units.
     const double toPixels = double(_window.pixelWidth()) / double(std::max(1, _window.width()));
-    const double toStage = toPixels / _renderer.scale();
+    auto toStage = [&](int x, int y) {
+        return _skyframe.viewportToStage({x * toPixels, y * toPixels});
+    };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            _stage.pointerDown(event.button.x * toStage, event.button.y * toStage);
+            _skyframe.pointerDown(toStage(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-            _stage.pointerUp(event.button.x * toStage, event.button.y * toStage);
+            _skyframe.pointerUp(toStage(event.button.x, event.button.y));
         }
         break;
     case SDL_MOUSEMOTION:
-        _stage.pointerMove(event.motion.x * toStage, event.motion.y * toStage);
+        _skyframe.pointerMove(toStage(event.motion.x, event.motion.y));
         break;
     default:
         break;

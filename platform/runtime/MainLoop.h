@@ -1,9 +1,10 @@
 #pragma once
-// The one main loop of the desktop build. Each frame it takes the window's events (the pointer
-// goes to the stage; focus, quit and keys to the application, whose activation and deactivation
-// the stage hears too), advances the one clock by the time that passed, then renders the native
-// stage's dirty rectangles and presents them over a white background. It runs until the
-// application exits, at the application's frame rate.
+// The one main loop of the desktop build. Each frame it takes the window's events (renderer
+// resets to the display framework, the pointer to its stages; focus, quit and keys to the
+// application, whose activation and deactivation the native stage hears too), advances the one
+// clock by the time that passed, then advances the display framework, which draws the GPU tree
+// with the native layer over it, and presents the frame. It runs until the application exits,
+// at the application's frame rate.
 //
 // The loop is the only place that reads the wall clock; `frame` takes the elapsed time as an
 // argument, so a test runs the same loop on a manual clock.
@@ -12,25 +13,23 @@
 
 union SDL_Event;
 
-namespace native {
-class OverlayRenderer;
-class Stage;
-} // namespace native
+namespace gpu {
+class Skyframe;
+} // namespace gpu
 
 namespace runtime {
 
 class Application;
-class OverlayPresenter;
 class SdlWindow;
 
 class MainLoop {
 public:
     using Tick = std::function<void(double elapsedMs)>;
 
-    // `tick` advances the clock by a frame's time; it is expected to end with the stage's
-    // frame (Stage::enterFrame).
-    MainLoop(SdlWindow& window, Application& application, native::Stage& stage,
-             native::OverlayRenderer& renderer, OverlayPresenter& presenter, Tick tick);
+    // `tick` advances the clock by a frame's time; it is expected to end with the native
+    // stage's frame (native::Stage::enterFrame). The framework must draw into the window's
+    // renderer.
+    MainLoop(SdlWindow& window, Application& application, gpu::Skyframe& skyframe, Tick tick);
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
@@ -45,9 +44,7 @@ private:
 
     SdlWindow& _window;
     Application& _application;
-    native::Stage& _stage;
-    native::OverlayRenderer& _renderer;
-    OverlayPresenter& _presenter;
+    gpu::Skyframe& _skyframe;
     Tick _tick;
 };
 

@@ -32,7 +32,7 @@ void SplashBrush::start(int32_t id) {
 
 void SplashBrush::end(int32_t id, bool isLastPoint) {
     const uint64_t serial = ++_endSerial;
-    _pendingEnd = PendingEnd{id, isLastPoint, serial, {}};
+    _pendingEnd = PendingEnd{id, isLastPoint, serial, {}, _colourTransform};
     const auto endSplash = splash(id, [this, serial] {
         if (_pendingEnd && _pendingEnd->serial == serial) {
             completePendingEnd(true);
@@ -72,9 +72,13 @@ void SplashBrush::completePendingEnd(bool isSplashBaked) {
             pending.splash->removeFromParent();
         }
     }
-    if (_layer) {
-        BrushTool::end(pending.id, pending.isLastPoint);
+    if (!_layer) {
+        return;
     }
+    const native::ColorTransform current = _colourTransform;
+    _colourTransform = pending.colourTransform;
+    BrushTool::end(pending.id, pending.isLastPoint);
+    _colourTransform = current;
 }
 
 } // namespace app

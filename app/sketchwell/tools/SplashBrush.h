@@ -47,6 +47,9 @@ private:
         uint64_t serial = 0;
         // Held, so that the end comes on time even when the layer has let go of the splash.
         std::shared_ptr<Splash> splash;
+        // The colour the stroke was painted in: a colour picked while its end splash plays
+        // belongs to the next stroke.
+        native::ColorTransform colourTransform;
     };
 
     void completePendingEnd(bool isSplashBaked);

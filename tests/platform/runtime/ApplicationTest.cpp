@@ -1,15 +1,15 @@
 #include "platform/runtime/Application.h"
 
-#include "platform/native/OverlayRenderer.h"
+#include "platform/gpu/Skyframe.h"
 #include "platform/native/Stage.h"
 #include "platform/runtime/MainLoop.h"
-#include "platform/runtime/OverlayPresenter.h"
 #include "platform/runtime/SdlWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -190,11 +190,11 @@ TEST(Application, SetsTheSystemsScreenSaver) {
 TEST(MainLoop, FeedsWindowEventsToTheApplicationAndTheStage) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     runtime::SdlWindow window("test", 16, 16);
-    native::Stage stage(16, 16);
-    native::OverlayRenderer renderer(stage, window.pixelWidth(), window.pixelHeight());
-    runtime::OverlayPresenter presenter(window.renderer(), window.pixelWidth(), window.pixelHeight());
+    auto shared = std::make_shared<native::Stage>(16, 16);
+    native::Stage& stage = *shared;
+    gpu::Skyframe skyframe(window.renderer(), {0, 0, 16, 16}, {}, shared);
     Application app(Profile::Android);
-    runtime::MainLoop loop(window, app, stage, renderer, presenter, [&](double) { stage.enterFrame(); });
+    runtime::MainLoop loop(window, app, skyframe, [&](double) { stage.enterFrame(); });
     Journal journal(app);
     stage.onActivate().add({&stage, 1}, [&] { journal.lines.push_back("stage activate"); });
     stage.onDeactivate().add({&stage, 2}, [&] { journal.lines.push_back("stage deactivate"); });

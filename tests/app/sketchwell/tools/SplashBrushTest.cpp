@@ -138,6 +138,38 @@ TEST_F(SplashBrushTest, LettingGoOfTheToolDuringTheEndSplashBakesTheStrokeWithou
     }
 }
 
+// A colour picked while the end splash plays is the next stroke's: the pending end bakes the
+// last part of the stroke in the colour it was painted in, however it completes.
+TEST_F(SplashBrushTest, AColourPickedDuringTheEndSplashLeavesTheEndingStrokeInItsOwnColour) {
+    constexpr uint32_t NEXT = 0xCC3333;
+    struct Case {
+        const char* name;
+        void (*complete)(SplashBrushTest&);
+    };
+    const Case cases[] = {
+        {"splash plays out", [](SplashBrushTest& t) { t.tweens.advance(SPLASH_MS + 1); }},
+        {"next stroke", [](SplashBrushTest& t) { t.painting.press(120, 60); }},
+        {"disabled", [](SplashBrushTest& t) { t.painting.surface->setEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        painting.release(120, 60);
+        tweens.advance(SPLASH_MS + 1);
+        painting.surface->clear();
+        painting.surface->setEnabled(true);
+        brush.setColour(PAINT);
+        painting.tap(40, 60);
+        const auto layer = layerAt(0);
+        ASSERT_NE(layer, nullptr);
+        brush.setColour(NEXT);
+
+        c.complete(*this);
+        EXPECT_FALSE(brush.hasPendingEnd());
+        EXPECT_EQ(rgbAt(*layer->bitmapData(), 40, 60), PAINT);
+        EXPECT_EQ(brush.colour(), NEXT);
+    }
+}
+
 TEST_F(SplashBrushTest, AClearDuringTheEndSplashLeavesItsCompletionHarmless) {
     painting.tap(80, 60);
     const auto layer = layerAt(0);
