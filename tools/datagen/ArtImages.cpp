@@ -1,0 +1,7 @@
+#include "tools/datagen/ArtImages.h"
+
+namespace datagen {
+
+std::vector<std::string> writeArtImages(const OutputFolder&, const std::filesystem::path&) { return {}; }
+
+} // namespace datagen
