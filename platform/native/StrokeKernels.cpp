@@ -1,5 +1,7 @@
 #include "platform/native/StrokeKernels.h"
 
+#include "platform/native/PixelMath.h"
+
 // Built for AVX2 and for any x86-64, picked at load time. The loops are plain so that the
 // vectoriser takes them (this file is built with -O3; -fno-math-errno and -fno-trapping-math
 // let the square roots and the selects of the span kernel vectorise).
@@ -9,22 +11,10 @@ namespace native::kernels {
 
 namespace {
 
-constexpr uint32_t LOW_PAIR = 0x00FF00FFu;
-constexpr uint32_t HIGH_PAIR = 0xFF00FF00u;
-constexpr uint32_t HALF_PAIR = 0x00800080u;
-
-// Each byte of `p` times a/255, rounded to the nearest integer (exact for every byte and a).
-inline __attribute__((always_inline)) uint32_t scalePixel(uint32_t p, uint32_t a) {
-    uint32_t rb = (p & LOW_PAIR) * a + HALF_PAIR;
-    rb = ((rb + ((rb >> 8) & LOW_PAIR)) >> 8) & LOW_PAIR;
-    uint32_t ag = ((p >> 8) & LOW_PAIR) * a + HALF_PAIR;
-    ag = (ag + ((ag >> 8) & LOW_PAIR)) & HIGH_PAIR;
-    return rb | ag;
-}
+using math::scalePixel;
 
 inline __attribute__((always_inline)) uint32_t coverOver(uint32_t d, uint32_t s, uint32_t cover) {
-    const uint32_t c = scalePixel(s, cover);
-    return c + scalePixel(d, 255u - (c >> 24));
+    return math::over(d, scalePixel(s, cover));
 }
 
 } // namespace
