@@ -1,0 +1,17 @@
+#pragma once
+// The drawings of the atlas textures: a small vocabulary of shapes (round buttons with glyphs,
+// drawer icons, the characters' faces, splats, frames, furniture) that every texture of the
+// table is drawn from. The atlas writer hands each texture its own surface; the drawing fills
+// it in stage units, so one drawing serves every multiplier.
+
+#include "tools/datagen/TextureTable.h"
+
+#include <cairo.h>
+
+namespace datagen {
+
+// Draws the texture onto `cr`, whose user space is the texture's `width` × `height` stage
+// units. Depends on nothing but the spec, so every run draws the same pixels.
+void drawTexture(cairo_t* cr, const TextureSpec& spec);
+
+} // namespace datagen
