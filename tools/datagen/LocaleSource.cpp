@@ -1,5 +1,7 @@
 #include "tools/datagen/LocaleSource.h"
 
+#include "platform/text/HtmlMarkup.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -22,53 +24,11 @@ bool isIdCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// The length of the well-formed UTF-8 sequence at the start of the text (no overlong forms,
-// no surrogates, nothing past U+10FFFF); none when it is not one.
-std::optional<std::size_t> utf8SequenceLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() < length) {
-        return std::nullopt;
-    }
-    const auto second = static_cast<unsigned char>(text[1]);
-    if (second < low || second > high) {
-        return std::nullopt;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-    }
-    return length;
-}
-
+// Whether the text is well-formed UTF-8, by the text engine's own rule.
 bool isUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const auto length = utf8SequenceLength(text);
-        if (!length) {
-            return false;
-        }
-        text.remove_prefix(*length);
-    }
-    return true;
+    bool isValid = false;
+    text::validUtf8(text, &isValid);
+    return isValid;
 }
 
 } // namespace
