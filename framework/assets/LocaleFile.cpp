@@ -1,6 +1,7 @@
 #include "framework/assets/LocaleFile.h"
 
 #include "platform/runtime/File.h"
+#include "platform/text/HtmlMarkup.h"
 
 #include <pugixml.hpp>
 
@@ -16,53 +17,6 @@ constexpr std::string_view ROOT_NAME = "locale";
 constexpr std::string_view TEXT_ELEMENT = "txt";
 constexpr std::string_view SECONDS_ELEMENT = "snd";
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// The offset of the first byte that does not begin a well-formed UTF-8 sequence (no overlong
-// forms, no surrogates, nothing past U+10FFFF); empty when every byte does.
-std::optional<std::size_t> firstInvalidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return i;
-        }
-        if (text.size() - i < length) {
-            return i;
-        }
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        if (second < low || second > high) {
-            return i;
-        }
-        for (std::size_t k = 2; k < length; ++k) {
-            if (!isContinuation(static_cast<unsigned char>(text[i + k]))) {
-                return i;
-            }
-        }
-        i += length;
-    }
-    return std::nullopt;
-}
 
 // Appends what pugixml prints to a string.
 class StringWriter : public pugi::xml_writer {
@@ -153,7 +107,7 @@ LocaleFile LocaleFile::parse(std::string_view xml, std::string_view sourceName,
     if (xml.starts_with(UTF8_BOM)) {
         xml.remove_prefix(UTF8_BOM.size());
     }
-    if (const auto at = firstInvalidUtf8(xml)) {
+    if (const auto at = text::firstInvalidUtf8(xml)) {
         return failed(LocaleFileError::NotUtf8,
                       "Locale file " + name + " is not UTF-8 (byte " + std::to_string(*at) + ")");
     }

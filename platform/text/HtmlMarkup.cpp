@@ -396,6 +396,14 @@ private:
 
 } // namespace
 
+std::optional<std::size_t> firstInvalidUtf8(std::string_view text) {
+    const gchar* end = nullptr;
+    if (g_utf8_validate(text.data(), gssize(text.size()), &end) == TRUE) {
+        return std::nullopt;
+    }
+    return std::size_t(end - text.data());
+}
+
 std::string validUtf8(std::string_view textIn, bool* isValid) {
     const bool valid = g_utf8_validate(textIn.data(), gssize(textIn.size()), nullptr) == TRUE;
     if (isValid != nullptr) {

@@ -20,6 +20,7 @@
 // Sizes come out in Pango's units of 1/1024 point; the text engine lays out at 72 dpi, so a
 // point is a pixel there.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,10 @@ std::string escapeMarkup(std::string_view text);
 // The text as valid UTF-8 (each broken sequence becomes U+FFFD), with `isValid` telling whether
 // it was valid already.
 std::string validUtf8(std::string_view text, bool* isValid = nullptr);
+
+// The offset of the first byte that does not begin a well-formed UTF-8 sequence (a NUL byte
+// counts as one); none when the whole text is well-formed.
+std::optional<std::size_t> firstInvalidUtf8(std::string_view text);
 
 // Font sizes (pixels) are kept within these.
 inline constexpr double MIN_FONT_SIZE = 1;
