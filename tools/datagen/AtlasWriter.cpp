@@ -5,6 +5,7 @@
 #include "tools/datagen/AtlasPacker.h"
 #include "tools/datagen/TextureArt.h"
 #include "tools/datagen/TextureTable.h"
+#include "tools/contact/ContactLabel.h"
 
 #include <cairo.h>
 
@@ -135,45 +136,6 @@ std::string atlasName(AtlasGroup group) {
     return "default";
 }
 
-// A 3 × 5 pixel font for the contact sheet's labels. Drawn by hand, so the sheet needs no
-// system fonts and reads the same everywhere.
-struct Glyph {
-    char letter;
-    const char* rows;  // five rows of three, '#' for ink
-};
-
-constexpr std::array<Glyph, 38> LABEL_FONT{{
-    {'a', ".#.#.#####.##.#"}, {'b', "##.#.###.#.###."}, {'c', ".###..#..#...##"},
-    {'d', "##.#.##.##.###."}, {'e', "####..##.#..###"}, {'f', "####..##.#..#.."},
-    {'g', ".###..#.##.#.##"}, {'h', "#.##.#####.##.#"}, {'i', "###.#..#..#.###"},
-    {'j', "..#..#..##.#.#."}, {'k', "#.##.###.#.##.#"}, {'l', "#..#..#..#..###"},
-    {'m', "#.########.##.#"}, {'n', "##.#.##.##.##.#"}, {'o', ".#.#.##.##.#.#."},
-    {'p', "##.#.###.#..#.."}, {'q', ".#.#.##.###..##"}, {'r', "##.#.###.#.##.#"},
-    {'s', ".###...#...###."}, {'t', "###.#..#..#..#."}, {'u', "#.##.##.##.####"},
-    {'v', "#.##.##.##.#.#."}, {'w', "#.##.########.#"}, {'x', "#.##.#.#.#.##.#"},
-    {'y', "#.##.#.#..#..#."}, {'z', "###..#.#.#..###"}, {'0', "####.##.##.####"},
-    {'1', ".#.##..#..#.###"}, {'2', "##...#.#.#..###"}, {'3', "##...#.#...###."},
-    {'4', "#.##.####..#..#"}, {'5', "####..##...###."}, {'6', ".###..####.####"},
-    {'7', "###..#.#..#..#."}, {'8', "####.#####.####"}, {'9', "####.####..###."},
-    {'_', "............###"}, {'-', "......###......"},
-}};
-
-void drawLabel(native::BitmapData& sheet, const std::string& text, int x, int y, int scale) {
-    for (char letter : text) {
-        const auto glyph = std::find_if(LABEL_FONT.begin(), LABEL_FONT.end(),
-                                        [letter](const Glyph& g) { return g.letter == letter; });
-        if (glyph != LABEL_FONT.end()) {
-            const std::string_view rows = glyph->rows;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                if (rows[i] == '#') {
-                    sheet.fillRect({x + int(i % 3) * scale, y + int(i / 3) * scale, scale, scale}, 0xFF33263F);
-                }
-            }
-        }
-        x += 4 * scale;
-    }
-}
-
 // Every texture shrunk into a cell with its name below, in table order.
 void writeContactSheet(const OutputFolder& folder, const std::filesystem::path& relative,
                        const std::vector<Rendered>& textures, std::vector<std::string>& errors) {
@@ -200,7 +162,7 @@ void writeContactSheet(const OutputFolder& folder, const std::filesystem::path& 
     cairo_destroy(cr);
     cairo_surface_flush(sheet->surface());
     for (std::size_t i = 0; i < textures.size(); ++i) {
-        drawLabel(*sheet, textures[i].spec->name, int(i) % COLUMNS * CELL_W + 6,
+        contact::drawLabel(*sheet, textures[i].spec->name, int(i) % COLUMNS * CELL_W + 6,
                   int(i) / COLUMNS * CELL_H + CELL_H - 16, LABEL_SCALE);
     }
     sheet->markChanged(sheet->rect());
