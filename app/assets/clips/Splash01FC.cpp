@@ -1,5 +1,7 @@
 #include "app/assets/clips/Splash01FC.h"
 
+#include "app/assets/clips/ClipTiming.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -7,6 +9,9 @@
 namespace app {
 
 namespace {
+
+using cliptime::easeOut;
+using cliptime::progress;
 
 // A droplet flies along its angle from the centre, growing as it goes; it leaves the tongue
 // only once the animation is `delay` of the way through.
@@ -25,13 +30,6 @@ struct Arm {
     double tongueWidth;      // half width at the base
     std::vector<Droplet> droplets;
 };
-
-double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
-
-// Frame 1 is t = 0, the last frame t = 1.
-double progress(int frame, int totalFrames) {
-    return totalFrames <= 1 ? 1.0 : double(frame - 1) / double(totalFrames - 1);
-}
 
 void drawTongue(native::Graphics& g, double length, double halfWidth) {
     const double tip = halfWidth * 0.55;

@@ -1,7 +1,7 @@
 #include "app/assets/clips/characters/CharacterPen.h"
 
 #include "app/assets/clips/ClipPen.h"
-#include "app/assets/clips/characters/MotionCurves.h"
+#include "app/assets/clips/ClipTiming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,8 +73,8 @@ void CharacterPen::setPose(const CharacterPose& pose, uint32_t edge) {
     const double sy = 1 - std::clamp(pose.squash, -MAX_SQUASH, MAX_SQUASH);
     const double sx = 1 / sy;
     const double s = pose.size / LOCAL_SIZE;
-    const double cosine = std::cos(motion::radians(pose.lean));
-    const double sine = std::sin(motion::radians(pose.lean));
+    const double cosine = std::cos(cliptime::radians(pose.lean));
+    const double sine = std::sin(cliptime::radians(pose.lean));
     _place = {pose.x, pose.y, s * sx * cosine, s * sx * sine, -s * sy * sine, s * sy * cosine};
 }
 
@@ -98,7 +98,7 @@ void CharacterPen::curveTo(double cx, double cy, double x, double y) {
 void CharacterPen::ellipse(double cx, double cy, double rx, double ry, double degrees) {
     // Eight quadratic pieces in the character's frame; an affine map keeps a quadratic one, so
     // mapping the points maps the curve.
-    const double turn = motion::radians(degrees);
+    const double turn = cliptime::radians(degrees);
     const double c = std::cos(turn);
     const double s = std::sin(turn);
     auto at = [&](double angle, double scale) {
@@ -106,7 +106,7 @@ void CharacterPen::ellipse(double cx, double cy, double rx, double ry, double de
         const double py = ry * std::sin(angle) * scale;
         return Spot{cx + px * c - py * s, cy + px * s + py * c};
     };
-    const double step = motion::PI / 4;
+    const double step = cliptime::PI / 4;
     const double controlScale = 1 / std::cos(step / 2);
     const Spot start = at(0, 1);
     moveTo(start.x, start.y);
@@ -148,7 +148,7 @@ void CharacterPen::feet(uint32_t rgb) {
 void CharacterPen::arms(uint32_t rgb, double shoulderX, double armLength) {
     for (const double side : {-1.0, 1.0}) {
         const double degrees = side < 0 ? _pose.leftArm : _pose.rightArm;
-        const double angle = motion::radians(degrees);
+        const double angle = cliptime::radians(degrees);
         const double half = armLength / 2;
         // The arm hangs from its shoulder: its long axis points along the swing.
         edged(rgb);
@@ -223,7 +223,7 @@ void CharacterPen::mossa() {
     feet(clippen::MOSSA_PINK);
     for (const double side : {-1.0, 1.0}) {
         // The ears trail a move by turning about the middle of the head.
-        const double turn = motion::radians(_pose.sway);
+        const double turn = cliptime::radians(_pose.sway);
         const double ex = side * 62 * std::cos(turn) + 80 * std::sin(turn);
         const double ey = -80 * std::cos(turn) + side * 62 * std::sin(turn);
         edged(clippen::MOSSA_PINK);
@@ -254,7 +254,7 @@ void CharacterPen::tibbet() {
         const double tilt = side * 28.6 + _pose.sway;
         const double rootX = side * 14;
         const double rootY = side == 0 ? -94 : -86;
-        const double t = motion::radians(tilt);
+        const double t = cliptime::radians(tilt);
         edged(clippen::TIBBET_DEEP_BLUE);
         ellipse(rootX + 26 * std::sin(t), rootY - 26 * std::cos(t), 16, 30, tilt);
         end();

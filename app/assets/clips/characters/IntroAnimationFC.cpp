@@ -2,7 +2,7 @@
 
 #include "app/assets/clips/ClipPen.h"
 #include "app/assets/clips/characters/CharacterPen.h"
-#include "app/assets/clips/characters/MotionCurves.h"
+#include "app/assets/clips/ClipTiming.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@ namespace app {
 
 namespace {
 
-using motion::span;
+using cliptime::span;
 
 constexpr double EDGE_WIDTH = 5;
 
@@ -131,10 +131,10 @@ void flat(native::Graphics& g, uint32_t rgb) {
 
 // Before the burst, a drop of the splat's paint flies in, stretched along its way.
 void drawDrop(native::Graphics& g, const Splat& s, int frame) {
-    const double t = motion::easeIn(span(frame, DROPS_START, IntroAnimationFC::SPLATS_FRAME));
-    const double x = motion::lerp(s.fromX, s.x, t);
-    const double y = motion::lerp(s.fromY, s.y, t);
-    const double heading = std::atan2(s.y - s.fromY, s.x - s.fromX) * 180 / motion::PI;
+    const double t = cliptime::easeIn(span(frame, DROPS_START, IntroAnimationFC::SPLATS_FRAME));
+    const double x = cliptime::lerp(s.fromX, s.x, t);
+    const double y = cliptime::lerp(s.fromY, s.y, t);
+    const double heading = std::atan2(s.y - s.fromY, s.x - s.fromX) * 180 / cliptime::PI;
     edged(g, s.colour);
     clippen::ellipse(g, x, y, s.radius * (0.35 + 0.25 * t), s.radius * 0.22, heading);
     g.endFill();
@@ -146,13 +146,13 @@ void splatRim(native::Graphics& g, const Splat& s, double r) {
     constexpr int SAMPLES = 48;
     auto rim = [&](int i) {
         const double degrees = 360.0 * double(i % SAMPLES) / SAMPLES;
-        double reach = 0.9 + 0.05 * std::sin(motion::radians(3 * degrees)) +
-                       0.03 * std::sin(motion::radians(7 * degrees));
+        double reach = 0.9 + 0.05 * std::sin(cliptime::radians(3 * degrees)) +
+                       0.03 * std::sin(cliptime::radians(7 * degrees));
         for (const Tongue& t : s.tongues) {
             const double off = std::remainder(degrees - t.angleDegrees, 360.0) / t.width;
             reach += t.reach * std::exp(-off * off);
         }
-        const double a = motion::radians(degrees);
+        const double a = cliptime::radians(degrees);
         return clippen::Vec{s.x + r * reach * std::cos(a), s.y + r * reach * std::sin(a)};
     };
     auto between = [&](int i) {
@@ -170,16 +170,16 @@ void splatRim(native::Graphics& g, const Splat& s, double r) {
 }
 
 void drawSplat(native::Graphics& g, const Splat& s, int frame) {
-    const double pop = motion::backOut(span(frame, IntroAnimationFC::SPLATS_FRAME, BURST_END));
+    const double pop = cliptime::backOut(span(frame, IntroAnimationFC::SPLATS_FRAME, BURST_END));
     // While the invitation is spoken the paint breathes a little.
     const double breath = frame >= IntroAnimationFC::VOICE_FRAME
-                              ? 0.03 * motion::swing(frame, IntroAnimationFC::VOICE_FRAME, 24)
+                              ? 0.03 * cliptime::swing(frame, IntroAnimationFC::VOICE_FRAME, 24)
                               : 0;
-    const double r = s.radius * motion::lerp(0.3, 1, pop) * (1 + breath);
-    const double fly = motion::easeOut(span(frame, IntroAnimationFC::SPLATS_FRAME, DROPLETS_END));
+    const double r = s.radius * cliptime::lerp(0.3, 1, pop) * (1 + breath);
+    const double fly = cliptime::easeOut(span(frame, IntroAnimationFC::SPLATS_FRAME, DROPLETS_END));
     for (const Droplet& d : s.droplets) {
-        const double a = motion::radians(d.angleDegrees);
-        const double distance = s.radius * motion::lerp(0.4, d.distance, fly);
+        const double a = cliptime::radians(d.angleDegrees);
+        const double distance = s.radius * cliptime::lerp(0.4, d.distance, fly);
         edged(g, s.colour);
         g.drawCircle(s.x + distance * std::cos(a), s.y + distance * std::sin(a),
                      s.radius * d.radius * (0.5 + 0.5 * fly));
@@ -196,7 +196,7 @@ void drawSplat(native::Graphics& g, const Splat& s, int frame) {
 
 // The rainbow is swept on like a brush stroke, left to right, over the splats' frames.
 void drawRainbow(native::Graphics& g, int frame) {
-    const double sweep = 180 * motion::easeInOut(span(frame, RAINBOW_START, RAINBOW_END));
+    const double sweep = 180 * cliptime::easeInOut(span(frame, RAINBOW_START, RAINBOW_END));
     if (sweep <= 0) {
         return;
     }
@@ -214,7 +214,7 @@ void drawClouds(native::Graphics& g, int frame) {
     const std::array<std::pair<double, int>, 2> clouds = {
         {{-middle, RAINBOW_START}, {middle, RAINBOW_END - 4}}};
     for (const auto& [x, start] : clouds) {
-        const double pop = motion::backOut(span(frame, start, start + 8));
+        const double pop = cliptime::backOut(span(frame, start, start + 8));
         if (pop <= 0.01) {
             continue;
         }
@@ -229,7 +229,7 @@ void drawSparkles(native::Graphics& g, int frame) {
         return;
     }
     for (const Sparkle& s : SPARKLES) {
-        const double twinkle = std::max(0.0, motion::swing(frame, BURST_END + s.phase, 28));
+        const double twinkle = std::max(0.0, cliptime::swing(frame, BURST_END + s.phase, 28));
         if (twinkle <= 0.05) {
             continue;
         }
@@ -244,20 +244,20 @@ void drawSparkles(native::Graphics& g, int frame) {
 // The common finale: both characters lift their arms, jump for joy and land in the pose that
 // stays on the last frame.
 void cheer(CharacterPose& pose, int frame) {
-    const double arms = motion::easeOut(span(frame, CHEER_ARMS_UP, CHEER_JUMP));
+    const double arms = cliptime::easeOut(span(frame, CHEER_ARMS_UP, CHEER_JUMP));
     if (arms <= 0) {
         return;
     }
-    pose.leftArm = motion::lerp(pose.leftArm, 160, arms);
-    pose.rightArm = motion::lerp(pose.rightArm, 160, arms);
+    pose.leftArm = cliptime::lerp(pose.leftArm, 160, arms);
+    pose.rightArm = cliptime::lerp(pose.rightArm, 160, arms);
     const double jump = span(frame, CHEER_JUMP, CHEER_LANDS);
-    pose.y -= 140 * motion::hop(jump);
+    pose.y -= 140 * cliptime::hop(jump);
     if (frame < CHEER_JUMP) {
-        pose.squash = 0.15 * motion::easeOut(span(frame, CHEER_JUMP - 4, CHEER_JUMP));
+        pose.squash = 0.15 * cliptime::easeOut(span(frame, CHEER_JUMP - 4, CHEER_JUMP));
     } else if (jump < 1) {
-        pose.squash = -0.12 * std::sin(motion::PI * jump);
+        pose.squash = -0.12 * std::sin(cliptime::PI * jump);
     } else {
-        pose.squash = 0.18 * motion::dampedSwing(span(frame, CHEER_LANDS, CHEER_LANDS + 6), 1);
+        pose.squash = 0.18 * cliptime::dampedSwing(span(frame, CHEER_LANDS, CHEER_LANDS + 6), 1);
     }
     pose.mouthOpen = frame >= CHEER_JUMP ? 0.7 : pose.mouthOpen;
     pose.lookX = 0;
@@ -280,18 +280,18 @@ void drawTibbet(native::Graphics& g, int frame) {
     pose.x = IntroAnimationFC::TIBBET_X;
     pose.y = IntroAnimationFC::GROUND_Y;
     // It pops out of the ground, hops once and lands with a squash.
-    const double grow = motion::backOut(span(frame, TIBBET_POP, TIBBET_POP + 6));
+    const double grow = cliptime::backOut(span(frame, TIBBET_POP, TIBBET_POP + 6));
     pose.size = TIBBET_SIZE * std::max(0.05, grow);
     const double air = span(frame, TIBBET_POP, TIBBET_LANDS);
-    pose.y -= 200 * motion::hop(air);
+    pose.y -= 200 * cliptime::hop(air);
     pose.squash = air < 1 ? -0.15 * (1 - air)
-                          : 0.2 * motion::dampedSwing(span(frame, TIBBET_LANDS, TIBBET_WAVES), 1.5);
-    pose.sway = air < 1 ? 12 * std::sin(motion::PI * air * 2) : 0;
-    pose.leftArm = air < 1 ? motion::lerp(150, 28, air) : 28;
-    const double wave = motion::easeOut(span(frame, TIBBET_WAVES, TIBBET_WAVES + 4));
+                          : 0.2 * cliptime::dampedSwing(span(frame, TIBBET_LANDS, TIBBET_WAVES), 1.5);
+    pose.sway = air < 1 ? 12 * std::sin(cliptime::PI * air * 2) : 0;
+    pose.leftArm = air < 1 ? cliptime::lerp(150, 28, air) : 28;
+    const double wave = cliptime::easeOut(span(frame, TIBBET_WAVES, TIBBET_WAVES + 4));
     if (wave > 0) {
         // Waving with the outer arm, up high.
-        pose.leftArm = motion::lerp(28, 145 + 22 * motion::swing(frame, TIBBET_WAVES, 12), wave);
+        pose.leftArm = cliptime::lerp(28, 145 + 22 * cliptime::swing(frame, TIBBET_WAVES, 12), wave);
     }
     // It watches Mossa hop in, then talks while the invitation is spoken.
     const double watch = span(frame, MOSSA_SETS_OFF + 20, MOSSA_SETS_OFF + 26) -
@@ -300,7 +300,7 @@ void drawTibbet(native::Graphics& g, int frame) {
     pose.lookX = 0.7 * watch;
     if (frame >= IntroAnimationFC::VOICE_FRAME && frame < TALK_END) {
         pose.mouthOpen =
-            0.35 + 0.45 * std::abs(motion::swing(frame, IntroAnimationFC::VOICE_FRAME, 10));
+            0.35 + 0.45 * std::abs(cliptime::swing(frame, IntroAnimationFC::VOICE_FRAME, 10));
     }
     pose.blink = blinks(frame, {86, 140});
     cheer(pose, frame);
@@ -330,17 +330,17 @@ void drawMossa(clips::MovieClip& clip, int frame) {
     constexpr int ARRIVAL = IntroAnimationFC::MOSSA_ARRIVAL_FRAME;
     static_assert(MOSSA_SETS_OFF + MOSSA_HOPS * MOSSA_HOP_FRAMES == ARRIVAL);
     const double travel = span(frame, MOSSA_SETS_OFF, ARRIVAL);
-    pose.x = motion::lerp(MOSSA_START_X, IntroAnimationFC::MOSSA_REST_X, travel);
+    pose.x = cliptime::lerp(MOSSA_START_X, IntroAnimationFC::MOSSA_REST_X, travel);
     if (travel > 0 && travel < 1) {
         const double hops = double(frame - MOSSA_SETS_OFF) / MOSSA_HOP_FRAMES;
         const double u = hops - std::floor(hops);
-        pose.y -= 130 * motion::hop(u);
+        pose.y -= 130 * cliptime::hop(u);
         // Squashed on each landing, stretched in the air, leaning into the run.
         pose.squash =
-            u < 0.2 ? 0.15 * (1 - u / 0.2) : -0.1 * std::sin(motion::PI * (u - 0.2) / 0.8);
+            u < 0.2 ? 0.15 * (1 - u / 0.2) : -0.1 * std::sin(cliptime::PI * (u - 0.2) / 0.8);
         pose.lean = -8;
         // Feet and arms swing in turn, one swing a hop.
-        const double swing = std::cos(motion::PI * hops);
+        const double swing = std::cos(cliptime::PI * hops);
         pose.stride = swing;
         pose.leftArm = 50 + 25 * swing;
         pose.rightArm = 50 - 25 * swing;
@@ -349,13 +349,13 @@ void drawMossa(clips::MovieClip& clip, int frame) {
     }
     if (travel >= 1) {
         const double landed = span(frame, ARRIVAL, ARRIVAL + 8);
-        pose.squash = 0.18 * motion::dampedSwing(landed, 1.5);
-        pose.sway = -8 * motion::dampedSwing(landed, 1);
+        pose.squash = 0.18 * cliptime::dampedSwing(landed, 1.5);
+        pose.sway = -8 * cliptime::dampedSwing(landed, 1);
         pose.mouthOpen = frame < MOSSA_WAVES + 6 ? 0.8 : 0;
     }
-    const double wave = motion::easeOut(span(frame, MOSSA_WAVES, MOSSA_WAVES + 4));
+    const double wave = cliptime::easeOut(span(frame, MOSSA_WAVES, MOSSA_WAVES + 4));
     if (wave > 0) {
-        pose.rightArm = motion::lerp(28, 145 + 22 * motion::swing(frame, MOSSA_WAVES, 12), wave);
+        pose.rightArm = cliptime::lerp(28, 145 + 22 * cliptime::swing(frame, MOSSA_WAVES, 12), wave);
     }
     // A look over to Tibbet before facing the child again.
     pose.lookX -= 0.6 * (span(frame, MOSSA_WAVES + 8, MOSSA_WAVES + 12) -

@@ -1,7 +1,7 @@
 #include "app/assets/clips/characters/MotivationCheer.h"
 
 #include "app/assets/clips/ClipPen.h"
-#include "app/assets/clips/characters/MotionCurves.h"
+#include "app/assets/clips/ClipTiming.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@ namespace app {
 
 namespace {
 
-using motion::span;
+using cliptime::span;
 
 // The frames of the action, in order.
 constexpr int RISE = 2;
@@ -74,23 +74,23 @@ double jumpHeight(Character who) {
 
 void rise(CharacterPose& pose, Character who, int frame) {
     const double up = span(frame, RISE, RISEN);
-    const double down = motion::easeIn(span(frame, SINKS, SUNK));
-    pose.y = motion::lerp(hiddenY(who), UP_Y, motion::backOut(up));
-    pose.y = motion::lerp(pose.y, hiddenY(who), down);
+    const double down = cliptime::easeIn(span(frame, SINKS, SUNK));
+    pose.y = cliptime::lerp(hiddenY(who), UP_Y, cliptime::backOut(up));
+    pose.y = cliptime::lerp(pose.y, hiddenY(who), down);
     // Stretched on the way up and on the way down, a bounce once risen.
     if (up < 1) {
-        pose.squash = -0.15 * std::sin(motion::PI * up);
+        pose.squash = -0.15 * std::sin(cliptime::PI * up);
     } else if (down > 0) {
-        pose.squash = -0.08 * std::sin(motion::PI * std::min(1.0, down * 2));
+        pose.squash = -0.08 * std::sin(cliptime::PI * std::min(1.0, down * 2));
     } else if (frame < CROUCH) {
-        pose.squash = 0.15 * motion::dampedSwing(span(frame, RISEN, CROUCH), 1);
+        pose.squash = 0.15 * cliptime::dampedSwing(span(frame, RISEN, CROUCH), 1);
     }
     pose.lookY = up < 1 ? -0.6 : 0;
 }
 
 void jump(CharacterPose& pose, Character who, int frame) {
     if (frame >= CROUCH && frame < TAKE_OFF) {
-        pose.squash = 0.2 * motion::easeOut(span(frame, CROUCH, TAKE_OFF));
+        pose.squash = 0.2 * cliptime::easeOut(span(frame, CROUCH, TAKE_OFF));
         return;
     }
     const double air = span(frame, TAKE_OFF, LANDS);
@@ -98,15 +98,15 @@ void jump(CharacterPose& pose, Character who, int frame) {
         return;
     }
     if (air < 1) {
-        pose.y -= jumpHeight(who) * motion::hop(air);
-        pose.squash = -STRETCH * std::sin(motion::PI * air);
-        pose.sway = 12 * std::sin(2 * motion::PI * air);
+        pose.y -= jumpHeight(who) * cliptime::hop(air);
+        pose.squash = -STRETCH * std::sin(cliptime::PI * air);
+        pose.sway = 12 * std::sin(2 * cliptime::PI * air);
         pose.mouthOpen = 0.5;
     } else if (frame < CHEERS + 4) {
-        pose.squash = 0.2 * motion::dampedSwing(span(frame, LANDS, CHEERS + 4), 1.5);
+        pose.squash = 0.2 * cliptime::dampedSwing(span(frame, LANDS, CHEERS + 4), 1.5);
     }
-    const double arms = motion::easeOut(span(frame, TAKE_OFF - 2, TAKE_OFF + 3));
-    pose.leftArm = motion::lerp(28, 160, arms);
+    const double arms = cliptime::easeOut(span(frame, TAKE_OFF - 2, TAKE_OFF + 3));
+    pose.leftArm = cliptime::lerp(28, 160, arms);
     pose.rightArm = pose.leftArm;
 }
 
@@ -115,21 +115,21 @@ void cheer(CharacterPose& pose, int frame) {
     if (frame < CHEERS || frame >= WAVES) {
         return;
     }
-    const double beat = motion::swing(frame, CHEERS, 12);
+    const double beat = cliptime::swing(frame, CHEERS, 12);
     pose.leftArm = 150 + 18 * beat;
     pose.rightArm = 150 - 18 * beat;
     pose.y -= 22 * std::abs(beat);
     pose.lean = 5 * beat;
-    pose.mouthOpen = 0.45 + 0.55 * std::abs(motion::swing(frame, CHEERS, 9));
+    pose.mouthOpen = 0.45 + 0.55 * std::abs(cliptime::swing(frame, CHEERS, 9));
 }
 
 void waveGoodbye(CharacterPose& pose, int frame) {
     if (frame < WAVES) {
         return;
     }
-    const double lowered = motion::easeInOut(span(frame, SINKS, SINKS + 8));
-    pose.leftArm = motion::lerp(150, 28, motion::easeOut(span(frame, WAVES, WAVES + 4)));
-    pose.rightArm = motion::lerp(145 + 22 * motion::swing(frame, WAVES, 10), 28, lowered);
+    const double lowered = cliptime::easeInOut(span(frame, SINKS, SINKS + 8));
+    pose.leftArm = cliptime::lerp(150, 28, cliptime::easeOut(span(frame, WAVES, WAVES + 4)));
+    pose.rightArm = cliptime::lerp(145 + 22 * cliptime::swing(frame, WAVES, 10), 28, lowered);
     pose.blink = frame >= WAVES + 3 && frame < WAVES + 6;
 }
 
@@ -140,10 +140,10 @@ void drawFlyers(native::Graphics& g, Character who, int frame) {
         if (t <= 0 || t >= 1) {
             continue;
         }
-        const double scale = motion::backOut(std::min(1.0, t * 4));
+        const double scale = cliptime::backOut(std::min(1.0, t * 4));
         const double alpha = 1 - span(frame, f.start + FLYER_LIFE * 2 / 3, f.start + FLYER_LIFE);
-        const double x = motion::lerp(f.fromX, f.toX, motion::easeOut(t));
-        const double y = motion::lerp(f.fromY, f.toY, motion::easeOut(t));
+        const double x = cliptime::lerp(f.fromX, f.toX, cliptime::easeOut(t));
+        const double y = cliptime::lerp(f.fromY, f.toY, cliptime::easeOut(t));
         g.lineStyle(4, clippen::EDGE, alpha);
         g.beginFill(f.colour, alpha);
         if (f.token == Token::Heart) {

@@ -5,26 +5,6 @@
 
 namespace app::mossasticker {
 
-double span(int frame, int first, int last) {
-    if (last <= first) {
-        return frame >= last ? 1.0 : 0.0;
-    }
-    return std::clamp(double(frame - first) / double(last - first), 0.0, 1.0);
-}
-
-double backOut(double t) {
-    constexpr double OVERSHOOT = 1.7;
-    const double u = t - 1;
-    return 1 + u * u * ((OVERSHOOT + 1) * u + OVERSHOOT);
-}
-
-double dampedSwing(double t, double cycles) {
-    const double u = std::clamp(t, 0.0, 1.0);
-    return (1 - u) * (1 - u) * std::cos(2 * PI * cycles * u);
-}
-
-double radians(double degrees) { return degrees * PI / 180; }
-
 clippen::Vec Place::at(double px, double py) const {
     const double sx = px * scaleX;
     const double sy = py * scaleY;

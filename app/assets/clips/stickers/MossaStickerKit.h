@@ -7,6 +7,7 @@
 // without the soft dark edge; the caller adds one shape and closes it with endFill.
 
 #include "app/assets/clips/ClipPen.h"
+#include "app/assets/clips/ClipTiming.h"
 #include "platform/native/Graphics.h"
 
 #include <cstdint>
@@ -16,24 +17,18 @@ namespace app::mossasticker {
 
 // The dark edge around coloured shapes at a sticker's normal size.
 constexpr double EDGE_WIDTH = 4;
-constexpr double PI = 3.14159265358979323846;
 constexpr uint32_t PUPIL = 0x1A1A1A;
 
-// How far `frame` is through the frames first..last: 0 up to `first`, 1 from `last` on.
-double span(int frame, int first, int last);
-
-inline double lerp(double from, double to, double t) { return from + (to - from) * t; }
-inline double easeIn(double t) { return t * t; }
-inline double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
-inline double easeInOut(double t) { return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
-// Shoots a little past 1 and comes back, for things that pop open.
-double backOut(double t);
-// A swing that starts at full size and dies away to rest by t = 1, `cycles` times to and fro.
-double dampedSwing(double t, double cycles);
-// Up and down once over t in 0..1: 0 at both ends, 1 in the middle, as a thrown thing's height.
-inline double hop(double t) { return 4 * t * (1 - t); }
-
-double radians(double degrees);
+using cliptime::backOut;
+using cliptime::dampedSwing;
+using cliptime::easeIn;
+using cliptime::easeInOut;
+using cliptime::easeOut;
+using cliptime::hop;
+using cliptime::lerp;
+using cliptime::PI;
+using cliptime::radians;
+using cliptime::span;
 
 // Where a part drawn about its own origin goes: moved to (x, y), scaled (scaleX may be negative
 // to face the other way) and then turned clockwise by `degrees`.

@@ -6,6 +6,7 @@
 // and closes it with endFill.
 
 #include "app/assets/clips/ClipPen.h"
+#include "app/assets/clips/ClipTiming.h"
 #include "platform/native/Graphics.h"
 
 #include <algorithm>
@@ -16,59 +17,20 @@ namespace app::tibbetsticker {
 
 // The dark edge around coloured shapes at a sticker's normal size.
 constexpr double EDGE_WIDTH = 4;
-constexpr double PI = 3.14159265358979323846;
+using cliptime::dampedSwing;
+using cliptime::dampedWobble;
+using cliptime::easeIn;
+using cliptime::easeInOut;
+using cliptime::easeOut;
+using cliptime::lerp;
+using cliptime::phase;
+using cliptime::PI;
+using cliptime::radians;
+using cliptime::span;
+using cliptime::towards;
 
-// How far `frame` is through the frames first..last: 0 up to `first`, 1 from `last` on.
-inline double span(int frame, int first, int last) {
-    if (last <= first) {
-        return frame >= last ? 1.0 : 0.0;
-    }
-    return std::clamp(double(frame - first) / double(last - first), 0.0, 1.0);
-}
-
-// How far `t` (0..1 through a whole action) is through the part of it from `from` to `to`.
-inline double phase(double t, double from, double to) {
-    return std::clamp((t - from) / (to - from), 0.0, 1.0);
-}
-
-inline double lerp(double from, double to, double t) {
-    return from + (to - from) * t;
-}
-inline double easeIn(double t) {
-    return t * t;
-}
-inline double easeOut(double t) {
-    return 1 - (1 - t) * (1 - t);
-}
-inline double easeInOut(double t) {
-    return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-}
-// Shoots a little past 1 and comes back, for things that pop into place.
-inline double backOut(double t) {
-    constexpr double OVERSHOOT = 1.9;
-    const double u = t - 1;
-    return 1 + u * u * ((OVERSHOOT + 1) * u + OVERSHOOT);
-}
-// A swing that starts at full size and dies away to rest by t = 1, `cycles` times to and fro.
-inline double dampedSwing(double t, double cycles) {
-    const double u = std::clamp(t, 0.0, 1.0);
-    return (1 - u) * (1 - u) * std::cos(2 * PI * cycles * u);
-}
-
-// A wobble that starts from rest, swings out and dies away by t = 1, `cycles` times to and fro.
-inline double dampedWobble(double t, double cycles) {
-    const double u = std::clamp(t, 0.0, 1.0);
-    return (1 - u) * (1 - u) * std::sin(2 * PI * cycles * u);
-}
-
-inline double radians(double degrees) {
-    return degrees * PI / 180;
-}
-
-// The point `length` away from (x, y) in the direction `degrees` (0 right, clockwise).
-inline clippen::Vec towards(double x, double y, double degrees, double length) {
-    return {x + length * std::cos(radians(degrees)), y + length * std::sin(radians(degrees))};
-}
+// Tibbet's things pop a little further than the others.
+inline double backOut(double t) { return cliptime::backOut(t, 1.9); }
 
 // Starts a fill with the sticker's dark edge.
 inline void edged(native::Graphics& g, uint32_t rgb, double alpha = 1) {

@@ -88,10 +88,4 @@ void flyingDrop(native::Graphics& g, double cx, double cy, double radius, double
     g.curveTo(c4.x, c4.y, left.x, left.y);
 }
 
-double progress(int frame, int totalFrames) {
-    return totalFrames <= 1 ? 1.0 : double(frame - 1) / double(totalFrames - 1);
-}
-
-double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
-
 } // namespace app::toolart

@@ -6,6 +6,7 @@
 // leaves the outline pass to an untinted sibling.
 
 #include "app/assets/clips/ClipPen.h"
+#include "app/assets/clips/ClipTiming.h"
 #include "platform/native/Graphics.h"
 
 #include <cstdint>
@@ -65,8 +66,7 @@ void sparkle(native::Graphics& g, double cx, double cy, double radius, double de
 void flyingDrop(native::Graphics& g, double cx, double cy, double radius, double headingDegrees,
                 double stretch);
 
-// Frame 1 is t = 0, the last frame t = 1.
-double progress(int frame, int totalFrames);
-double easeOut(double t);
+using cliptime::easeOut;
+using cliptime::progress;
 
 } // namespace app::toolart
