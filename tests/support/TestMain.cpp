@@ -5,13 +5,6 @@
 
 #include <cstdlib>
 
-// LeakSanitizer asks the program for its default suppressions at start. Fontconfig keeps a
-// small system configuration that the text library starts on its own thread at exit and never
-// frees; it is not ours to release.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -3,6 +3,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/native/BitmapData.h"
 #include "tools/datagen/AtlasPacker.h"
+#include "tools/datagen/CaptionArt.h"
 #include "tools/datagen/TextureArt.h"
 #include "tools/datagen/TextureTable.h"
 #include "tools/contact/ContactLabel.h"
@@ -35,13 +36,16 @@ int pixelsOf(int units, double scale) {
     return int(std::clamp(pixels, 1L, long(AtlasWriter::MAX_PAGE_SIDE - 2)));
 }
 
-Rendered render(const TextureSpec& spec, double scale) {
+Rendered render(const TextureSpec& spec, double scale, const CaptionArt& captions) {
     const int width = pixelsOf(spec.width, scale);
     const int height = pixelsOf(spec.height, scale);
     Bitmap bitmap = native::BitmapData::create(width, height, true, 0);
     cairo_t* cr = cairo_create(bitmap->surface());
     cairo_scale(cr, double(width) / double(spec.width), double(height) / double(spec.height));
     drawTexture(cr, spec);
+    if (spec.style == TextureStyle::Caption) {
+        captions.drawName(cr, spec);
+    }
     cairo_destroy(cr);
     cairo_surface_flush(bitmap->surface());
     bitmap->markChanged(bitmap->rect());
@@ -180,14 +184,15 @@ std::vector<Multiplier> AtlasWriter::multipliers() {
 }
 
 std::vector<std::string> AtlasWriter::write(const OutputFolder& folder, const Multiplier& multiplier,
-                                            const std::filesystem::path& contactSheet) {
+                                            const std::filesystem::path& contactSheet,
+                                            const CaptionArt& captions) {
     std::vector<std::string> errors;
     const std::filesystem::path atlasFolder = std::filesystem::path("data/gfx") / multiplier.folder / "atlas";
     const std::vector<TextureSpec> specs = sharedTextures();
     std::vector<Rendered> rendered;
     rendered.reserve(specs.size());
     for (const TextureSpec& spec : specs) {
-        rendered.push_back(render(spec, multiplier.scale));
+        rendered.push_back(render(spec, multiplier.scale, captions));
     }
     for (AtlasGroup group : {AtlasGroup::Default, AtlasGroup::SceneHome, AtlasGroup::SceneDraw, AtlasGroup::SceneEnd}) {
         std::vector<const Rendered*> members;
@@ -208,7 +213,7 @@ std::vector<std::string> AtlasWriter::write(const OutputFolder& folder, const Mu
         std::vector<const Rendered*> members;
         texts.reserve(localeSpecs.back().size());
         for (const TextureSpec& spec : localeSpecs.back()) {
-            texts.push_back(render(spec, multiplier.scale));
+            texts.push_back(render(spec, multiplier.scale, captions));
         }
         for (const Rendered& text : texts) {
             members.push_back(&text);

@@ -11,6 +11,8 @@
 
 namespace datagen {
 
+class CaptionArt;
+
 struct Multiplier {
     std::string folder;  // "@4x"
     double scale = 1.0;  // pixels per stage unit
@@ -25,11 +27,12 @@ public:
 
     static std::vector<Multiplier> multipliers();
 
-    // Writes "data/gfx/<folder>/atlas/..." for the multiplier. A non-empty `contactSheet`
-    // (relative to the folder's root) also gets the sheet. Returns one error text per file
-    // that could not be made.
+    // Writes "data/gfx/<folder>/atlas/..." for the multiplier, the captions' names written by
+    // `captions`. A non-empty `contactSheet` (relative to the folder's root) also gets the
+    // sheet. Returns one error text per file that could not be made.
     static std::vector<std::string> write(const OutputFolder& folder, const Multiplier& multiplier,
-                                          const std::filesystem::path& contactSheet);
+                                          const std::filesystem::path& contactSheet,
+                                          const CaptionArt& captions);
 };
 
 } // namespace datagen

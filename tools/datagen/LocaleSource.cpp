@@ -1,6 +1,6 @@
 #include "tools/datagen/LocaleSource.h"
 
-#include "platform/text/HtmlMarkup.h"
+#include "tools/datagen/SourceRows.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,25 +10,8 @@ namespace datagen {
 
 namespace {
 
-constexpr std::string_view BLANKS = " \t\r";
-
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-}
-
 bool isIdCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// Whether the text is well-formed UTF-8, by the text engine's own rule.
-bool isUtf8(std::string_view text) {
-    bool isValid = false;
-    text::validUtf8(text, &isValid);
-    return isValid;
 }
 
 } // namespace

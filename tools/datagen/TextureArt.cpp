@@ -1,5 +1,7 @@
 #include "tools/datagen/TextureArt.h"
 
+#include "tools/datagen/ClipIcons.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -765,20 +767,8 @@ void drawSticker(cairo_t* cr, const TextureSpec& spec) {
     const bool mossa = name.find("mossa") != std::string_view::npos;
     const bool tibbet = name.find("tibbet") != std::string_view::npos;
     const int index = spec.frameCount > 1 ? spec.frame : trailingNumber(name) - 1;
-    if (spec.glyph == "special") {
-        // The special items: the character's face, turning over the animated frames.
-        TextureSpec face = spec;
-        face.glyph = mossa ? "mossa" : "tibbet";
-        face.frameCount = std::max(spec.frameCount, 4);
-        face.frame = spec.frameCount > 1 ? spec.frame : index;
-        cairo_save(cr);
-        cairo_translate(cr, w * 0.1, h * 0.12);
-        cairo_scale(cr, 0.8, 0.8);
-        drawCharacter(cr, face);
-        cairo_restore(cr);
-        star(cr, w * 0.8, h * 0.2, s * (0.1 + 0.03 * double(index % 3)), 4);
-        setColour(cr, YELLOW);
-        cairo_fill(cr);
+    // The special tools and animated stickers show the clip a tap on them lays.
+    if (spec.glyph == "special" && drawClipIcon(cr, spec.name, w, h)) {
         return;
     }
     const std::uint32_t colour = mossa ? PALETTE[std::size_t(index % 2 == 0 ? 0 : 5)]
@@ -915,41 +905,26 @@ void drawDot(cairo_t* cr, const TextureSpec& spec) {
     fillAndOutline(cr, trailingNumber(spec.name) == 2 ? PINK : GREY, s * 0.06);
 }
 
-// A speech bubble whose words appear one after another over the frames. The words are
-// scribbles, seeded by the locale and the clip, so each locale's captions differ.
+// The speech bubble of a caption, its tail towards the character who speaks; CaptionArt
+// writes the name in it. The bubble and its tail are outlined as one shape: both are stroked
+// twice as wide as the edge, then filled over the inner half of the stroke.
 void drawCaption(cairo_t* cr, const TextureSpec& spec) {
     const double w = spec.width;
     const double h = spec.height;
     const bool mossa = spec.name.find("mossa") != std::string::npos;
     roundedRect(cr, w * 0.02, h * 0.05, w * 0.96, h * 0.75, h * 0.25);
-    cairo_move_to(cr, w * (mossa ? 0.2 : 0.8), h * 0.78);
+    // The tail winds the same way as the bubble on both sides, so the two fill as one shape.
+    cairo_move_to(cr, w * (mossa ? 0.3 : 0.8), h * 0.78);
     cairo_line_to(cr, w * (mossa ? 0.15 : 0.85), h * 0.97);
-    cairo_line_to(cr, w * (mossa ? 0.3 : 0.7), h * 0.78);
-    fillAndOutline(cr, WHITE, h * 0.025);
-    std::uint32_t seed = hashOf(spec.glyph + std::string(mossa ? "m" : "t"));
-    const int shown = 1 + spec.frame * 12 / std::max(1, spec.frameCount);
-    double x = w * 0.08;
-    double y = h * 0.3;
-    setColour(cr, mossa ? darker(PINK, 0.2) : darker(BLUE, 0.2));
-    cairo_set_line_width(cr, h * 0.045);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int word = 0; word < shown; ++word) {
-        seed = seed * 1103515245U + 12345U;
-        const double length = w * (0.06 + double((seed >> 8) % 100) / 1000.0);
-        if (x + length > w * 0.92) {
-            x = w * 0.08;
-            y += h * 0.2;
-        }
-        cairo_move_to(cr, x, y);
-        const int humps = int(length / (h * 0.06)) + 1;
-        for (int i = 0; i < humps; ++i) {
-            const double step = length / double(humps);
-            cairo_curve_to(cr, x + step * (double(i) + 0.3), y - h * 0.06, x + step * (double(i) + 0.7),
-                           y + h * 0.06, x + step * (double(i) + 1), y);
-        }
-        cairo_stroke(cr);
-        x += length + w * 0.035;
-    }
+    cairo_line_to(cr, w * (mossa ? 0.2 : 0.7), h * 0.78);
+    cairo_close_path(cr);
+    setColour(cr, INK);
+    cairo_set_line_width(cr, h * 0.05);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    setColour(cr, lighter(mossa ? PINK : BLUE, 0.9));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
 }
 
 void drawBrushShape(cairo_t* cr, const TextureSpec& spec) {

@@ -1,21 +1,13 @@
 #include "tools/datagen/VoiceScript.h"
 
+#include "tools/datagen/SourceRows.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace datagen {
 
 namespace {
-
-constexpr std::string_view BLANKS = " \t\r";
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
-}
 
 std::string seconds(double value) {
     char text[32];
@@ -82,20 +74,7 @@ const VoiceLine* VoiceSource::lineOrNull(std::string_view id) const {
 
 VoiceSource VoiceScript::parse(std::string_view text) {
     VoiceSource source;
-    int number = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view row = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        ++number;
-        if (trimmed(row).empty() || trimmed(row).starts_with('#')) {
-            continue;
-        }
-        const std::string error = parseRow(row, source);
-        if (!error.empty()) {
-            source.errors.push_back("row " + std::to_string(number) + ": " + error);
-        }
-    }
+    source.errors = forEachSourceRow(text, [&source](std::string_view row) { return parseRow(row, source); });
     return source;
 }
 

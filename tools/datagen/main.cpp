@@ -1,8 +1,10 @@
 // The data generator: writes the data tree that the app reads into its application folder.
-// The build runs it whenever the generator or the hand-written texts change; what it writes
-// depends on nothing else, so every run gives the same bytes.
+// The build runs it whenever the generator, the hand-written texts or the fonts change; what
+// it writes depends on nothing else, so every run gives the same bytes.
 //
-// Usage: datagen <application folder> <data-src folder>
+// Usage: datagen <application folder> <data-src folder> <fonts folder>
+// The fonts folder holds the fonts the app ships (the captions in the pictures are written
+// with them); the build fills one for the generator.
 
 #include "tools/datagen/ArtImages.h"
 #include "tools/datagen/Atlases.h"
@@ -16,18 +18,20 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: datagen <application folder> <data-src folder>\n";
+    if (argc != 4) {
+        std::cerr << "usage: datagen <application folder> <data-src folder> <fonts folder>\n";
         return 2;
     }
     const datagen::OutputFolder folder(argv[1]);
     const std::filesystem::path dataSource(argv[2]);
+    const std::filesystem::path fontsFolder(argv[3]);
     std::vector<std::string> errors = datagen::SoundEffects::writeAll(folder);
-    for (auto* generate : {&datagen::writeLocaleFiles, &datagen::writeVoiceLines,
-                           &datagen::writeArtImages, &datagen::writeAtlases}) {
+    for (auto* generate : {&datagen::writeLocaleFiles, &datagen::writeVoiceLines, &datagen::writeArtImages}) {
         const std::vector<std::string> more = generate(folder, dataSource);
         errors.insert(errors.end(), more.begin(), more.end());
     }
+    const std::vector<std::string> atlasErrors = datagen::writeAtlases(folder, dataSource, fontsFolder);
+    errors.insert(errors.end(), atlasErrors.begin(), atlasErrors.end());
     for (const std::string& error : errors) {
         std::cerr << "datagen: " << error << "\n";
     }

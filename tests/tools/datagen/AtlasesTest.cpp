@@ -1,5 +1,6 @@
 #include "tools/datagen/AtlasPacker.h"
 #include "tools/datagen/AtlasWriter.h"
+#include "tools/datagen/CaptionArt.h"
 #include "tools/datagen/TextureTable.h"
 
 #include "app/model/ids/GfxId.h"
@@ -26,6 +27,12 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> SHARED_ATLASES{"default", "scene_home", "scene_draw", "scene_end"};
 
+// The captions as the build writes them: the app's fonts and the hand-written names.
+CaptionArt realCaptions() {
+    const fs::path dataSource = fs::path(MT_TEST_DATA_DIR) / ".." / ".." / "data-src";
+    return CaptionArt::load(MT_TEXT_FONTS_DIR, dataSource / "captions.txt");
+}
+
 bool isSequenceBase(std::string_view name) {
     const auto families = app::GfxId::frameFamilies();
     return name == app::GfxId::END_ROOM_CHAIR ||
@@ -46,8 +53,10 @@ protected:
     static void SetUpTestSuite() {
         _scratch = std::make_unique<ScratchFolder>();
         const OutputFolder folder(_scratch->root());
+        const CaptionArt captions = realCaptions();
+        EXPECT_TRUE(captions.errors().empty()) << captions.errors().front();
         for (const Multiplier& multiplier : AtlasWriter::multipliers()) {
-            const std::vector<std::string> errors = AtlasWriter::write(folder, multiplier, {});
+            const std::vector<std::string> errors = AtlasWriter::write(folder, multiplier, {}, captions);
             EXPECT_TRUE(errors.empty()) << errors.front();
         }
     }
@@ -187,8 +196,9 @@ TEST(AtlasWriter, WritesTheSameBytesOnEveryRun) {
     const ScratchFolder first;
     const ScratchFolder second;
     const Multiplier small{"@1x", 0.25};
-    ASSERT_TRUE(AtlasWriter::write(OutputFolder(first.root()), small, "sheet.png").empty());
-    ASSERT_TRUE(AtlasWriter::write(OutputFolder(second.root()), small, "sheet.png").empty());
+    const CaptionArt captions = realCaptions();
+    ASSERT_TRUE(AtlasWriter::write(OutputFolder(first.root()), small, "sheet.png", captions).empty());
+    ASSERT_TRUE(AtlasWriter::write(OutputFolder(second.root()), small, "sheet.png", captions).empty());
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(first.root())) {
         if (entry.is_regular_file()) {
