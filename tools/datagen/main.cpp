@@ -13,6 +13,7 @@
 #include "tools/datagen/SoundEffects.h"
 #include "tools/datagen/VoiceLines.h"
 
+#include <future>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -25,13 +26,20 @@ int main(int argc, char** argv) {
     const datagen::OutputFolder folder(argv[1]);
     const std::filesystem::path dataSource(argv[2]);
     const std::filesystem::path fontsFolder(argv[3]);
-    std::vector<std::string> errors = datagen::SoundEffects::writeAll(folder);
+    // The parts write disjoint files and share nothing, so they run side by side; the errors are
+    // gathered in a fixed order, so the report reads the same on every run.
+    std::vector<std::future<std::vector<std::string>>> parts;
+    parts.push_back(std::async(std::launch::async, [&] { return datagen::SoundEffects::writeAll(folder); }));
     for (auto* generate : {&datagen::writeLocaleFiles, &datagen::writeVoiceLines, &datagen::writeArtImages}) {
-        const std::vector<std::string> more = generate(folder, dataSource);
+        parts.push_back(std::async(std::launch::async, [&, generate] { return generate(folder, dataSource); }));
+    }
+    parts.push_back(std::async(std::launch::async,
+                               [&] { return datagen::writeAtlases(folder, dataSource, fontsFolder); }));
+    std::vector<std::string> errors;
+    for (auto& part : parts) {
+        const std::vector<std::string> more = part.get();
         errors.insert(errors.end(), more.begin(), more.end());
     }
-    const std::vector<std::string> atlasErrors = datagen::writeAtlases(folder, dataSource, fontsFolder);
-    errors.insert(errors.end(), atlasErrors.begin(), atlasErrors.end());
     for (const std::string& error : errors) {
         std::cerr << "datagen: " << error << "\n";
     }
