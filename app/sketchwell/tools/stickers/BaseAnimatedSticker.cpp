@@ -1,0 +1,122 @@
+#include "app/sketchwell/tools/stickers/BaseAnimatedSticker.h"
+
+#include "app/model/ids/SndId.h"
+#include "framework/assets/SoundAssets.h"
+#include "sketchwell/Sketchwell.h"
+
+#include <algorithm>
+#include <string>
+
+namespace app {
+
+namespace {
+
+// The tag of the on-complete listener that `invoke` puts on a clip.
+constexpr std::size_t ON_COMPLETE_TAG = 1;
+
+} // namespace
+
+BaseAnimatedSticker::BaseAnimatedSticker(framework::NativePacer& jug) : _jug(jug) {}
+
+BaseAnimatedSticker::~BaseAnimatedSticker() {
+    clear();
+}
+
+std::shared_ptr<clips::MovieClip> BaseAnimatedSticker::add(std::shared_ptr<clips::MovieClip> clip) {
+    if (!clip || !hasInstanceCapacity() || isRegistered(*clip)) {
+        return nullptr;
+    }
+    clip->gotoAndStop(1);
+    clip->onFrameEvent().add(this, &BaseAnimatedSticker::instance_lastFrame_handler);
+    _instances.push_back(clip);
+    return clip;
+}
+
+void BaseAnimatedSticker::remove(const clips::MovieClip& clip) {
+    const auto found = std::find_if(_instances.begin(), _instances.end(),
+                                    [&](const auto& held) { return held.get() == &clip; });
+    if (found == _instances.end()) {
+        return;
+    }
+    // Held until the end of the call: the vector's entry may be the clip's last owner.
+    const std::shared_ptr<clips::MovieClip> held = *found;
+    _instances.erase(found);
+    stopListening(*held);
+    held->removeFromParent();
+    _jug.remove(*held);
+}
+
+void BaseAnimatedSticker::invoke(const std::shared_ptr<clips::MovieClip>& clip,
+                                 OnComplete onComplete) {
+    play(clip, std::move(onComplete));
+}
+
+bool BaseAnimatedSticker::play(const std::shared_ptr<clips::MovieClip>& clip,
+                               OnComplete onComplete) {
+    if (!clip || !isRegistered(*clip)) {
+        return false;
+    }
+    clip->gotoAndStop(1);
+    const signals::ListenerKey key(this, ON_COMPLETE_TAG);
+    clip->onFrameEvent().remove(key);
+    if (onComplete) {
+        clip->onFrameEvent().add(
+            key, [key, onComplete = std::move(onComplete)](const clips::FrameEvent& event) {
+                if (event.type != clips::FrameEventType::LastFrame || event.movie == nullptr) {
+                    return;
+                }
+                event.movie->onFrameEvent().remove(key);
+                onComplete(*event.movie);
+            });
+    }
+    _jug.add(clip, false);
+    if (const auto owner = _owner.lock()) {
+        owner->onDrawStarted().dispatch();
+    }
+    return true;
+}
+
+void BaseAnimatedSticker::destroy(const clips::MovieClip& clip) {
+    remove(clip);
+}
+
+void BaseAnimatedSticker::clear() {
+    while (!_instances.empty()) {
+        remove(*_instances.front());
+    }
+}
+
+bool BaseAnimatedSticker::hasInstanceCapacity() const {
+    return int32_t(_instances.size()) < _maxInstances;
+}
+
+void BaseAnimatedSticker::playSound(assets::SoundAssets& snd, std::string_view id, double delayMs,
+                                    bool killPreviousChannel) {
+    framework::AudioGroup* stickers =
+        snd.getGroup(std::string(SndId::FX)).getGroup(std::string(SndId::STICKERS));
+    if (stickers != nullptr) {
+        stickers->play(std::string(id), delayMs, killPreviousChannel);
+    }
+}
+
+void BaseAnimatedSticker::instance_lastFrame_handler(const clips::FrameEvent& event) {
+    if (event.type != clips::FrameEventType::LastFrame || event.movie == nullptr) {
+        return;
+    }
+    _jug.remove(*event.movie);
+    if (const auto owner = _owner.lock()) {
+        owner->onDrawEnded().dispatch();
+    }
+}
+
+bool BaseAnimatedSticker::isRegistered(const clips::MovieClip& clip) const {
+    return std::any_of(_instances.begin(), _instances.end(),
+                       [&](const auto& held) { return held.get() == &clip; });
+}
+
+void BaseAnimatedSticker::stopListening(clips::MovieClip& clip) {
+    clip.onFrameEvent().remove(this, &BaseAnimatedSticker::instance_lastFrame_handler);
+    clip.onFrameEvent().remove(signals::ListenerKey(this, ON_COMPLETE_TAG));
+}
+
+} // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// Tibbet's muddy puddle: the same splat as Mossa's, 300 ms after the release, and a new splat
+// cuts the previous one short.
+
+#include "app/sketchwell/tools/stickers/SingleTypeAnimatedSticker.h"
+
+#include <string_view>
+
+namespace assets {
+class SoundAssets;
+}
+
+namespace app {
+
+class TibbetMuddyPuddle : public SingleTypeAnimatedSticker {
+public:
+    // The name by which the content registry knows the controller.
+    static constexpr std::string_view NAME = "TibbetMuddyPuddle";
+    static constexpr double SOUND_DELAY_MS = 300;
+
+    // `snd` outlives the controller.
+    TibbetMuddyPuddle(framework::NativePacer& jug, assets::SoundAssets& snd);
+
+    void invoke(const std::shared_ptr<clips::MovieClip>& clip, OnComplete onComplete = {}) override;
+
+private:
+    assets::SoundAssets& _snd;
+};
+
+} // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// Tibbet's train: its sound starts with the release, and a new one cuts the previous one short.
+
+#include "app/sketchwell/tools/stickers/SingleTypeAnimatedSticker.h"
+
+#include <string_view>
+
+namespace assets {
+class SoundAssets;
+}
+
+namespace app {
+
+class Train : public SingleTypeAnimatedSticker {
+public:
+    // The name by which the content registry knows the controller.
+    static constexpr std::string_view NAME = "Train";
+    static constexpr double SOUND_DELAY_MS = 0;
+
+    // `snd` outlives the controller.
+    Train(framework::NativePacer& jug, assets::SoundAssets& snd);
+
+    void invoke(const std::shared_ptr<clips::MovieClip>& clip, OnComplete onComplete = {}) override;
+
+private:
+    assets::SoundAssets& _snd;
+};
+
+} // namespace app
