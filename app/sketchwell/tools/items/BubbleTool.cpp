@@ -74,11 +74,7 @@ template <typename Clip> ClipFactory bubble() {
 
 BubbleTool::BubbleTool(tween::Tweens& tweens, assets::SoundAssets& snd)
     : ChainedItemTool(
-          [&tweens](std::weak_ptr<sketchwell::Sketchwell> owner,
-                    std::shared_ptr<clips::MovieClip> item, const ChainPtr& chain) {
-              return BaseChainItemBinding::create<Binding>(tweens, std::move(owner),
-                                                           std::move(item), chain);
-          },
+          bindingsOf<Binding>(tweens),
           snd,
           {bubble<Bubble01FC>(), bubble<Bubble02FC>(), bubble<Bubble03FC>(), bubble<Bubble04FC>(),
            bubble<Bubble05FC>()}),

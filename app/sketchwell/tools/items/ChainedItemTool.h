@@ -46,6 +46,16 @@ public:
         std::weak_ptr<sketchwell::Sketchwell> owner, std::shared_ptr<clips::MovieClip> item,
         const ChainPtr& chain)>;
 
+    // The factory of a tool whose bindings take the tween engine besides the surface, the item
+    // and its chain. `tweens` outlives the tool.
+    template <typename Binding>
+    static BindingFactory bindingsOf(tween::Tweens& tweens) {
+        return [&tweens](std::weak_ptr<sketchwell::Sketchwell> owner, std::shared_ptr<clips::MovieClip> item,
+                         const ChainPtr& chain) {
+            return BaseChainItemBinding::create<Binding>(tweens, std::move(owner), std::move(item), chain);
+        };
+    }
+
     static constexpr int32_t DEFAULT_NEW_ITEM_THRESHOLD = 10;
     static constexpr double DEFAULT_MIN_SIZE = 0.5;
     static constexpr double DEFAULT_MAX_SIZE = 1;

@@ -22,11 +22,7 @@ protected:
 
 MuddyPuddleTool::MuddyPuddleTool(tween::Tweens& tweens, assets::SoundAssets& snd)
     : ChainedItemTool(
-          [&tweens](std::weak_ptr<sketchwell::Sketchwell> owner,
-                    std::shared_ptr<clips::MovieClip> item, const ChainPtr& chain) {
-              return BaseChainItemBinding::create<Binding>(tweens, std::move(owner),
-                                                           std::move(item), chain);
-          },
+          bindingsOf<Binding>(tweens),
           snd, {[] { return std::make_shared<MudSplatFC>(); }}) {
     setNewItemThreshold(NEW_ITEM_THRESHOLD);
 }

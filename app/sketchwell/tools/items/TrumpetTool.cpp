@@ -83,11 +83,7 @@ private:
 
 TrumpetTool::TrumpetTool(tween::Tweens& tweens, assets::SoundAssets& snd)
     : ChainedItemTool(
-          [&tweens](std::weak_ptr<sketchwell::Sketchwell> owner,
-                    std::shared_ptr<clips::MovieClip> item, const ChainPtr& chain) {
-              return BaseChainItemBinding::create<Binding>(tweens, std::move(owner),
-                                                           std::move(item), chain);
-          },
+          bindingsOf<Binding>(tweens),
           snd, {[] { return std::make_shared<NoteFC>(); }}),
       _tweens(tweens) {
     setNewItemThreshold(NEW_ITEM_THRESHOLD);

@@ -69,11 +69,7 @@ private:
 
 WandTool::WandTool(tween::Tweens& tweens, assets::SoundAssets& snd)
     : ChainedItemTool(
-          [&tweens](std::weak_ptr<sketchwell::Sketchwell> owner,
-                    std::shared_ptr<clips::MovieClip> item, const ChainPtr& chain) {
-              return BaseChainItemBinding::create<Binding>(tweens, std::move(owner),
-                                                           std::move(item), chain);
-          },
+          bindingsOf<Binding>(tweens),
           snd, {[] { return std::make_shared<StarsFC>(); }}),
       _tweens(tweens) {
     _maxChainLength = MAX_CHAIN_LENGTH;
