@@ -19,8 +19,7 @@ public:
     Binding(tween::Tweens& tweens, std::weak_ptr<sketchwell::Sketchwell> owner,
             std::shared_ptr<clips::MovieClip> item, ChainPtr chain)
         : BaseChainItemBinding(std::move(owner), std::move(item), std::move(chain)),
-          _tweens(tweens),
-          _movie(_item) {
+          _tweens(tweens), _movie(_item) {
         if (_movie) {
             _movie->gotoAndStop(1);
         }
@@ -73,11 +72,9 @@ template <typename Clip> ClipFactory bubble() {
 } // namespace
 
 BubbleTool::BubbleTool(tween::Tweens& tweens, assets::SoundAssets& snd)
-    : ChainedItemTool(
-          bindingsOf<Binding>(tweens),
-          snd,
-          {bubble<Bubble01FC>(), bubble<Bubble02FC>(), bubble<Bubble03FC>(), bubble<Bubble04FC>(),
-           bubble<Bubble05FC>()}),
+    : ChainedItemTool(bindingsOf<Binding>(tweens), snd,
+                      {bubble<Bubble01FC>(), bubble<Bubble02FC>(), bubble<Bubble03FC>(),
+                       bubble<Bubble04FC>(), bubble<Bubble05FC>()}),
       _tweens(tweens) {
     setNewItemThreshold(NEW_ITEM_THRESHOLD);
 }

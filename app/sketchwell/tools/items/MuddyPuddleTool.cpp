@@ -21,9 +21,8 @@ protected:
 } // namespace
 
 MuddyPuddleTool::MuddyPuddleTool(tween::Tweens& tweens, assets::SoundAssets& snd)
-    : ChainedItemTool(
-          bindingsOf<Binding>(tweens),
-          snd, {[] { return std::make_shared<MudSplatFC>(); }}) {
+    : ChainedItemTool(bindingsOf<Binding>(tweens), snd,
+                      {[] { return std::make_shared<MudSplatFC>(); }}) {
     setNewItemThreshold(NEW_ITEM_THRESHOLD);
 }
 

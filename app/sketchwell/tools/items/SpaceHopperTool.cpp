@@ -20,7 +20,8 @@ protected:
     void tintSplash(int frame) override {
         const auto& colours = SpaceHopperTool::COLOURS;
         if (_splash && frame >= 1 && frame <= int(colours.size())) {
-            _splash->setColorTransform(native::ColorTransform::tint(colours[std::size_t(frame - 1)]));
+            _splash->setColorTransform(
+                native::ColorTransform::tint(colours[std::size_t(frame - 1)]));
         }
     }
 };
@@ -28,9 +29,8 @@ protected:
 } // namespace
 
 SpaceHopperTool::SpaceHopperTool(tween::Tweens& tweens, assets::SoundAssets& snd)
-    : ChainedItemTool(
-          bindingsOf<Binding>(tweens),
-          snd, {[] { return std::make_shared<SplatFC>(); }}) {
+    : ChainedItemTool(bindingsOf<Binding>(tweens), snd,
+                      {[] { return std::make_shared<SplatFC>(); }}) {
     setNewItemThreshold(NEW_ITEM_THRESHOLD);
 }
 

@@ -82,9 +82,8 @@ private:
 } // namespace
 
 TrumpetTool::TrumpetTool(tween::Tweens& tweens, assets::SoundAssets& snd)
-    : ChainedItemTool(
-          bindingsOf<Binding>(tweens),
-          snd, {[] { return std::make_shared<NoteFC>(); }}),
+    : ChainedItemTool(bindingsOf<Binding>(tweens), snd,
+                      {[] { return std::make_shared<NoteFC>(); }}),
       _tweens(tweens) {
     setNewItemThreshold(NEW_ITEM_THRESHOLD);
 }

@@ -68,9 +68,8 @@ private:
 } // namespace
 
 WandTool::WandTool(tween::Tweens& tweens, assets::SoundAssets& snd)
-    : ChainedItemTool(
-          bindingsOf<Binding>(tweens),
-          snd, {[] { return std::make_shared<StarsFC>(); }}),
+    : ChainedItemTool(bindingsOf<Binding>(tweens), snd,
+                      {[] { return std::make_shared<StarsFC>(); }}),
       _tweens(tweens) {
     _maxChainLength = MAX_CHAIN_LENGTH;
     setNewItemThreshold(NEW_ITEM_THRESHOLD);
