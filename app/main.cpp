@@ -1,17 +1,22 @@
-// The desktop painting window, until the app shell stands: the drawing surface with its brushes
-// and eraser (Sketchpad) on the native layer, over a white GPU background, on the one clock, in
-// a real SDL window (or a headless one under SDL_VIDEODRIVER=dummy), with the sound tree and the
-// persisted volume. M mutes and unmutes.
+// The desktop painting window, until the app shell stands: the drawing surface with every
+// painting tool (Sketchpad) on the native layer, over a white GPU background, on the one clock,
+// in a real SDL window (or a headless one under SDL_VIDEODRIVER=dummy), with the app's sounds
+// and the persisted volume. M mutes and unmutes. The pad comes up once the sounds have loaded,
+// since the tools take their sound groups when they are made.
 
 #include "app/Sketchpad.h"
 #include "app/model/ids/SndId.h"
 #include "app/model/ids/UserDataId.h"
+#include "app/signals/model/ToolChangedSignal.h"
+#include "app/signals/model/ToolUpdatedSignal.h"
+#include "app/tools/ToolsModel.h"
 
 #include "framework/basis/LocalStoreDataModel.h"
 #include "framework/basis/Log.h"
 #include "framework/runtime/AppDescriptorModel.h"
+#include "framework/assets/AssetService.h"
 #include "framework/runtime/TrackerLogger.h"
-#include "framework/sound/AudioMixer.h"
+#include "framework/skyframe/NativePacer.h"
 #include "framework/sound/SoundOutput.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Skyframe.h"
@@ -30,6 +35,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,19 +45,12 @@ constexpr int WINDOW_WIDTH = 1152;
 constexpr int WINDOW_HEIGHT = 768;
 constexpr const char* APP_ID = "net.mossatibbet.paint";
 
-// The sound of a tap on the tool column, from the generated data tree.
+// The sound of a tap on a tool column, from the generated data tree.
 std::string tapSoundId() { return std::string(app::SndId::BUTTON_SPLAT_MOSSA); }
 
-void loadTapSound(runtime::ISoundSystem& sounds, framework::AudioGroup& fx) {
-    const runtime::File file =
-        runtime::applicationFolder().resolve("data/snd/fx/" + tapSoundId() + ".wav");
-    auto loaded = sounds.load(file);
-    if (!loaded.isOk()) {
-        framework::log().critical(loaded.error);
-        return;
-    }
-    fx.addItem(tapSoundId(), std::move(loaded.sound));
-}
+// Every sound of the data tree's sound folder, in one asset group.
+constexpr const char* SOUNDS_GROUP = "SOUNDS";
+constexpr int CLIP_FPS = 24;
 
 double storedVolume(const framework::IPersistantDataModel& userData) {
     const auto value = userData.getValue(std::string(app::UserDataId::VOLUME));
@@ -87,11 +86,6 @@ int main() {
         userData->setDefaultValue(std::string(app::UserDataId::VOLUME), 1.0);
 
         auto sounds = framework::SoundOutput::open();
-        framework::AudioMixer mixer(clock, *sounds);
-        auto& fx = mixer.addGroup("fx");
-        loadTapSound(*sounds, fx);
-        mixer.setGlobalVolume(storedVolume(*userData));
-
         const int width = window.pixelWidth();
         const int height = window.pixelHeight();
         auto stage = std::make_shared<native::Stage>(width, height);
@@ -99,21 +93,45 @@ int main() {
             sounds->pump();
             stage->enterFrame();
         });
-        app::Sketchpad pad(*stage, clock.tweens(), [&fx] { fx.play(tapSoundId()); });
         gpu::Skyframe skyframe(
             window.renderer(), {0, 0, width, height},
             [width, height] { return makeRoot(width, height); }, stage);
         skyframe.start();
+
+        assets::AssetService assets(skyframe.device(), *sounds, clock);
+        assets.sounds().setVolume(storedVolume(*userData));
+        framework::NativePacer pacer(clock);
+        pacer.init(CLIP_FPS);
+        pacer.start();
+        app::ToolChangedSignal toolChanged;
+        app::ToolUpdatedSignal toolUpdated;
+        std::unique_ptr<app::ToolsModel> tools;
+        std::unique_ptr<app::Sketchpad> pad;
+        assets.map()
+            .map(SOUNDS_GROUP)
+            .withFile(runtime::applicationFolder().resolve("data/snd").nativePath())
+            .asSoundRoot();
+        assets.loader().onComplete().addOnce(
+            {&assets, 0}, [&](const std::string&, const std::vector<std::string>&) {
+                tools = std::make_unique<app::ToolsModel>(toolChanged, toolUpdated, assets.scale(), clock,
+                                                          assets.sounds(), pacer);
+                pad = std::make_unique<app::Sketchpad>(*stage, *tools, toolChanged, toolUpdated, [&assets] {
+                    assets.sounds().getGroup("fx").play(tapSoundId());
+                });
+            });
+        assets.loader().load({SOUNDS_GROUP});
         runtime::MainLoop loop(window, application, skyframe,
                                [&clock](double ms) { clock.tick(ms); });
-        application.onKeyDown().add({&pad, 0}, [&](runtime::KeyboardEvent& event) {
+        application.onKeyDown().add({&application, 0}, [&](runtime::KeyboardEvent& event) {
             if (event.keyCode == SDLK_m) {
                 const double volume = storedVolume(*userData) > 0 ? 0.0 : 1.0;
                 userData->setValue(std::string(app::UserDataId::VOLUME), volume);
-                mixer.setGlobalVolume(volume);
+                assets.sounds().setVolume(volume);
                 return;
             }
-            pad.key(int32_t(event.keyCode));
+            if (pad) {
+                pad->key(int32_t(event.keyCode));
+            }
         });
         loop.run();
     } catch (const std::exception& e) {
