@@ -284,6 +284,15 @@ void Sketchwell::flattenDepth(int32_t depth) {
     }
 }
 
+void Sketchwell::removeLayer(const std::shared_ptr<Layer>& layer) {
+    for (const int32_t depth : _depths) {
+        if (std::find(_layers[depth].begin(), _layers[depth].end(), layer) != _layers[depth].end()) {
+            disposeLayer(depth, layer);
+            return;
+        }
+    }
+}
+
 void Sketchwell::clear() {
     for (const int32_t depth : _depths) {
         auto& created = _layers[depth];

@@ -75,6 +75,9 @@ public:
     std::shared_ptr<native::BitmapData> createSnapshot(double scale = 1) const;
     // Merges every created layer of an existing depth into its base layer, oldest first.
     void flattenDepth(int32_t depth);
+    // Disposes a created layer and takes it out of its depth, so it no longer takes a place
+    // under the cap nor serves as a depth's top layer. Nothing for a layer not created here.
+    void removeLayer(const std::shared_ptr<Layer>& layer);
 
     int32_t maxLayers() const { return _maxLayers; }
     void setMaxLayers(int32_t value) { _maxLayers = value; }
