@@ -35,8 +35,10 @@ constexpr std::array<uint32_t, 7> COLOURS{0xF35D9C, 0x43AECE, 0xFF0B3B, 0xFF9902
                                           0xFFF068, 0x7DB955, 0x000000};
 constexpr uint32_t TIN_COLOUR = 0xFFF068;
 
-struct SpecialTool {
-    std::string_view id;
+// A special tool (by its tool id) or an animated sticker (by its controller's name), shown by
+// the clip it lays.
+struct ClipChoice {
+    std::string_view name;
     std::shared_ptr<clips::MovieClip> (*icon)();
 };
 
@@ -44,12 +46,6 @@ template <class Clip>
 std::shared_ptr<clips::MovieClip> iconOf() {
     return std::make_shared<Clip>();
 }
-
-// The animated stickers offered, by their controllers' names, with the pose each one leaves.
-struct Sticker {
-    const char* controller;
-    std::shared_ptr<clips::MovieClip> (*icon)();
-};
 
 } // namespace
 
@@ -151,22 +147,23 @@ void Sketchpad::addColumns() {
     addClipSwatch(*plain, y, [this] { _tools.activateBucket(TIN_COLOUR); }, tin);
 
     auto special = addColumn(_width - COLUMN_WIDTH);
-    const std::array<SpecialTool, 5> tools{{{ToolId::WAND, iconOf<StarsFC>},
+    const std::array<ClipChoice, 5> tools{{{ToolId::WAND, iconOf<StarsFC>},
                                             {ToolId::BUBBLE_BLOWER, iconOf<Bubble01FC>},
                                             {ToolId::MUDDY_PUDDLE, iconOf<MudSplatFC>},
                                             {ToolId::TRUMPET, iconOf<NoteFC>},
                                             {ToolId::SPACE_HOPPER, iconOf<SplatFC>}}};
     y = SWATCH_RADIUS + 12;
-    for (const SpecialTool& tool : tools) {
-        const std::string id(tool.id);
+    for (const ClipChoice& tool : tools) {
+        const std::string id(tool.name);
         addClipSwatch(*special, y, [this, id] { _tools.setTool(id); }, tool.icon());
         y += SWATCH_STEP;
     }
-    const std::array<Sticker, 3> stickers{{{"DuckWalk", iconOf<DuckWalkFC>},
+    // Each sticker shows the pose it leaves in the picture.
+    const std::array<ClipChoice, 3> stickers{{{"DuckWalk", iconOf<DuckWalkFC>},
                                            {"JackInBox", iconOf<JackInBoxFC>},
                                            {"MagicHat", iconOf<MagicHat01FC>}}};
-    for (const Sticker& sticker : stickers) {
-        const std::string controller = sticker.controller;
+    for (const ClipChoice& sticker : stickers) {
+        const std::string controller(sticker.name);
         auto icon = sticker.icon();
         icon->gotoAndStop(icon->totalFrames());
         addClipSwatch(*special, y, [this, controller] { _tools.activateAnimatedSticker(controller); }, icon);
