@@ -1,0 +1,11 @@
+#include "app/view/cornerbutton/CloseButton.h"
+
+#include "app/assets/clips/ui/CloseFC.h"
+#include "app/view/cornerbutton/CornerButtonFrame.h"
+
+namespace app {
+
+CloseButton::CloseButton(gestures::GestureManager& gestures, tween::Tweens& tweens)
+    : BasicCrossFaderButton(gestures, tweens, cornerframe::make<CloseFC>(1), cornerframe::make<CloseFC>(2)) {}
+
+} // namespace app

@@ -1,0 +1,11 @@
+#include "app/view/cornerbutton/SettingsButton.h"
+
+#include "app/assets/clips/ui/SettingsFC.h"
+#include "app/view/cornerbutton/CornerButtonFrame.h"
+
+namespace app {
+
+SettingsButton::SettingsButton(gestures::GestureManager& gestures, tween::Tweens& tweens)
+    : BasicCrossFaderButton(gestures, tweens, cornerframe::make<SettingsFC>(1), cornerframe::make<SettingsFC>(2)) {}
+
+} // namespace app
