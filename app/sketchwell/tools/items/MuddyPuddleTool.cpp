@@ -28,11 +28,7 @@ MuddyPuddleTool::MuddyPuddleTool(tween::Tweens& tweens, assets::SoundAssets& snd
 
 std::shared_ptr<IChainItemBinding> MuddyPuddleTool::createBinding(int32_t id, ChainPtr chain) {
     auto made = ChainedItemTool::createBinding(id, std::move(chain));
-    if (!made || !made->item()) {
-        return made;
-    }
-    made->item()->setScale(framework::Rnd::real(_minSize, _maxSize) * _size);
-    made->invoke();
+    SplatBinding::setUpNew(made.get(), _minSize, _maxSize, _size);
     return made;
 }
 

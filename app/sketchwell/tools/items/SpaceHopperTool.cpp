@@ -36,11 +36,7 @@ SpaceHopperTool::SpaceHopperTool(tween::Tweens& tweens, assets::SoundAssets& snd
 
 std::shared_ptr<IChainItemBinding> SpaceHopperTool::createBinding(int32_t id, ChainPtr chain) {
     auto made = ChainedItemTool::createBinding(id, std::move(chain));
-    if (!made || !made->item()) {
-        return made;
-    }
-    made->item()->setScale(framework::Rnd::real(_minSize, _maxSize) * _size);
-    made->invoke();
+    SplatBinding::setUpNew(made.get(), _minSize, _maxSize, _size);
     return made;
 }
 

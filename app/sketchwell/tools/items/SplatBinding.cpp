@@ -32,6 +32,14 @@ void SplatBinding::click_handler(const native::MouseEvent&) {
     invoke();
 }
 
+void SplatBinding::setUpNew(IChainItemBinding* made, double minSize, double maxSize, double size) {
+    if (made == nullptr || !made->item()) {
+        return;
+    }
+    made->item()->setScale(framework::Rnd::real(minSize, maxSize) * size);
+    made->invoke();
+}
+
 void SplatBinding::invoke() {
     BaseChainItemBinding::invoke();
     if (!_item) {

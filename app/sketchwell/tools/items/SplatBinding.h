@@ -31,6 +31,10 @@ public:
     SplatBinding(tween::Tweens& tweens, std::weak_ptr<sketchwell::Sketchwell> owner,
                  std::shared_ptr<clips::MovieClip> item, ChainPtr chain);
 
+    // Sets a splat just made by its tool up: a random scale from minSize to maxSize times
+    // `size`, no tween, and it lands at once. Nothing for a binding without an item.
+    static void setUpNew(IChainItemBinding* made, double minSize, double maxSize, double size);
+
     void invoke() override;
     void destroy() override;
 
