@@ -42,8 +42,7 @@ struct ClipChoice {
     std::shared_ptr<clips::MovieClip> (*icon)();
 };
 
-template <class Clip>
-std::shared_ptr<clips::MovieClip> iconOf() {
+template <class Clip> std::shared_ptr<clips::MovieClip> iconOf() {
     return std::make_shared<Clip>();
 }
 
@@ -51,19 +50,23 @@ std::shared_ptr<clips::MovieClip> iconOf() {
 
 Sketchpad::Sketchpad(native::Stage& stage, ToolsModel& tools, ToolChangedSignal& onToolChanged,
                      ToolUpdatedSignal& onToolUpdated, std::function<void()> onTap)
-    : _tools(tools), _onToolChanged(onToolChanged), _onToolUpdated(onToolUpdated), _onTap(std::move(onTap)),
-      _view(std::make_shared<native::Sprite>()),
-      _scale(std::min(double(stage.stageWidth()) / DESIGN_WIDTH, double(stage.stageHeight()) / DESIGN_HEIGHT)),
+    : _tools(tools), _onToolChanged(onToolChanged), _onToolUpdated(onToolUpdated),
+      _onTap(std::move(onTap)), _view(std::make_shared<native::Sprite>()),
+      _scale(std::min(double(stage.stageWidth()) / DESIGN_WIDTH,
+                      double(stage.stageHeight()) / DESIGN_HEIGHT)),
       _width(double(stage.stageWidth()) / _scale), _height(double(stage.stageHeight()) / _scale),
-      _surface(std::make_shared<sketchwell::Sketchwell>(native::Rectangle{0, 0, _width - 2 * COLUMN_WIDTH, _height})) {
+      _surface(std::make_shared<sketchwell::Sketchwell>(
+          native::Rectangle{0, 0, _width - 2 * COLUMN_WIDTH, _height})) {
     _view->setScale(_scale);
     stage.addChild(_view);
     _view->addChild(_surface);
     _surface->setMaxLayers(3);
     _surface->setMaxHistory(0);
     addColumns();
-    _onToolChanged.add({this, 0}, [this](const std::string&, sketchwell::ITool*) { useActiveTool(); });
-    _onToolUpdated.add({this, 0}, [this](const std::string&, sketchwell::ITool*) { useActiveTool(); });
+    _onToolChanged.add({this, 0},
+                       [this](const std::string&, sketchwell::ITool*) { useActiveTool(); });
+    _onToolUpdated.add({this, 0},
+                       [this](const std::string&, sketchwell::ITool*) { useActiveTool(); });
     pickColour(0);
     _surface->setEnabled(true);
 }
@@ -144,29 +147,32 @@ void Sketchpad::addColumns() {
     y += SWATCH_STEP;
     auto tin = iconOf<BucketFill01FC>();
     tin->setColorTransform(native::ColorTransform::tint(TIN_COLOUR));
-    addClipSwatch(*plain, y, [this] { _tools.activateBucket(TIN_COLOUR); }, tin);
+    addClipSwatch(
+        *plain, y, [this] { _tools.activateBucket(TIN_COLOUR); }, tin);
 
     auto special = addColumn(_width - COLUMN_WIDTH);
     const std::array<ClipChoice, 5> tools{{{ToolId::WAND, iconOf<StarsFC>},
-                                            {ToolId::BUBBLE_BLOWER, iconOf<Bubble01FC>},
-                                            {ToolId::MUDDY_PUDDLE, iconOf<MudSplatFC>},
-                                            {ToolId::TRUMPET, iconOf<NoteFC>},
-                                            {ToolId::SPACE_HOPPER, iconOf<SplatFC>}}};
+                                           {ToolId::BUBBLE_BLOWER, iconOf<Bubble01FC>},
+                                           {ToolId::MUDDY_PUDDLE, iconOf<MudSplatFC>},
+                                           {ToolId::TRUMPET, iconOf<NoteFC>},
+                                           {ToolId::SPACE_HOPPER, iconOf<SplatFC>}}};
     y = SWATCH_RADIUS + 12;
     for (const ClipChoice& tool : tools) {
         const std::string id(tool.name);
-        addClipSwatch(*special, y, [this, id] { _tools.setTool(id); }, tool.icon());
+        addClipSwatch(
+            *special, y, [this, id] { _tools.setTool(id); }, tool.icon());
         y += SWATCH_STEP;
     }
     // Each sticker shows the pose it leaves in the picture.
     const std::array<ClipChoice, 3> stickers{{{"DuckWalk", iconOf<DuckWalkFC>},
-                                           {"JackInBox", iconOf<JackInBoxFC>},
-                                           {"MagicHat", iconOf<MagicHat01FC>}}};
+                                              {"JackInBox", iconOf<JackInBoxFC>},
+                                              {"MagicHat", iconOf<MagicHat01FC>}}};
     for (const ClipChoice& sticker : stickers) {
         const std::string controller(sticker.name);
         auto icon = sticker.icon();
         icon->gotoAndStop(icon->totalFrames());
-        addClipSwatch(*special, y, [this, controller] { _tools.activateAnimatedSticker(controller); }, icon);
+        addClipSwatch(
+            *special, y, [this, controller] { _tools.activateAnimatedSticker(controller); }, icon);
         y += SWATCH_STEP;
     }
 }
@@ -180,8 +186,9 @@ std::shared_ptr<native::Sprite> Sketchpad::addColumn(double x) {
     return column;
 }
 
-std::shared_ptr<native::Sprite> Sketchpad::addSwatch(native::Sprite& column, double y, std::function<void()> onTap,
-                                                    const std::function<void(native::Graphics&)>& paint) {
+std::shared_ptr<native::Sprite>
+Sketchpad::addSwatch(native::Sprite& column, double y, std::function<void()> onTap,
+                     const std::function<void(native::Graphics&)>& paint) {
     auto swatch = std::make_shared<native::Sprite>();
     swatch->setPosition(COLUMN_WIDTH / 2, y);
     paint(swatch->graphics());

@@ -46,7 +46,8 @@ private:
     void clear();
     void addColumns();
     std::shared_ptr<native::Sprite> addColumn(double x);
-    std::shared_ptr<native::Sprite> addSwatch(native::Sprite& column, double y, std::function<void()> onTap,
+    std::shared_ptr<native::Sprite> addSwatch(native::Sprite& column, double y,
+                                              std::function<void()> onTap,
                                               const std::function<void(native::Graphics&)>& paint);
     void addClipSwatch(native::Sprite& column, double y, std::function<void()> onTap,
                        std::shared_ptr<clips::MovieClip> clip);

@@ -11,10 +11,10 @@
 #include "app/signals/model/ToolUpdatedSignal.h"
 #include "app/tools/ToolsModel.h"
 
+#include "framework/assets/AssetService.h"
 #include "framework/basis/LocalStoreDataModel.h"
 #include "framework/basis/Log.h"
 #include "framework/runtime/AppDescriptorModel.h"
-#include "framework/assets/AssetService.h"
 #include "framework/runtime/TrackerLogger.h"
 #include "framework/skyframe/NativePacer.h"
 #include "framework/sound/SoundOutput.h"
@@ -46,7 +46,9 @@ constexpr int WINDOW_HEIGHT = 768;
 constexpr const char* APP_ID = "net.mossatibbet.paint";
 
 // The sound of a tap on a tool column, from the generated data tree.
-std::string tapSoundId() { return std::string(app::SndId::BUTTON_SPLAT_MOSSA); }
+std::string tapSoundId() {
+    return std::string(app::SndId::BUTTON_SPLAT_MOSSA);
+}
 
 // Every sound of the data tree's sound folder, in one asset group.
 constexpr const char* SOUNDS_GROUP = "SOUNDS";
@@ -113,11 +115,11 @@ int main() {
             .asSoundRoot();
         assets.loader().onComplete().addOnce(
             {&assets, 0}, [&](const std::string&, const std::vector<std::string>&) {
-                tools = std::make_unique<app::ToolsModel>(toolChanged, toolUpdated, assets.scale(), clock,
-                                                          assets.sounds(), pacer);
-                pad = std::make_unique<app::Sketchpad>(*stage, *tools, toolChanged, toolUpdated, [&assets] {
-                    assets.sounds().getGroup("fx").play(tapSoundId());
-                });
+                tools = std::make_unique<app::ToolsModel>(toolChanged, toolUpdated, assets.scale(),
+                                                          clock, assets.sounds(), pacer);
+                pad = std::make_unique<app::Sketchpad>(
+                    *stage, *tools, toolChanged, toolUpdated,
+                    [&assets] { assets.sounds().getGroup("fx").play(tapSoundId()); });
             });
         assets.loader().load({SOUNDS_GROUP});
         runtime::MainLoop loop(window, application, skyframe,

@@ -286,7 +286,8 @@ void Sketchwell::flattenDepth(int32_t depth) {
 
 void Sketchwell::removeLayer(const std::shared_ptr<Layer>& layer) {
     for (const int32_t depth : _depths) {
-        if (std::find(_layers[depth].begin(), _layers[depth].end(), layer) != _layers[depth].end()) {
+        if (std::find(_layers[depth].begin(), _layers[depth].end(), layer) !=
+            _layers[depth].end()) {
             disposeLayer(depth, layer);
             return;
         }
@@ -324,8 +325,7 @@ void Sketchwell::linkLayers() {
 std::shared_ptr<native::BitmapData> Sketchwell::createSnapshot(double scale) const {
     const double width = _viewport.x + _viewport.width * scale;
     const double height = _viewport.y + _viewport.height * scale;
-    if (!(width >= 1 && height >= 1) ||
-        width * height > double(native::BitmapData::MAX_PIXELS)) {
+    if (!(width >= 1 && height >= 1) || width * height > double(native::BitmapData::MAX_PIXELS)) {
         return nullptr;
     }
     auto snapshot = native::BitmapData::create(int(width), int(height), true, 0);

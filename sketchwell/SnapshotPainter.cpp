@@ -65,17 +65,20 @@ struct Axis {
 
 } // namespace
 
-SnapshotPainter::SnapshotPainter(BitmapData& target, const IntRect& clip, const Matrix& stageToTarget)
+SnapshotPainter::SnapshotPainter(BitmapData& target, const IntRect& clip,
+                                 const Matrix& stageToTarget)
     : _target(target), _clip(clip.intersection(target.rect())), _stageToTarget(stageToTarget) {}
 
-ColorTransform SnapshotPainter::composed(const DisplayObject& object, const ColorTransform& parent) {
+ColorTransform SnapshotPainter::composed(const DisplayObject& object,
+                                         const ColorTransform& parent) {
     ColorTransform own = object.colorTransform();
     own.alphaMultiplier *= object.alpha();
     own.alphaOffset *= object.alpha();
     return own.then(parent);
 }
 
-void SnapshotPainter::paint(const DisplayObject& object, const Matrix& m, const ColorTransform& colorTransform) {
+void SnapshotPainter::paint(const DisplayObject& object, const Matrix& m,
+                            const ColorTransform& colorTransform) {
     if (_clip.isEmpty()) {
         return;
     }
@@ -97,19 +100,22 @@ void SnapshotPainter::paint(const DisplayObject& object, const Matrix& m, const 
         }
         const IntRect outer = _clip;
         if (child->mask()) {
-            _clip = _clip.intersection(roundedRect(native::tree::maskBounds(*child->mask(), _stageToTarget)));
+            _clip = _clip.intersection(
+                roundedRect(native::tree::maskBounds(*child->mask(), _stageToTarget)));
         }
         paint(*child, child->matrix().then(m), composed(*child, colorTransform));
         _clip = outer;
     }
 }
 
-void SnapshotPainter::draw(const DisplayObject& object, const Matrix& m, const ColorTransform& colorTransform) {
+void SnapshotPainter::draw(const DisplayObject& object, const Matrix& m,
+                           const ColorTransform& colorTransform) {
     const native::Rectangle clip = _clip.toRectangle();
     _target.draw(object, &m, &colorTransform, &clip, false);
 }
 
-bool SnapshotPainter::paintBitmap(const Bitmap& bitmap, const Matrix& m, const ColorTransform& colorTransform) {
+bool SnapshotPainter::paintBitmap(const Bitmap& bitmap, const Matrix& m,
+                                  const ColorTransform& colorTransform) {
     if (!colorTransform.isAlphaOnly() || colorTransform.alphaMultiplier > 1) {
         return false;
     }
@@ -138,7 +144,8 @@ bool SnapshotPainter::paintBitmap(const Bitmap& bitmap, const Matrix& m, const C
     }
     const IntRect out{int(left), int(top), int(right - left), int(bottom - top)};
     cairo_surface_flush(_target.surface());
-    const std::size_t targetStride = std::size_t(_target.width()), sourceStride = std::size_t(source.width());
+    const std::size_t targetStride = std::size_t(_target.width()),
+                      sourceStride = std::size_t(source.width());
     const int64_t x0 = across.position(left);
     for (int y = out.y; y < out.bottom(); ++y) {
         uint32_t* dst = _target.pixels() + std::size_t(y) * targetStride + std::size_t(out.x);
@@ -149,7 +156,8 @@ bool SnapshotPainter::paintBitmap(const Bitmap& bitmap, const Matrix& m, const C
         } else if (across.step == 4 * ONE) {
             native::kernels::blendOverEveryFourthRow(dst, sampled, out.width, uint32_t(alpha));
         } else {
-            native::kernels::blendOverScaledRow(dst, srcRow, out.width, x0, across.step, uint32_t(alpha));
+            native::kernels::blendOverScaledRow(dst, srcRow, out.width, x0, across.step,
+                                                uint32_t(alpha));
         }
     }
     cairo_surface_mark_dirty_rectangle(_target.surface(), out.x, out.y, out.width, out.height);

@@ -43,8 +43,8 @@ framework::AudioGroup& fxGroup(assets::SoundAssets& snd) {
 } // namespace
 
 ToolsModel::ToolsModel(ToolChangedSignal& onToolChanged, ToolUpdatedSignal& onToolUpdated,
-                       assets::AssetScale& assetScale, tween::Clock& clock, assets::SoundAssets& snd,
-                       framework::NativePacer& jug)
+                       assets::AssetScale& assetScale, tween::Clock& clock,
+                       assets::SoundAssets& snd, framework::NativePacer& jug)
     : _onToolChanged(onToolChanged), _onToolUpdated(onToolUpdated),
       _brush(std::make_unique<SplashBrush>(clock.tweens())),
       _multiColourBrush(std::make_unique<MultiColourBrushTool>()),

@@ -28,7 +28,7 @@
 namespace assets {
 class AssetScale;
 class SoundAssets;
-}
+} // namespace assets
 namespace framework {
 class NativePacer;
 }
@@ -39,7 +39,7 @@ namespace sketchwell {
 class EraserTool;
 class ImageStampTool;
 class ITool;
-}
+} // namespace sketchwell
 namespace tween {
 class Clock;
 }

@@ -20,7 +20,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double nanosSince(Clock::time_point start) {
-    return double(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
+    return double(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
 }
 
 double median(std::vector<double> samples) {
@@ -58,12 +59,9 @@ double peakMiB() {
 // The hashes of the pictures each benchmark makes, from a run checked by eye; 0 would mean
 // "print it, check nothing" while a new benchmark is being set up.
 const std::map<std::string, uint64_t> EXPECTED_HASHES = {
-    {"BM_BrushUpdate", 14578444282409500226ull},
-    {"BM_MultiColourUpdate", 12829083029003810573ull},
-    {"BM_EraserFlush", 3633549514426178114ull},
-    {"BM_MergeAtCap", 4343946903234289308ull},
-    {"BM_Snapshot025", 1218675103603826404ull},
-    {"BM_StrokeStart", 10320037662319133090ull},
+    {"BM_BrushUpdate", 14578444282409500226ull}, {"BM_MultiColourUpdate", 12829083029003810573ull},
+    {"BM_EraserFlush", 3633549514426178114ull},  {"BM_MergeAtCap", 4343946903234289308ull},
+    {"BM_Snapshot025", 1218675103603826404ull},  {"BM_StrokeStart", 10320037662319133090ull},
 };
 
 void report(benchmark::State& state, const char* name, const std::vector<double>& samples,
@@ -77,7 +75,8 @@ void report(benchmark::State& state, const char* name, const std::vector<double>
     state.SetLabel("picture " + std::to_string(hash));
     if (expected != 0 && expected != hash) {
         state.SkipWithError(("the picture changed: hash " + std::to_string(hash) + ", expected " +
-                             std::to_string(expected)).c_str());
+                             std::to_string(expected))
+                                .c_str());
     }
 }
 
@@ -89,7 +88,8 @@ bench::Stroke strokeNumber(const bench::PaintingScene& scene, int k) {
 }
 
 // A whole stroke of a line tool, with the overlay redrawn every frame; per update.
-void replayStrokes(benchmark::State& state, const char* name, sketchwell::ITool& (*pick)(bench::PaintingScene&)) {
+void replayStrokes(benchmark::State& state, const char* name,
+                   sketchwell::ITool& (*pick)(bench::PaintingScene&)) {
     bench::PaintingScene scene;
     scene.surface->setTool(&pick(scene));
     scene.surface->setEnabled(true);

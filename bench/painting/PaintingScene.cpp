@@ -56,7 +56,9 @@ PaintingScene::PaintingScene() : surface(std::make_shared<sketchwell::Sketchwell
     renderer.render();
 }
 
-PaintingScene::~PaintingScene() { surface->setTool(nullptr); }
+PaintingScene::~PaintingScene() {
+    surface->setTool(nullptr);
+}
 
 void PaintingScene::paintBand(sketchwell::Layer& layer, int band) {
     const auto& bitmap = *_bands[band];

@@ -33,7 +33,7 @@ public:
     static constexpr int STAGE_HEIGHT = 1440;
     static constexpr double CANVAS_WIDTH = 1504;
     static constexpr double CANVAS_HEIGHT = 1444;
-    static constexpr double FRAME_MS = 20;   // 100 updates in two seconds
+    static constexpr double FRAME_MS = 20; // 100 updates in two seconds
     static constexpr int CAP = 3;
 
     PaintingScene();

@@ -18,6 +18,7 @@ struct Stroke {
 Stroke zigZag(uint32_t seed, const native::Rectangle& area, int updates);
 
 // FNV-1a over pixel rows, for checking that a run painted the expected picture.
-uint64_t hashPixels(const uint32_t* pixels, int width, int height, uint64_t hash = 14695981039346656037ull);
+uint64_t hashPixels(const uint32_t* pixels, int width, int height,
+                    uint64_t hash = 14695981039346656037ull);
 
 } // namespace bench

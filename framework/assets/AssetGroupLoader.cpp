@@ -1,11 +1,11 @@
 #include "framework/assets/AssetGroupLoader.h"
 
-#include "framework/basis/Log.h"
 #include "framework/assets/AtlasIndex.h"
 #include "framework/assets/LocaleFile.h"
 #include "framework/assets/SoundAssets.h"
 #include "framework/assets/TextAssets.h"
 #include "framework/assets/TextureAssets.h"
+#include "framework/basis/Log.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/runtime/SoundSystem.h"
 
@@ -42,7 +42,8 @@ bool exists(AssetFileKind kind, const std::string& path) {
 }
 
 // The path with every component named `from` named `to`; empty when it has none.
-std::string replaceComponent(const std::string& path, const std::string& from, const std::string& to) {
+std::string replaceComponent(const std::string& path, const std::string& from,
+                             const std::string& to) {
     std::filesystem::path result;
     bool isReplaced = false;
     for (const auto& part : std::filesystem::path(path)) {
@@ -61,7 +62,9 @@ AssetGroupLoader::AssetGroupLoader(const AssetGroupMap& map, signals::Signal<>& 
     _frames.add(this, &AssetGroupLoader::frames_enterFrame_handler);
 }
 
-AssetGroupLoader::~AssetGroupLoader() { _frames.remove(this, &AssetGroupLoader::frames_enterFrame_handler); }
+AssetGroupLoader::~AssetGroupLoader() {
+    _frames.remove(this, &AssetGroupLoader::frames_enterFrame_handler);
+}
 
 std::string AssetGroupLoader::load(const std::vector<std::string>& groupIds) {
     Job job;
@@ -91,7 +94,8 @@ std::string AssetGroupLoader::load(const std::vector<std::string>& groupIds) {
 }
 
 bool AssetGroupLoader::isLoaded(const std::vector<std::string>& groupIds) const {
-    return std::all_of(groupIds.begin(), groupIds.end(), [this](const std::string& id) { return isGroupLoaded(id); });
+    return std::all_of(groupIds.begin(), groupIds.end(),
+                       [this](const std::string& id) { return isGroupLoaded(id); });
 }
 
 void AssetGroupLoader::unload(const std::string& groupId) {
@@ -202,12 +206,14 @@ std::string AssetGroupLoader::resolve(const AssetFile& file) {
     if (exists(file.kind, file.path) || !fallback || fallback->locale == fallback->fallbackLocale) {
         return file.path;
     }
-    const std::string other = replaceComponent(file.path, fallback->locale, fallback->fallbackLocale);
+    const std::string other =
+        replaceComponent(file.path, fallback->locale, fallback->fallbackLocale);
     if (other.empty() || !exists(file.kind, other)) {
         return file.path;
     }
     if (_warnedLocales.insert(fallback->locale).second) {
-        framework::log().warn("Locale " + fallback->locale + " ships no files of its own, reading those of " +
+        framework::log().warn("Locale " + fallback->locale +
+                              " ships no files of its own, reading those of " +
                               fallback->fallbackLocale + " instead");
     }
     return other;
@@ -247,10 +253,12 @@ void AssetGroupLoader::expandAtlas(GroupLoad& groupLoad, const std::string& path
         return;
     }
     if (!index.skipped().empty()) {
-        framework::log().critical("Atlas entries skipped in " + indexPath + ": " + joined(index.skipped()));
+        framework::log().critical("Atlas entries skipped in " + indexPath + ": " +
+                                  joined(index.skipped()));
     }
     for (const AtlasPageEntry& page : index.pages()) {
-        groupLoad.units.push_back({Unit::Kind::Page, runtime::File(page.file), page.regions, {}, {}});
+        groupLoad.units.push_back(
+            {Unit::Kind::Page, runtime::File(page.file), page.regions, {}, {}});
     }
 }
 
@@ -290,27 +298,29 @@ void AssetGroupLoader::runUnit(const GroupLoad& groupLoad, const Unit& unit) {
             break;
         }
     } catch (const std::exception& e) {
-        framework::log().critical("Asset could not be loaded: " + unit.file.nativePath() + ": " + e.what());
+        framework::log().critical("Asset could not be loaded: " + unit.file.nativePath() + ": " +
+                                  e.what());
     }
 }
 
 void AssetGroupLoader::runPage(const GroupLoad& groupLoad, const Unit& unit) {
     const image::DecodeResult decoded = image::decodeImageFile(unit.file.nativePath());
     if (!decoded.ok()) {
-        framework::log().critical("Atlas page could not be loaded: " + unit.file.nativePath() + ": " +
-                                  decoded.message);
+        framework::log().critical("Atlas page could not be loaded: " + unit.file.nativePath() +
+                                  ": " + decoded.message);
         return;
     }
     std::vector<std::string> skipped;
-    const std::string error =
-        _textures.addPage(groupLoad.groupId, unit.file.nativePath(), *decoded.bitmap, unit.regions, skipped);
+    const std::string error = _textures.addPage(groupLoad.groupId, unit.file.nativePath(),
+                                                *decoded.bitmap, unit.regions, skipped);
     if (!error.empty()) {
-        framework::log().critical("Atlas page could not be made a texture: " + unit.file.nativePath() + ": " +
-                                  error);
+        framework::log().critical(
+            "Atlas page could not be made a texture: " + unit.file.nativePath() + ": " + error);
         return;
     }
     if (!skipped.empty()) {
-        framework::log().critical("Atlas regions skipped in " + unit.file.nativePath() + ": " + joined(skipped));
+        framework::log().critical("Atlas regions skipped in " + unit.file.nativePath() + ": " +
+                                  joined(skipped));
     }
 }
 

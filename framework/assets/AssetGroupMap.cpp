@@ -8,7 +8,8 @@ namespace assets {
 
 AssetGroupMap& AssetGroupMap::map(const std::string& groupId) {
     if (_groups.contains(groupId)) {
-        framework::log().critical("Asset group mapped twice, the new files replace the old: " + groupId);
+        framework::log().critical("Asset group mapped twice, the new files replace the old: " +
+                                  groupId);
     }
     _groups[groupId].clear();
     _current = groupId;
@@ -42,7 +43,9 @@ AssetGroupMap& AssetGroupMap::asLocale() {
     return *this;
 }
 
-bool AssetGroupMap::hasGroup(const std::string& groupId) const { return _groups.contains(groupId); }
+bool AssetGroupMap::hasGroup(const std::string& groupId) const {
+    return _groups.contains(groupId);
+}
 
 const std::vector<AssetFile>* AssetGroupMap::filesOrNull(const std::string& groupId) const {
     const auto it = _groups.find(groupId);

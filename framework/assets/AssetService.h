@@ -26,7 +26,8 @@ namespace assets {
 class AssetService {
 public:
     // Everything passed in outlives the service; the loader works on the clock's frames.
-    AssetService(gpu::RenderDevice& device, runtime::ISoundSystem& soundSystem, tween::Clock& clock);
+    AssetService(gpu::RenderDevice& device, runtime::ISoundSystem& soundSystem,
+                 tween::Clock& clock);
 
     AssetScale& scale() { return _scale; }
     AssetGroupMap& map() { return _map; }

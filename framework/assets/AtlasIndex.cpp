@@ -13,7 +13,8 @@ namespace assets {
 namespace {
 
 // A whole attribute as a number in 0..MAX_COORDINATE; `fallback` when the attribute is absent.
-std::optional<int> readNumber(const pugi::xml_node& node, const char* name, std::optional<int> fallback) {
+std::optional<int> readNumber(const pugi::xml_node& node, const char* name,
+                              std::optional<int> fallback) {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute) {
         return fallback;
@@ -76,7 +77,8 @@ AtlasIndex AtlasIndex::read(const std::filesystem::path& indexPath) {
         index._error = bytes.error;
         return index;
     }
-    const std::string_view xml(reinterpret_cast<const char*>(bytes.bytes.data()), bytes.bytes.size());
+    const std::string_view xml(reinterpret_cast<const char*>(bytes.bytes.data()),
+                               bytes.bytes.size());
     return parse(xml, indexPath.parent_path(), indexPath.string());
 }
 

@@ -18,7 +18,8 @@ std::string joinGroupPath(const SoundGroupPath& path) {
 }
 
 SoundAssets::SoundAssets(tween::Clock& clock, runtime::ISoundSystem& system)
-    : _clock(clock), _system(system), _mixer(std::make_unique<framework::AudioMixer>(clock, system)) {}
+    : _clock(clock), _system(system),
+      _mixer(std::make_unique<framework::AudioMixer>(clock, system)) {}
 
 SoundAssets::~SoundAssets() = default;
 
@@ -26,7 +27,9 @@ void SoundAssets::setVolume(double volume) {
     _mixer->setGlobalVolume(std::isnan(volume) ? 1.0 : std::clamp(volume, 0.0, 1.0));
 }
 
-double SoundAssets::volume() const { return _mixer->globalVolume(); }
+double SoundAssets::volume() const {
+    return _mixer->globalVolume();
+}
 
 void SoundAssets::stopAll() {
     _mixer->stopAll();

@@ -9,8 +9,8 @@
 // for the life of the tree, so a reference to one stays valid; an item lives as long as the
 // asset group that brought it is loaded.
 
-#include "framework/sound/AudioMixer.h"
 #include "framework/assets/SoundFolder.h"
+#include "framework/sound/AudioMixer.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +19,7 @@
 namespace runtime {
 class ISound;
 class ISoundSystem;
-}
+} // namespace runtime
 namespace tween {
 class Clock;
 }

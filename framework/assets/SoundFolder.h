@@ -27,7 +27,7 @@ struct SoundFileEntry {
 struct SoundFolderListing {
     std::vector<SoundGroupPath> groups; // every sub-folder, each after its parent
     std::vector<SoundFileEntry> files;
-    bool isTooDeep = false;             // folders below MAX_DEPTH were left out
+    bool isTooDeep = false; // folders below MAX_DEPTH were left out
 };
 
 class SoundFolder {

@@ -42,7 +42,8 @@ void appendUtf8(std::string& out, std::uint32_t code) {
 // The text of an entity's name or number (between "&" and ";"), or nothing.
 bool appendEntity(std::string& out, std::string_view name) {
     static constexpr std::pair<std::string_view, std::string_view> NAMED[] = {
-        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"}};
+        {"amp", "&"},   {"lt", "<"},   {"gt", ">"},
+        {"quot", "\""}, {"apos", "'"}, {"nbsp", "\xC2\xA0"}};
     for (const auto& [entity, value] : NAMED) {
         if (name == entity) {
             out += value;
@@ -55,7 +56,8 @@ bool appendEntity(std::string& out, std::string_view name) {
     const bool isHex = name[1] == 'x' || name[1] == 'X';
     const std::string_view digits = name.substr(isHex ? 2 : 1);
     std::uint32_t code = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, isHex ? 16 : 10);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), code, isHex ? 16 : 10);
     if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
         return false;
     }
@@ -132,7 +134,8 @@ std::string TextAssets::easyHtmlFrom(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const auto end = text.find('\n', start);
-        lines.push_back(trim(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+        lines.push_back(trim(text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start)));
         if (end == std::string_view::npos) {
             break;
         }
@@ -141,7 +144,8 @@ std::string TextAssets::easyHtmlFrom(std::string_view text) {
     while (!lines.empty() && lines.back().empty()) {
         lines.pop_back();
     }
-    const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) { return !line.empty(); });
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](std::string_view line) { return !line.empty(); });
     std::string out;
     for (auto it = first; it != lines.end(); ++it) {
         out += (it == first ? "" : "<br/>") + std::string(*it);
@@ -191,7 +195,8 @@ void TextAssets::addLocale(const std::string& assetGroupId, LocaleFile file) {
 }
 
 void TextAssets::releaseGroup(const std::string& assetGroupId) {
-    std::erase_if(_files, [&](const Loaded& loaded) { return loaded.assetGroupId == assetGroupId; });
+    std::erase_if(_files,
+                  [&](const Loaded& loaded) { return loaded.assetGroupId == assetGroupId; });
 }
 
 } // namespace assets

@@ -1,7 +1,7 @@
 #include "framework/assets/TextureAssets.h"
 
-#include "framework/basis/Log.h"
 #include "framework/assets/AssetScale.h"
+#include "framework/basis/Log.h"
 #include "platform/gpu/RenderDevice.h"
 #include "platform/native/BitmapData.h"
 
@@ -39,7 +39,9 @@ TextureAssets::TextureAssets(gpu::RenderDevice& device, const AssetScale& scale)
     _device.onRestored().add(this, &TextureAssets::device_restored_handler);
 }
 
-TextureAssets::~TextureAssets() { _device.onRestored().remove(this, &TextureAssets::device_restored_handler); }
+TextureAssets::~TextureAssets() {
+    _device.onRestored().remove(this, &TextureAssets::device_restored_handler);
+}
 
 std::shared_ptr<gpu::Image> TextureAssets::imageAlign(const std::string& id, std::string_view h,
                                                       std::string_view v) {
@@ -81,8 +83,8 @@ gpu::SubTexture TextureAssets::getTexture(const std::string& id) {
 
 gpu::SubTexture TextureAssets::placeholder() {
     if (_placeholder == nullptr) {
-        _placeholder = _device.createSolidTexture(PLACEHOLDER_SIZE, PLACEHOLDER_SIZE, PLACEHOLDER_ARGB,
-                                                  _scale.scaleFactor());
+        _placeholder = _device.createSolidTexture(PLACEHOLDER_SIZE, PLACEHOLDER_SIZE,
+                                                  PLACEHOLDER_ARGB, _scale.scaleFactor());
     }
     return gpu::SubTexture(_placeholder);
 }

@@ -72,7 +72,8 @@ public:
     // released and none of its regions filed), empty on success; `skipped` gets the names of
     // regions outside the page and of names another atlas holds already.
     std::string addPage(const std::string& groupId, const std::string& pagePath,
-                        const native::BitmapData& bitmap, const std::vector<gpu::AtlasRegion>& regions,
+                        const native::BitmapData& bitmap,
+                        const std::vector<gpu::AtlasRegion>& regions,
                         std::vector<std::string>& skipped);
     // Releases the group's pages and forgets its names; the handles are kept for a reload.
     void releaseGroup(const std::string& groupId);

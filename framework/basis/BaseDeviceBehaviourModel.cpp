@@ -4,7 +4,9 @@
 
 namespace framework {
 
-BaseDeviceBehaviourModel::~BaseDeviceBehaviourModel() { stopListeningToStage(); }
+BaseDeviceBehaviourModel::~BaseDeviceBehaviourModel() {
+    stopListeningToStage();
+}
 
 void BaseDeviceBehaviourModel::init(native::Stage& stage, bool /*handleHardKeys*/) {
     stopListeningToStage();
@@ -23,8 +25,12 @@ void BaseDeviceBehaviourModel::stopListeningToStage() {
     _isListeningToStage = false;
 }
 
-void BaseDeviceBehaviourModel::stage_activate_handler() { _onActivate.dispatch(); }
+void BaseDeviceBehaviourModel::stage_activate_handler() {
+    _onActivate.dispatch();
+}
 
-void BaseDeviceBehaviourModel::stage_deactivate_handler() { _onDeactivate.dispatch(); }
+void BaseDeviceBehaviourModel::stage_deactivate_handler() {
+    _onDeactivate.dispatch();
+}
 
 } // namespace framework

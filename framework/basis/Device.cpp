@@ -66,8 +66,9 @@ void Device::detectFlags() {
 
 void Device::detectResolution() {
     if (_isBrowser || _isStandalone || (_isRuntime && !_isMobile)) {
-        log().info("SIM detected, not trusting screen resolution. Overwriting to stage compile size "
-                   "(Note, it might differ from compile profile!)");
+        log().info(
+            "SIM detected, not trusting screen resolution. Overwriting to stage compile size "
+            "(Note, it might differ from compile profile!)");
         _screenResolutionX = _stage->stageWidth();
         _screenResolutionY = _stage->stageHeight();
         return;

@@ -13,7 +13,9 @@ std::unique_ptr<ILogger>& globalLogger() {
 
 } // namespace
 
-ILogger& log() { return *globalLogger(); }
+ILogger& log() {
+    return *globalLogger();
+}
 
 std::unique_ptr<ILogger> setLogger(std::unique_ptr<ILogger> logger) {
     if (logger == nullptr) {

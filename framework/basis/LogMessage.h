@@ -21,8 +21,9 @@ public:
     LogMessage(bool value) : _text(value ? "true" : "false") {}
     LogMessage(char value) : _text(1, value) {}
     template <typename T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    LogMessage(T value) : _text(std::to_string(value)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
+        LogMessage(T value)
+        : _text(std::to_string(value)) {}
     LogMessage(double value);
     // A float reads as its own shortest form (0.1f gives "0.1").
     LogMessage(float value);

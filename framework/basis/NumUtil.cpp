@@ -16,8 +16,10 @@ std::string withPlainExponent(std::string_view text) {
         return std::string(text);
     }
     int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    return std::string(text.substr(0, e)) + (exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(exponent));
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                    exponent);
+    return std::string(text.substr(0, e)) + (exponent < 0 ? "e-" : "e+") +
+           std::to_string(std::abs(exponent));
 }
 
 } // namespace
@@ -30,13 +32,14 @@ std::string NumUtil::toString(double value) {
         return value > 0 ? "Infinity" : "-Infinity";
     }
     if (value == 0) {
-        return "0";   // -0 included
+        return "0"; // -0 included
     }
     const double magnitude = std::fabs(value);
     const bool isFixed = magnitude >= 1e-6 && magnitude < 1e21;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      isFixed ? std::chars_format::fixed : std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value,
+                      isFixed ? std::chars_format::fixed : std::chars_format::scientific);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     return isFixed ? std::string(text) : withPlainExponent(text);
 }

@@ -12,7 +12,9 @@ public:
     NumUtil() = delete;
 
     // min < value < max.
-    static bool isBetween(double value, double min, double max) { return min < value && value < max; }
+    static bool isBetween(double value, double min, double max) {
+        return min < value && value < max;
+    }
     // min <= value <= max.
     static bool isBetweenOrEqual(double value, double min, double max) {
         return min <= value && value <= max;

@@ -4,7 +4,9 @@
 
 namespace framework {
 
-void StateMediatorBase::initialize() { setViewVisible(false); }
+void StateMediatorBase::initialize() {
+    setViewVisible(false);
+}
 
 void StateMediatorBase::transitionIn(std::function<void()> callOnComplete) {
     ++_numTransitionsIn;
@@ -18,11 +20,17 @@ void StateMediatorBase::transitionOut(std::function<void()> callOnComplete) {
     outro();
 }
 
-void StateMediatorBase::intro() { introComplete(); }
+void StateMediatorBase::intro() {
+    introComplete();
+}
 
-void StateMediatorBase::introComplete() { notifiyIntroComplete(); }
+void StateMediatorBase::introComplete() {
+    notifiyIntroComplete();
+}
 
-void StateMediatorBase::outro() { outroComplete(); }
+void StateMediatorBase::outro() {
+    outroComplete();
+}
 
 void StateMediatorBase::outroComplete() {
     const std::uint64_t transitionsBefore = _numTransitionsIn;

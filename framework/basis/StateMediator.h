@@ -28,7 +28,9 @@
 namespace framework {
 
 template <typename View>
-concept TogglesVisibility = requires(View& view) { view.setVisible(true); };
+concept TogglesVisibility = requires(View& view) {
+    view.setVisible(true);
+};
 
 class StateMediatorBase : public inject::Mediator,
                           public inject::InitializeBehaviour,

@@ -13,7 +13,8 @@ void StraightImageLoader::destroy() {
     ImageLoader::destroy();
 }
 
-std::optional<std::string> StraightImageLoader::takeContent(std::shared_ptr<native::DisplayObject> decoded) {
+std::optional<std::string>
+StraightImageLoader::takeContent(std::shared_ptr<native::DisplayObject> decoded) {
     auto bitmap = std::dynamic_pointer_cast<native::Bitmap>(decoded);
     if (bitmap == nullptr) {
         return NOT_A_BITMAP;

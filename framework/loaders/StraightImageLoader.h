@@ -11,7 +11,8 @@ namespace framework {
 
 class StraightImageLoader : public image::ImageLoader {
 public:
-    StraightImageLoader(image::ImageRequest request, signals::Signal<>& frames, std::string id = {});
+    StraightImageLoader(image::ImageRequest request, signals::Signal<>& frames,
+                        std::string id = {});
 
     // Forgets the bitmap before the library's destroy, which would release its pixels.
     void destroy() override;

@@ -26,7 +26,8 @@ bool holdsDistinctValues(double min, double max, int length) {
         return false;
     }
     // The true difference is below 2^64, so unsigned arithmetic gives it exactly.
-    const uint64_t count = static_cast<uint64_t>(orderedBits(max)) - static_cast<uint64_t>(orderedBits(min));
+    const uint64_t count =
+        static_cast<uint64_t>(orderedBits(max)) - static_cast<uint64_t>(orderedBits(min));
     return count >= static_cast<uint64_t>(length);
 }
 
@@ -53,7 +54,9 @@ double Random::number() {
     return static_cast<double>(_math() >> 11) * 0x1.0p-53;
 }
 
-int32_t Random::integer(int32_t max) { return integer(0, max); }
+int32_t Random::integer(int32_t max) {
+    return integer(0, max);
+}
 
 int32_t Random::integer(int32_t min, int32_t max) {
     const double top = static_cast<double>(max) + 1;
@@ -64,7 +67,9 @@ int32_t Random::integer(int32_t min, int32_t max) {
     return static_cast<int32_t>(std::clamp(value, lowest, highest));
 }
 
-double Random::real(double max) { return real(0, max); }
+double Random::real(double max) {
+    return real(0, max);
+}
 
 double Random::real(double min, double max) {
     const double value = number() * (max - min) + min;
@@ -74,11 +79,17 @@ double Random::real(double min, double max) {
     return value;
 }
 
-bool Random::boolean(double chance) { return number() < chance; }
+bool Random::boolean(double chance) {
+    return number() < chance;
+}
 
-int Random::sign(double chance) { return number() < chance ? 1 : -1; }
+int Random::sign(double chance) {
+    return number() < chance ? 1 : -1;
+}
 
-int Random::bit(double chance) { return number() < chance ? 1 : 0; }
+int Random::bit(double chance) {
+    return number() < chance ? 1 : 0;
+}
 
 std::vector<int32_t> Random::array(int length, int32_t min, int32_t max, bool duplicates) {
     if (duplicates) {

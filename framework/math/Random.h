@@ -41,7 +41,8 @@ public:
 
     // A new list with the elements of `input` in a random order.
     template <typename T> std::vector<T> randomizeArray(const std::vector<T>& input) {
-        const auto order = array(static_cast<int>(input.size()), 0, static_cast<int32_t>(input.size()) - 1);
+        const auto order =
+            array(static_cast<int>(input.size()), 0, static_cast<int32_t>(input.size()) - 1);
         std::vector<T> result;
         result.reserve(input.size());
         for (const int32_t index : order) {
@@ -51,7 +52,8 @@ public:
     }
 
     static constexpr const char* ARRAY_NEVER_FILLED =
-        "The array will never be filled. Increase the range between min and max or decrease the length.";
+        "The array will never be filled. Increase the range between min and max or decrease the "
+        "length.";
 
 private:
     std::mt19937_64 _math;

@@ -19,10 +19,12 @@ public:
     static bool boolean(double chance = 0.5) { return shared().boolean(chance); }
     static int sign(double chance = 0.5) { return shared().sign(chance); }
     static int bit(double chance = 0.5) { return shared().bit(chance); }
-    static std::vector<int32_t> array(int length, int32_t min, int32_t max, bool duplicates = false) {
+    static std::vector<int32_t> array(int length, int32_t min, int32_t max,
+                                      bool duplicates = false) {
         return shared().array(length, min, max, duplicates);
     }
-    static std::vector<double> realArray(int length, double min, double max, bool duplicates = false) {
+    static std::vector<double> realArray(int length, double min, double max,
+                                         bool duplicates = false) {
         return shared().realArray(length, min, max, duplicates);
     }
     template <typename T> static std::vector<T> randomizeArray(const std::vector<T>& input) {

@@ -20,9 +20,13 @@ AppDescriptorModel::AppDescriptorModel(std::shared_ptr<const runtime::Descriptor
     }
 }
 
-std::optional<std::string> AppDescriptorModel::id() const { return text("id"); }
+std::optional<std::string> AppDescriptorModel::id() const {
+    return text("id");
+}
 
-std::optional<std::string> AppDescriptorModel::name() const { return text("name"); }
+std::optional<std::string> AppDescriptorModel::name() const {
+    return text("name");
+}
 
 std::optional<std::string> AppDescriptorModel::versionNumber() const {
     return text("versionNumber");

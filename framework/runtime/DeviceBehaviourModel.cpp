@@ -7,7 +7,9 @@ namespace framework {
 DeviceBehaviourModel::DeviceBehaviourModel(runtime::Application& application)
     : _application(application) {}
 
-DeviceBehaviourModel::~DeviceBehaviourModel() { stopListening(); }
+DeviceBehaviourModel::~DeviceBehaviourModel() {
+    stopListening();
+}
 
 void DeviceBehaviourModel::init(native::Stage& stage, bool handleHardKeys) {
     stopListening();
@@ -49,7 +51,9 @@ void DeviceBehaviourModel::application_deactivate_handler() {
     }
 }
 
-void DeviceBehaviourModel::application_exiting_handler() { _onExiting.dispatch(); }
+void DeviceBehaviourModel::application_exiting_handler() {
+    _onExiting.dispatch();
+}
 
 void DeviceBehaviourModel::application_keyDown_handler(runtime::KeyboardEvent& event) {
     const auto code = event.keyCode;

@@ -11,7 +11,9 @@ GATracker::GATracker() : GATracker(std::make_unique<analytics::DesktopAnalyticsC
 GATracker::GATracker(std::unique_ptr<analytics::IAnalyticsClient> client)
     : _analytics(std::move(client)) {}
 
-bool GATracker::isSupported() const { return _analytics != nullptr && _analytics->isSupported(); }
+bool GATracker::isSupported() const {
+    return _analytics != nullptr && _analytics->isSupported();
+}
 
 void GATracker::init(std::string_view propertyId) {
     if (!isSupported()) {
@@ -20,7 +22,8 @@ void GATracker::init(std::string_view propertyId) {
     _tracker = _analytics->createDefaultTracker(propertyId);
 }
 
-void GATracker::view(std::string_view page, std::optional<std::string>, std::optional<std::string>) {
+void GATracker::view(std::string_view page, std::optional<std::string>,
+                     std::optional<std::string>) {
     if (!initialized()) {
         return;
     }

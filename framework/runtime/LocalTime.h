@@ -8,13 +8,13 @@ namespace framework {
 
 struct LocalTime {
     int year = 1970;
-    int month = 1;     // 1..12
-    int day = 1;       // 1..31
-    int weekday = 4;   // 0 Sunday .. 6 Saturday
+    int month = 1;   // 1..12
+    int day = 1;     // 1..31
+    int weekday = 4; // 0 Sunday .. 6 Saturday
     int hour = 0;
     int minute = 0;
     int second = 0;
-    int utcOffsetMinutes = 0;   // east of GMT positive
+    int utcOffsetMinutes = 0; // east of GMT positive
 
     // The wall clock, in the system's time zone.
     static LocalTime now();

@@ -17,8 +17,7 @@ void writeToStderr(std::string_view line) {
 
 TrackerLogger::TrackerLogger(std::weak_ptr<ITracker> tracker, LevelSwitches switches, LineSink sink,
                              TimeSource timeSource)
-    : _tracker(std::move(tracker)),
-      _switches(switches),
+    : _tracker(std::move(tracker)), _switches(switches),
       _sink(sink ? std::move(sink) : LineSink(writeToStderr)),
       _timeSource(timeSource ? std::move(timeSource) : TimeSource(&LocalTime::now)) {}
 

@@ -73,7 +73,8 @@ public:
 
 protected:
     // Writes one line and keeps it.
-    void log(std::string_view levelWord, const LogMessage& message, const std::source_location& where);
+    void log(std::string_view levelWord, const LogMessage& message,
+             const std::source_location& where);
     // Sends the history to the tracker, when there is one.
     void trackLog(bool isFatal);
 

@@ -5,7 +5,8 @@
 //
 //     App(AppRuntime runtime)
 //         : SkyframeAppRoot(std::move(runtime),
-//                           AppClasses::of<Config, SetupBootCommand, PostBootCommand, Device, RASSBundle>()) {}
+//                           AppClasses::of<Config, SetupBootCommand, PostBootCommand, Device,
+//                           RASSBundle>()) {}
 
 #include "framework/basis/Device.h"
 #include "framework/model/IDevice.h"

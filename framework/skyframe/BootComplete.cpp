@@ -4,7 +4,8 @@
 
 namespace framework {
 
-BootComplete::BootComplete(IAppRoot& root, StartupCompleteSignal& startupComplete, inject::Injector& injector)
+BootComplete::BootComplete(IAppRoot& root, StartupCompleteSignal& startupComplete,
+                           inject::Injector& injector)
     : _root(root), _startupComplete(startupComplete), _injector(injector) {}
 
 void BootComplete::execute() {
@@ -14,7 +15,8 @@ void BootComplete::execute() {
         return;
     }
     _injector.mapValue<bool>(BOOT_HAS_TRIGGERED, true);
-    log().warn("GpuStage is not ready yet, this is unexpected. Not completing boot until GpuStage is ready.");
+    log().warn("GpuStage is not ready yet, this is unexpected. Not completing boot until GpuStage "
+               "is ready.");
 }
 
 } // namespace framework

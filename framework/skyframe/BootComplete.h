@@ -22,7 +22,8 @@ public:
     static constexpr std::string_view BOOT_HAS_TRIGGERED = "bootHasTriggered";
 
     using Dependencies = inject::Deps<IAppRoot, StartupCompleteSignal, inject::Injector>;
-    BootComplete(IAppRoot& root, StartupCompleteSignal& startupComplete, inject::Injector& injector);
+    BootComplete(IAppRoot& root, StartupCompleteSignal& startupComplete,
+                 inject::Injector& injector);
 
     void execute();
 

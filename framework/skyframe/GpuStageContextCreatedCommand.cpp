@@ -10,11 +10,11 @@
 
 namespace framework {
 
-GpuStageContextCreatedCommand::GpuStageContextCreatedCommand(gpu::Skyframe& skyframe,
-                                                             runtime::Application& application,
-                                                             inject::Injector& injector,
-                                                             inject::DirectCommandMap& directCommandMap)
-    : _skyframe(skyframe), _application(application), _injector(injector), _directCommandMap(directCommandMap) {}
+GpuStageContextCreatedCommand::GpuStageContextCreatedCommand(
+    gpu::Skyframe& skyframe, runtime::Application& application, inject::Injector& injector,
+    inject::DirectCommandMap& directCommandMap)
+    : _skyframe(skyframe), _application(application), _injector(injector),
+      _directCommandMap(directCommandMap) {}
 
 bool GpuStageContextCreatedCommand::isSoftwareDriver(std::string_view driverDescription) {
     std::string lower(driverDescription);

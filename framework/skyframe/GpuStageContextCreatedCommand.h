@@ -25,10 +25,11 @@ class GpuStageContextCreatedCommand {
 public:
     static constexpr double SOFTWARE_FRAME_RATE = 30;
 
-    using Dependencies =
-        inject::Deps<gpu::Skyframe, runtime::Application, inject::Injector, inject::DirectCommandMap>;
+    using Dependencies = inject::Deps<gpu::Skyframe, runtime::Application, inject::Injector,
+                                      inject::DirectCommandMap>;
     GpuStageContextCreatedCommand(gpu::Skyframe& skyframe, runtime::Application& application,
-                                  inject::Injector& injector, inject::DirectCommandMap& directCommandMap);
+                                  inject::Injector& injector,
+                                  inject::DirectCommandMap& directCommandMap);
 
     void execute();
 

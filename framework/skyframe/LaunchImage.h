@@ -23,7 +23,7 @@ class IDevice;
 
 struct LaunchImage {
     std::string fileName;
-    double rotation = 0;   // degrees
+    double rotation = 0; // degrees
     double y = 0;
     bool isStretched = false;
 

@@ -18,26 +18,31 @@ namespace {
 // added-to-stage signal: one per object, so a newer call replaces the older.
 constexpr std::size_t PENDING_PIVOT = 0x9170;
 
-signals::ListenerKey pendingKey(const void* object) { return signals::ListenerKey(object, PENDING_PIVOT); }
+signals::ListenerKey pendingKey(const void* object) {
+    return signals::ListenerKey(object, PENDING_PIVOT);
+}
 
-double maybeSnap(double value, bool snapping) { return snapping ? LayoutUtil::snap(value) : value; }
+double maybeSnap(double value, bool snapping) {
+    return snapping ? LayoutUtil::snap(value) : value;
+}
 
 // Runs `retry` on the first frame of the stage at which the object has a size.
 void waitOnFrames(gpu::Stage& stage, std::weak_ptr<gpu::DisplayObject> weak, const void* address,
                   std::function<void()> retry) {
     gpu::Stage* stagePointer = &stage;
     stage.onEnterFrame().remove(pendingKey(address));
-    stage.onEnterFrame().add(pendingKey(address), [stagePointer, weak, address, retry = std::move(retry)] {
-        const std::shared_ptr<gpu::DisplayObject> object = weak.lock();
-        if (object != nullptr && !LayoutUtil::hasSize(*object)) {
-            return;
-        }
-        // Removed before the call, which may wait anew under the same key.
-        stagePointer->onEnterFrame().remove(pendingKey(address));
-        if (object != nullptr) {
-            retry();
-        }
-    });
+    stage.onEnterFrame().add(pendingKey(address),
+                             [stagePointer, weak, address, retry = std::move(retry)] {
+                                 const std::shared_ptr<gpu::DisplayObject> object = weak.lock();
+                                 if (object != nullptr && !LayoutUtil::hasSize(*object)) {
+                                     return;
+                                 }
+                                 // Removed before the call, which may wait anew under the same key.
+                                 stagePointer->onEnterFrame().remove(pendingKey(address));
+                                 if (object != nullptr) {
+                                     retry();
+                                 }
+                             });
 }
 
 // Runs `retry` once the object has a size on a stage; an object off the stage waits to be added.
@@ -54,25 +59,34 @@ void waitForSize(gpu::DisplayObject& object, std::function<void()> retry) {
         return;
     }
     gpu::DisplayObject* objectPointer = &object;
-    object.onAddedToStage().add(pendingKey(address), [objectPointer, weak, address, retry = std::move(retry)] {
-        objectPointer->onAddedToStage().remove(pendingKey(address));
-        if (LayoutUtil::hasSize(*objectPointer)) {
-            retry();
-        } else if (gpu::Stage* stage = objectPointer->stage()) {
-            waitOnFrames(*stage, weak, address, retry);
-        }
-    });
+    object.onAddedToStage().add(pendingKey(address),
+                                [objectPointer, weak, address, retry = std::move(retry)] {
+                                    objectPointer->onAddedToStage().remove(pendingKey(address));
+                                    if (LayoutUtil::hasSize(*objectPointer)) {
+                                        retry();
+                                    } else if (gpu::Stage* stage = objectPointer->stage()) {
+                                        waitOnFrames(*stage, weak, address, retry);
+                                    }
+                                });
 }
 
 } // namespace
 
 Align::Align(std::string_view word)
-    : _horizontal(word == "right" ? 1.0 : word == "center" ? 0.5 : 0.0),
-      _vertical(word == "bottom" ? 1.0 : word == "center" ? 0.5 : 0.0) {}
+    : _horizontal(word == "right"    ? 1.0
+                  : word == "center" ? 0.5
+                                     : 0.0),
+      _vertical(word == "bottom"   ? 1.0
+                : word == "center" ? 0.5
+                                   : 0.0) {}
 
-bool LayoutUtil::hasSize(const gpu::DisplayObject& object) { return object.width() > 0 || object.height() > 0; }
+bool LayoutUtil::hasSize(const gpu::DisplayObject& object) {
+    return object.width() > 0 || object.height() > 0;
+}
 
-double LayoutUtil::snap(double value) { return std::floor(value + 0.5); }
+double LayoutUtil::snap(double value) {
+    return std::floor(value + 0.5);
+}
 
 void LayoutUtil::pivot(gpu::DisplayObject& object, Align vAlign, Align hAlign, bool snapping) {
     if (!hasSize(object)) {
@@ -101,15 +115,15 @@ void LayoutUtil::pivotExact(gpu::DisplayObject& object, double x, double y, bool
     object.setPivot(maybeSnap(x, snapping), maybeSnap(y, snapping));
 }
 
-void LayoutUtil::simpleAlign(const gpu::DisplayObject& reference, gpu::DisplayObject& target, Align vAlign,
-                             Align hAlign, bool snapping) {
+void LayoutUtil::simpleAlign(const gpu::DisplayObject& reference, gpu::DisplayObject& target,
+                             Align vAlign, Align hAlign, bool snapping) {
     const double x = reference.x() - reference.pivotX() + reference.width() * hAlign.horizontal();
     const double y = reference.y() - reference.pivotY() + reference.height() * vAlign.vertical();
     target.setPosition(maybeSnap(x, snapping), maybeSnap(y, snapping));
 }
 
-void LayoutUtil::stageAlign(gpu::DisplayObject& object, Align vAlign, Align hAlign, double offsetX, double offsetY,
-                            bool snapping) {
+void LayoutUtil::stageAlign(gpu::DisplayObject& object, Align vAlign, Align hAlign, double offsetX,
+                            double offsetY, bool snapping) {
     const auto* ownStage = dynamic_cast<const gpu::Stage*>(&object);
     const gpu::Stage* stage = ownStage != nullptr ? ownStage : object.stage();
     if (stage == nullptr) {

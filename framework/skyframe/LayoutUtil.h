@@ -49,8 +49,9 @@ public:
                             Align vAlign = "center", Align hAlign = "center", bool snapping = true);
     // Moves the object to the aligned point of its stage (its own size when it is the stage),
     // plus the offsets. An object on no stage is logged and left where it is.
-    static void stageAlign(gpu::DisplayObject& object, Align vAlign = "center", Align hAlign = "center",
-                           double offsetX = 0, double offsetY = 0, bool snapping = true);
+    static void stageAlign(gpu::DisplayObject& object, Align vAlign = "center",
+                           Align hAlign = "center", double offsetX = 0, double offsetY = 0,
+                           bool snapping = true);
 
     // Whether a pivot can be set now: the object has a width or a height above 0.
     static bool hasSize(const gpu::DisplayObject& object);

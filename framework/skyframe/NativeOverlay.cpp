@@ -6,11 +6,14 @@ namespace framework {
 
 namespace {
 
-bool isPositive(double v) { return std::isfinite(v) && v > 0; }
+bool isPositive(double v) {
+    return std::isfinite(v) && v > 0;
+}
 
 } // namespace
 
-NativeOverlay::NativeOverlay(const native::Rectangle& viewport, double stageWidth, double stageHeight) {
+NativeOverlay::NativeOverlay(const native::Rectangle& viewport, double stageWidth,
+                             double stageHeight) {
     _scaleFactorX = factorFor(stageWidth, viewport.width);
     _scaleFactorY = factorFor(stageHeight, viewport.height);
     _stageWidth = stageWidth;
@@ -18,8 +21,8 @@ NativeOverlay::NativeOverlay(const native::Rectangle& viewport, double stageWidt
 }
 
 std::shared_ptr<NativeOverlay> NativeOverlay::createIn(native::DisplayObjectContainer& container,
-                                                       const native::Rectangle& viewport, double stageWidth,
-                                                       double stageHeight) {
+                                                       const native::Rectangle& viewport,
+                                                       double stageWidth, double stageHeight) {
     auto overlay = std::make_shared<NativeOverlay>(viewport, stageWidth, stageHeight);
     container.addChild(overlay);
     return overlay;

@@ -23,8 +23,8 @@ public:
     // Makes the overlay and adds it on top of `container`, the native layer's container that
     // lies over the GPU viewport.
     static std::shared_ptr<NativeOverlay> createIn(native::DisplayObjectContainer& container,
-                                                   const native::Rectangle& viewport, double stageWidth,
-                                                   double stageHeight);
+                                                   const native::Rectangle& viewport,
+                                                   double stageWidth, double stageHeight);
 
     // Stage units per device pixel along one axis. A size that is not positive and finite gives
     // 1, so a viewport or stage not laid out yet never turns positions into infinities.

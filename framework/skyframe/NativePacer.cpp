@@ -10,7 +10,9 @@ namespace framework {
 
 NativePacer::NativePacer(tween::Clock& clock) : _clock(clock) {}
 
-NativePacer::~NativePacer() { stopTimer(); }
+NativePacer::~NativePacer() {
+    stopTimer();
+}
 
 void NativePacer::init(int fps) {
     _periodMs = 1000.0 / std::max(1, fps);
@@ -46,8 +48,9 @@ void NativePacer::add(const std::shared_ptr<clips::MovieClip>& clip, bool loop) 
 }
 
 void NativePacer::remove(const clips::MovieClip& clip) {
-    const auto found = std::find_if(_movies.begin(), _movies.end(),
-                                    [&clip](const Movie& m) { return m.clip.lock().get() == &clip; });
+    const auto found = std::find_if(_movies.begin(), _movies.end(), [&clip](const Movie& m) {
+        return m.clip.lock().get() == &clip;
+    });
     if (found == _movies.end()) {
         return;
     }
@@ -132,7 +135,8 @@ void NativePacer::stopTimer() {
 }
 
 bool NativePacer::wasSteppedThisTick(const clips::MovieClip* clip) const {
-    return std::find(_steppedThisTick.begin(), _steppedThisTick.end(), clip) != _steppedThisTick.end();
+    return std::find(_steppedThisTick.begin(), _steppedThisTick.end(), clip) !=
+           _steppedThisTick.end();
 }
 
 } // namespace framework

@@ -76,7 +76,7 @@ private:
 
     tween::Clock& _clock;
     tween::TimerId _timer;
-    double _periodMs = 0;   // 0 until init
+    double _periodMs = 0; // 0 until init
     bool _isStarted = false;
     bool _isDisposed = false;
     std::vector<Movie> _movies;

@@ -17,7 +17,7 @@ struct NativePacerEvent {
     static constexpr std::string_view LAST_FRAME = "LAST_FRAME";
 
     std::string type;
-    clips::MovieClip* movie = nullptr;   // the clip the event was dispatched on
+    clips::MovieClip* movie = nullptr; // the clip the event was dispatched on
 
     bool bubbles() const { return false; }
 

@@ -5,6 +5,8 @@
 
 namespace framework {
 
-void PostConfig::configure(inject::Context& context) { context.injector().get<StartupSignal>().dispatch(); }
+void PostConfig::configure(inject::Context& context) {
+    context.injector().get<StartupSignal>().dispatch();
+}
 
 } // namespace framework

@@ -26,7 +26,8 @@ constexpr int FORWARD_PRIORITY = INT_MIN;
 } // namespace
 
 PreConfig::PreConfig(SkyframeAppRoot& root, CommandBinder bindSetupBoot, CommandBinder bindPostBoot)
-    : _root(root), _bindSetupBoot(std::move(bindSetupBoot)), _bindPostBoot(std::move(bindPostBoot)) {}
+    : _root(root), _bindSetupBoot(std::move(bindSetupBoot)),
+      _bindPostBoot(std::move(bindPostBoot)) {}
 
 PreConfig::~PreConfig() {
     gpu::Skyframe* skyframe = _root.skyframeOrNull();
@@ -49,7 +50,10 @@ void PreConfig::forwardStageContextEvents(inject::Context& context) {
     inject::EventBus& bus = context.eventBus();
     skyframe->stage().onContextCreated().add(
         signals::ListenerKey(this, 0),
-        [&bus] { bus.dispatch(inject::Event{std::string(GPU_STAGE_CONTEXT_CREATED), {}}); }, FORWARD_PRIORITY);
+        [&bus] {
+            bus.dispatch(inject::Event{std::string(GPU_STAGE_CONTEXT_CREATED), {}});
+        },
+        FORWARD_PRIORITY);
     _isForwarding = true;
 }
 
@@ -74,7 +78,8 @@ void PreConfig::bindCommands(inject::Context& context) {
     if (_bindSetupBoot) {
         _bindSetupBoot(signalCommandMap);
     }
-    injector.get<inject::EventCommandMap>().mapOnce<GpuStageContextCreatedCommand>(GPU_STAGE_CONTEXT_CREATED);
+    injector.get<inject::EventCommandMap>().mapOnce<GpuStageContextCreatedCommand>(
+        GPU_STAGE_CONTEXT_CREATED);
     if (_bindPostBoot) {
         _bindPostBoot(signalCommandMap);
     }

@@ -15,8 +15,12 @@ void RASSBundle::extend(inject::Context& context) {
     }
 }
 
-std::unique_ptr<inject::Extension> RASSBundle::getAssetExtensionClass() { return nullptr; }
+std::unique_ptr<inject::Extension> RASSBundle::getAssetExtensionClass() {
+    return nullptr;
+}
 
-std::unique_ptr<inject::Extension> RASSBundle::getStateMapExtensionClass() { return nullptr; }
+std::unique_ptr<inject::Extension> RASSBundle::getStateMapExtensionClass() {
+    return nullptr;
+}
 
 } // namespace framework

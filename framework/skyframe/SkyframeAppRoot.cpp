@@ -59,7 +59,9 @@ void SkyframeAppRoot::init() {
     initSkyframe();
 }
 
-void SkyframeAppRoot::initDevice() { _device->init(*_runtime.stage); }
+void SkyframeAppRoot::initDevice() {
+    _device->init(*_runtime.stage);
+}
 
 void SkyframeAppRoot::initDefaults() {
     runtime::Application& application = _runtime.application;
@@ -73,14 +75,16 @@ void SkyframeAppRoot::initDefaults() {
 
 void SkyframeAppRoot::initSkyframe() {
     _skyframe = std::make_unique<gpu::Skyframe>(
-        _runtime.renderer, getSkyframeViewport(), [] { return std::make_shared<ContextView>(); }, _runtime.stage);
+        _runtime.renderer, getSkyframeViewport(), [] { return std::make_shared<ContextView>(); },
+        _runtime.stage);
     _skyframe->setHandlesLostContext(_handlesLostContext);
     _skyframe->onContextCreated().add(signals::ListenerKey(this, CONTEXT_CREATED),
                                       [this] { skyframe_contextCreated_handler(); });
     _skyframe->onRootCreated().add(signals::ListenerKey(this, ROOT_CREATED),
                                    [this] { skyframe_rootCreated_handler(); });
-    _skyframe->stage().onContextCreated().add(signals::ListenerKey(this, STAGE_CONTEXT_CREATED),
-                                              [this] { gpuStage_contextCreated_handler(); }, ROOT_PRIORITY);
+    _skyframe->stage().onContextCreated().add(
+        signals::ListenerKey(this, STAGE_CONTEXT_CREATED),
+        [this] { gpuStage_contextCreated_handler(); }, ROOT_PRIORITY);
     _lastFrameMs = _runtime.clock.now();
     _runtime.clock.onFrame.add(signals::ListenerKey(this, FRAME), [this] { frame(); });
 }
@@ -116,7 +120,8 @@ void SkyframeAppRoot::buildContext() {
     _context->injector().mapInstance<gpu::Skyframe>(*_skyframe);
     _context->install(_classes.makeBundle ? _classes.makeBundle() : std::make_unique<RASSBundle>());
     _context->setContextView<ContextView>(_contextView);
-    _context->configure(std::make_unique<PreConfig>(*this, _classes.bindSetupBoot, _classes.bindPostBoot));
+    _context->configure(
+        std::make_unique<PreConfig>(*this, _classes.bindSetupBoot, _classes.bindPostBoot));
     if (_classes.configure) {
         _classes.configure(*_context);
     }
@@ -137,7 +142,8 @@ void SkyframeAppRoot::showSplash(std::span<const std::uint8_t> bytes, double rot
         return;
     }
     removeSplash();
-    _splash = std::make_shared<native::Bitmap>(std::move(decoded.bitmap), native::PixelSnapping::Auto, true);
+    _splash = std::make_shared<native::Bitmap>(std::move(decoded.bitmap),
+                                               native::PixelSnapping::Auto, true);
     _splash->setRotation(rotation);
     _splash->setY(y);
     _view->addChildAt(_splash, 0);

@@ -4,28 +4,48 @@
 
 namespace framework {
 
-double Sprite::x() const { return native::Sprite::x() / _scaleFactorX; }
-double Sprite::y() const { return native::Sprite::y() / _scaleFactorY; }
-void Sprite::setX(double v) { native::Sprite::setX(v * _scaleFactorX); }
-void Sprite::setY(double v) { native::Sprite::setY(v * _scaleFactorY); }
+double Sprite::x() const {
+    return native::Sprite::x() / _scaleFactorX;
+}
+double Sprite::y() const {
+    return native::Sprite::y() / _scaleFactorY;
+}
+void Sprite::setX(double v) {
+    native::Sprite::setX(v * _scaleFactorX);
+}
+void Sprite::setY(double v) {
+    native::Sprite::setY(v * _scaleFactorY);
+}
 
 void Sprite::setPosition(double x, double y) {
     setX(x);
     setY(y);
 }
 
-double Sprite::scaleX() const { return native::Sprite::scaleX() / _scaleFactorX; }
-double Sprite::scaleY() const { return native::Sprite::scaleY() / _scaleFactorY; }
-void Sprite::setScaleX(double v) { native::Sprite::setScaleX(v * _scaleFactorX); }
-void Sprite::setScaleY(double v) { native::Sprite::setScaleY(v * _scaleFactorY); }
+double Sprite::scaleX() const {
+    return native::Sprite::scaleX() / _scaleFactorX;
+}
+double Sprite::scaleY() const {
+    return native::Sprite::scaleY() / _scaleFactorY;
+}
+void Sprite::setScaleX(double v) {
+    native::Sprite::setScaleX(v * _scaleFactorX);
+}
+void Sprite::setScaleY(double v) {
+    native::Sprite::setScaleY(v * _scaleFactorY);
+}
 
 void Sprite::setScale(double v) {
     setScaleX(v);
     setScaleY(v);
 }
 
-double Sprite::width() const { return nativeWidth() / _scaleFactorX; }
-double Sprite::height() const { return nativeHeight() / _scaleFactorY; }
+double Sprite::width() const {
+    return nativeWidth() / _scaleFactorX;
+}
+double Sprite::height() const {
+    return nativeHeight() / _scaleFactorY;
+}
 
 void Sprite::setWidth(double v) {
     const double current = nativeWidth();
@@ -74,7 +94,11 @@ bool Sprite::canAdopt(const native::DisplayObject& child) const {
     return true;
 }
 
-double Sprite::nativeWidth() const { return matrix().transformBounds(localBounds()).width; }
-double Sprite::nativeHeight() const { return matrix().transformBounds(localBounds()).height; }
+double Sprite::nativeWidth() const {
+    return matrix().transformBounds(localBounds()).width;
+}
+double Sprite::nativeHeight() const {
+    return matrix().transformBounds(localBounds()).height;
+}
 
 } // namespace framework

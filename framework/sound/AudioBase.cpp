@@ -4,8 +4,10 @@
 
 namespace framework {
 
-AudioBase::AudioBase(std::string id, bool isGroup, const std::optional<SoundTransform>& defaultTransform)
-    : _id(std::move(id)), _isGroup(isGroup), _defaultTransform(defaultTransform.value_or(SoundTransform{})),
+AudioBase::AudioBase(std::string id, bool isGroup,
+                     const std::optional<SoundTransform>& defaultTransform)
+    : _id(std::move(id)), _isGroup(isGroup),
+      _defaultTransform(defaultTransform.value_or(SoundTransform{})),
       _transform(_defaultTransform) {
     _transformBeforeMute.volume = _defaultTransform.volume;
 }
@@ -23,7 +25,8 @@ void AudioBase::setTransform(const SoundTransform& transform) {
         return;
     }
     const bool wasMono = mono();
-    _transform.volume = _relativeTransforming ? transform.volume * _defaultTransform.volume : transform.volume;
+    _transform.volume =
+        _relativeTransforming ? transform.volume * _defaultTransform.volume : transform.volume;
     _transform.pan = _relativeTransforming ? transform.pan + _defaultTransform.pan : transform.pan;
     _transform.leftToLeft = transform.leftToLeft;
     _transform.leftToRight = wasMono ? transform.rightToRight : transform.leftToRight;
@@ -65,7 +68,8 @@ void AudioBase::setMute(bool mute) {
 }
 
 bool AudioBase::mono() const {
-    return _transform.rightToLeft == _transform.leftToLeft && _transform.leftToRight == _transform.rightToRight;
+    return _transform.rightToLeft == _transform.leftToLeft &&
+           _transform.leftToRight == _transform.rightToRight;
 }
 
 void AudioBase::setMono(bool mono) {
@@ -86,7 +90,8 @@ void AudioBase::setMono(bool mono) {
 }
 
 bool AudioBase::reverseStereo() const {
-    return _transform.leftToRight + _transform.rightToLeft > _transform.leftToLeft + _transform.rightToRight;
+    return _transform.leftToRight + _transform.rightToLeft >
+           _transform.leftToLeft + _transform.rightToRight;
 }
 
 void AudioBase::setReverseStereo(bool reverseStereo) {

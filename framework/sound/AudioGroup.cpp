@@ -8,7 +8,8 @@
 
 namespace framework {
 
-AudioGroup::AudioGroup(tween::Clock& clock, std::string id, const std::optional<SoundTransform>& defaultTransform)
+AudioGroup::AudioGroup(tween::Clock& clock, std::string id,
+                       const std::optional<SoundTransform>& defaultTransform)
     : AudioBase(std::move(id), true, defaultTransform), _clock(clock) {}
 
 AudioGroup::~AudioGroup() = default;
@@ -30,11 +31,14 @@ IAudio& AudioGroup::add(std::unique_ptr<IAudio> child) {
 
 AudioItem& AudioGroup::addItem(const std::string& id, std::unique_ptr<runtime::ISound> sound,
                                const std::optional<SoundTransform>& defaultTransform) {
-    return static_cast<AudioItem&>(add(std::make_unique<AudioItem>(_clock, std::move(sound), id, defaultTransform)));
+    return static_cast<AudioItem&>(
+        add(std::make_unique<AudioItem>(_clock, std::move(sound), id, defaultTransform)));
 }
 
-AudioGroup& AudioGroup::addGroup(const std::string& id, const std::optional<SoundTransform>& defaultTransform) {
-    return static_cast<AudioGroup&>(add(std::make_unique<AudioGroup>(_clock, id, defaultTransform)));
+AudioGroup& AudioGroup::addGroup(const std::string& id,
+                                 const std::optional<SoundTransform>& defaultTransform) {
+    return static_cast<AudioGroup&>(
+        add(std::make_unique<AudioGroup>(_clock, id, defaultTransform)));
 }
 
 std::unique_ptr<IAudio> AudioGroup::remove(const std::string& id, bool destroy) {
@@ -96,12 +100,17 @@ IAudio* AudioGroup::getAudio(const std::string& id) const {
     return found != _children.end() ? found->second.get() : nullptr;
 }
 
-AudioItem* AudioGroup::getItem(const std::string& id) const { return dynamic_cast<AudioItem*>(getAudio(id)); }
+AudioItem* AudioGroup::getItem(const std::string& id) const {
+    return dynamic_cast<AudioItem*>(getAudio(id));
+}
 
-AudioGroup* AudioGroup::getGroup(const std::string& id) const { return dynamic_cast<AudioGroup*>(getAudio(id)); }
+AudioGroup* AudioGroup::getGroup(const std::string& id) const {
+    return dynamic_cast<AudioGroup*>(getAudio(id));
+}
 
 bool AudioGroup::hasGroupChildren() const {
-    return std::any_of(_children.begin(), _children.end(), [](const auto& child) { return child.second->isGroup(); });
+    return std::any_of(_children.begin(), _children.end(),
+                       [](const auto& child) { return child.second->isGroup(); });
 }
 
 void AudioGroup::destroy() {
@@ -117,7 +126,8 @@ void AudioGroup::destroy() {
 }
 
 bool AudioGroup::isPlaying() const {
-    return std::any_of(_children.begin(), _children.end(), [](const auto& child) { return child.second->isPlaying(); });
+    return std::any_of(_children.begin(), _children.end(),
+                       [](const auto& child) { return child.second->isPlaying(); });
 }
 
 double AudioGroup::leftPeak() const {

@@ -65,20 +65,30 @@ void AudioItem::seek(double positionMs) {
     }
 }
 
-void AudioItem::seekPercent(double fraction) { seek(fraction * length()); }
+void AudioItem::seekPercent(double fraction) {
+    seek(fraction * length());
+}
 
-double AudioItem::position() const { return _isPlaying && _channel ? _channel->position() : _position; }
+double AudioItem::position() const {
+    return _isPlaying && _channel ? _channel->position() : _position;
+}
 
 double AudioItem::playProgress() const {
     const double total = length();
     return total > 0.0 ? position() / total : 0.0;
 }
 
-double AudioItem::length() const { return _sound ? _sound->length() : 0.0; }
+double AudioItem::length() const {
+    return _sound ? _sound->length() : 0.0;
+}
 
-runtime::SoundId3 AudioItem::id3() const { return _sound ? _sound->id3() : runtime::SoundId3{}; }
+runtime::SoundId3 AudioItem::id3() const {
+    return _sound ? _sound->id3() : runtime::SoundId3{};
+}
 
-bool AudioItem::isBuffering() const { return _sound && _sound->isBuffering(); }
+bool AudioItem::isBuffering() const {
+    return _sound && _sound->isBuffering();
+}
 
 void AudioItem::destroy() {
     cancelDelay();
@@ -91,9 +101,13 @@ void AudioItem::destroy() {
     AudioBase::destroy();
 }
 
-double AudioItem::leftPeak() const { return _channel ? _channel->leftPeak() : 0.0; }
+double AudioItem::leftPeak() const {
+    return _channel ? _channel->leftPeak() : 0.0;
+}
 
-double AudioItem::rightPeak() const { return _channel ? _channel->rightPeak() : 0.0; }
+double AudioItem::rightPeak() const {
+    return _channel ? _channel->rightPeak() : 0.0;
+}
 
 void AudioItem::applyTransformUpdate() {
     if (_channel) {

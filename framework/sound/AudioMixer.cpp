@@ -8,9 +8,13 @@ AudioMixer::AudioMixer(tween::Clock& clock, runtime::ISoundSystem& system,
                        const std::optional<SoundTransform>& defaultTransform)
     : AudioGroup(clock, ID, defaultTransform), _system(system) {}
 
-void AudioMixer::globalStop() { _system.stopAll(); }
+void AudioMixer::globalStop() {
+    _system.stopAll();
+}
 
-SoundTransform AudioMixer::globalTransform() const { return _system.globalTransform(); }
+SoundTransform AudioMixer::globalTransform() const {
+    return _system.globalTransform();
+}
 
 void AudioMixer::setGlobalTransform(const SoundTransform& transform) {
     if (transform.volume <= 0.0) {
@@ -20,7 +24,9 @@ void AudioMixer::setGlobalTransform(const SoundTransform& transform) {
     _system.setGlobalTransform(transform);
 }
 
-double AudioMixer::globalVolume() const { return _system.globalTransform().volume; }
+double AudioMixer::globalVolume() const {
+    return _system.globalTransform().volume;
+}
 
 void AudioMixer::setGlobalVolume(double volume) {
     if (volume <= 0.0) {
@@ -32,7 +38,9 @@ void AudioMixer::setGlobalVolume(double volume) {
     _system.setGlobalTransform(transform);
 }
 
-double AudioMixer::globalPan() const { return _system.globalTransform().pan; }
+double AudioMixer::globalPan() const {
+    return _system.globalTransform().pan;
+}
 
 void AudioMixer::setGlobalPan(double pan) {
     SoundTransform transform = _system.globalTransform();
@@ -40,7 +48,9 @@ void AudioMixer::setGlobalPan(double pan) {
     _system.setGlobalTransform(transform);
 }
 
-bool AudioMixer::globalMute() const { return globalVolume() <= 0.0; }
+bool AudioMixer::globalMute() const {
+    return globalVolume() <= 0.0;
+}
 
 void AudioMixer::setGlobalMute(bool mute) {
     if (mute == globalMute()) {
@@ -51,7 +61,8 @@ void AudioMixer::setGlobalMute(bool mute) {
         _globalTransformBeforeMute = current;
     }
     SoundTransform next;
-    next.volume = mute ? 0.0 : (_globalTransformBeforeMute ? _globalTransformBeforeMute->volume : 1.0);
+    next.volume =
+        mute ? 0.0 : (_globalTransformBeforeMute ? _globalTransformBeforeMute->volume : 1.0);
     next.pan = current.pan;
     _system.setGlobalTransform(next);
 }

@@ -11,7 +11,8 @@ namespace framework {
 
 class SoundOutput {
 public:
-    static std::unique_ptr<runtime::ISoundSystem> open(const runtime::SoundSystemOptions& options = {});
+    static std::unique_ptr<runtime::ISoundSystem>
+    open(const runtime::SoundSystemOptions& options = {});
 };
 
 } // namespace framework

@@ -2,7 +2,9 @@
 
 namespace analytics {
 
-bool DesktopAnalyticsClient::isSupported() const { return false; }
+bool DesktopAnalyticsClient::isSupported() const {
+    return false;
+}
 
 std::unique_ptr<IHitTracker> DesktopAnalyticsClient::createDefaultTracker(std::string_view) {
     return nullptr;

@@ -12,7 +12,7 @@ enum class FrameEventType : uint8_t { FirstFrame, EnterFrame, LastFrame };
 
 struct FrameEvent {
     FrameEventType type = FrameEventType::EnterFrame;
-    MovieClip* movie = nullptr;   // the clip the event is dispatched on
+    MovieClip* movie = nullptr; // the clip the event is dispatched on
 };
 
 } // namespace clips

@@ -6,8 +6,7 @@
 namespace clips {
 
 MovieClip::MovieClip(int totalFrames, FrameDrawer drawer)
-    : _totalFrames(std::max(1, totalFrames)),
-      _drawer(std::move(drawer)),
+    : _totalFrames(std::max(1, totalFrames)), _drawer(std::move(drawer)),
       _scripts(static_cast<std::size_t>(_totalFrames)) {
     redraw();
 }
@@ -22,9 +21,13 @@ void MovieClip::gotoAndPlay(int frame) {
     enterFrame(frame);
 }
 
-void MovieClip::nextFrame() { gotoAndStop(std::min(_currentFrame + 1, _totalFrames)); }
+void MovieClip::nextFrame() {
+    gotoAndStop(std::min(_currentFrame + 1, _totalFrames));
+}
 
-void MovieClip::prevFrame() { gotoAndStop(std::max(_currentFrame - 1, 1)); }
+void MovieClip::prevFrame() {
+    gotoAndStop(std::max(_currentFrame - 1, 1));
+}
 
 void MovieClip::step() {
     if (_isPlaying) {
@@ -58,7 +61,9 @@ std::shared_ptr<MovieClip> MovieClip::getClipByName(const std::string& name) con
     return std::dynamic_pointer_cast<MovieClip>(getChildByName(name));
 }
 
-void MovieClip::dispatchFrameEvent(FrameEventType type) { _onFrameEvent.dispatch({type, this}); }
+void MovieClip::dispatchFrameEvent(FrameEventType type) {
+    _onFrameEvent.dispatch({type, this});
+}
 
 void MovieClip::enterFrame(int frame) {
     frame = std::clamp(frame, 1, _totalFrames);

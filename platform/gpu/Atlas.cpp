@@ -3,14 +3,15 @@
 namespace gpu {
 
 Atlas::Atlas(TexturePtr page, const std::vector<AtlasRegion>& regions) : _page(std::move(page)) {
-    const IntRect bounds = _page == nullptr ? IntRect{} : IntRect{0, 0, _page->width(), _page->height()};
+    const IntRect bounds =
+        _page == nullptr ? IntRect{} : IntRect{0, 0, _page->width(), _page->height()};
     for (const AtlasRegion& r : regions) {
         if (r.region.isEmpty() || r.region.intersection(bounds) != r.region) {
             _rejected.push_back(r.name);
             continue;
         }
-        _regions.insert_or_assign(r.name, SubTexture(_page, r.region, r.offsetX, r.offsetY,
-                                                     r.frameWidth, r.frameHeight));
+        _regions.insert_or_assign(
+            r.name, SubTexture(_page, r.region, r.offsetX, r.offsetY, r.frameWidth, r.frameHeight));
     }
 }
 

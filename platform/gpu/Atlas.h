@@ -16,10 +16,10 @@ namespace gpu {
 
 struct AtlasRegion {
     std::string name;
-    IntRect region;          // in the page's texels
-    int offsetX = 0;         // the region's place in the untrimmed frame
+    IntRect region;  // in the page's texels
+    int offsetX = 0; // the region's place in the untrimmed frame
     int offsetY = 0;
-    int frameWidth = 0;      // the untrimmed frame; 0: the region's size
+    int frameWidth = 0; // the untrimmed frame; 0: the region's size
     int frameHeight = 0;
 };
 

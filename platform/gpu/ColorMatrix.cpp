@@ -13,7 +13,9 @@ constexpr double LUM_R = 0.299;
 constexpr double LUM_G = 0.587;
 constexpr double LUM_B = 0.114;
 
-uint32_t channel(double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 255.0))); }
+uint32_t channel(double v) {
+    return uint32_t(std::lround(std::clamp(v, 0.0, 255.0)));
+}
 
 } // namespace
 

@@ -108,8 +108,12 @@ void DisplayObject::setVisible(bool v) {
     }
 }
 
-double DisplayObject::width() const { return getBounds(_parent).width; }
-double DisplayObject::height() const { return getBounds(_parent).height; }
+double DisplayObject::width() const {
+    return getBounds(_parent).width;
+}
+double DisplayObject::height() const {
+    return getBounds(_parent).height;
+}
 
 void DisplayObject::setWidth(double v) {
     const double local = localBounds().width;
@@ -198,9 +202,13 @@ Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
     return m.transformBounds(local);
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return matrixTo(nullptr).transform(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return matrixTo(nullptr).transform(p);
+}
 
-Point DisplayObject::globalToLocal(Point p) const { return matrixTo(nullptr).inverted().transform(p); }
+Point DisplayObject::globalToLocal(Point p) const {
+    return matrixTo(nullptr).inverted().transform(p);
+}
 
 DisplayObject* DisplayObject::hitTest(Point local) {
     if (!_visible || !_touchable) {
@@ -218,7 +226,9 @@ RenderCache& DisplayObject::cache() const {
     return *_cache;
 }
 
-void DisplayObject::dropCache() const { _cache.reset(); }
+void DisplayObject::dropCache() const {
+    _cache.reset();
+}
 
 void DisplayObject::markAncestorCachesStale() {
     for (DisplayObject* o = _parent; o != nullptr; o = o->_parent) {
@@ -228,7 +238,9 @@ void DisplayObject::markAncestorCachesStale() {
     }
 }
 
-void DisplayObject::markTransformChanged() { markAncestorCachesStale(); }
+void DisplayObject::markTransformChanged() {
+    markAncestorCachesStale();
+}
 
 void DisplayObject::markContentChanged() {
     if (_cache != nullptr) {

@@ -54,10 +54,10 @@ public:
     void setScaleX(double v);
     void setScaleY(double v);
     void setScale(double v);
-    double rotation() const { return _rotation; }   // degrees, clockwise
+    double rotation() const { return _rotation; } // degrees, clockwise
     void setRotation(double degrees);
     double alpha() const { return _alpha; }
-    void setAlpha(double v);   // clamped to 0..1
+    void setAlpha(double v); // clamped to 0..1
     bool visible() const { return _visible; }
     void setVisible(bool v);
     // An untouchable object takes no touches, and neither does anything inside it.

@@ -86,7 +86,8 @@ void DisplayObjectContainer::removeChildren() {
     }
 }
 
-void DisplayObjectContainer::detach(DisplayObject& child, std::vector<DisplayObjectPtr>& leftStage) {
+void DisplayObjectContainer::detach(DisplayObject& child,
+                                    std::vector<DisplayObjectPtr>& leftStage) {
     const auto it = std::find_if(_children.begin(), _children.end(),
                                  [&](const DisplayObjectPtr& c) { return c.get() == &child; });
     if (it == _children.end()) {

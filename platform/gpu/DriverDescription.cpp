@@ -19,7 +19,9 @@ std::string lowerCase(std::string_view text) {
     return out;
 }
 
-bool isGlRenderer(std::string_view name) { return name.substr(0, 6) == "opengl"; }
+bool isGlRenderer(std::string_view name) {
+    return name.substr(0, 6) == "opengl";
+}
 
 std::string readGlRenderer() {
     using GetString = const unsigned char* (*)(unsigned int);
@@ -39,8 +41,9 @@ bool isCpuRasteriser(std::string_view glRenderer) {
     static constexpr std::array<std::string_view, 4> CPU_RASTERISERS{"llvmpipe", "softpipe",
                                                                      "swrast", "software"};
     const std::string lower = lowerCase(glRenderer);
-    return std::any_of(CPU_RASTERISERS.begin(), CPU_RASTERISERS.end(),
-                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+    return std::any_of(CPU_RASTERISERS.begin(), CPU_RASTERISERS.end(), [&](std::string_view name) {
+        return lower.find(name) != std::string::npos;
+    });
 }
 
 std::string describeDriver(std::string_view rendererName, std::string_view glRenderer) {

@@ -4,7 +4,9 @@
 
 namespace gpu {
 
-Image::Image(SubTexture texture) : _texture(std::move(texture)) { readjustSize(); }
+Image::Image(SubTexture texture) : _texture(std::move(texture)) {
+    readjustSize();
+}
 
 void Image::setTexture(SubTexture texture) {
     if (texture == _texture) {

@@ -22,7 +22,7 @@ public:
     void readjustSize();
 
     uint32_t color() const { return _color; }
-    void setColor(uint32_t rgb);   // the top byte is ignored
+    void setColor(uint32_t rgb); // the top byte is ignored
 
     Rectangle localBounds() const override { return {0, 0, _frameWidth, _frameHeight}; }
     void paintContent(Painter& painter, const Matrix& toTarget, double alpha) const override;

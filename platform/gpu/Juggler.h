@@ -31,7 +31,7 @@ public:
 
 private:
     struct Entry {
-        const IAnimatable* key = nullptr;   // null once removed
+        const IAnimatable* key = nullptr; // null once removed
         std::weak_ptr<IAnimatable> object;
     };
 

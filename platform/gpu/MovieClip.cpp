@@ -16,7 +16,8 @@ SubTexture firstOf(const std::vector<SubTexture>& frames) {
 } // namespace
 
 MovieClip::MovieClip(std::vector<SubTexture> frames, double fps)
-    : Image(firstOf(frames)), _frames(std::move(frames)), _fps(fps > 0 && std::isfinite(fps) ? fps : 1.0) {}
+    : Image(firstOf(frames)), _frames(std::move(frames)),
+      _fps(fps > 0 && std::isfinite(fps) ? fps : 1.0) {}
 
 void MovieClip::setFps(double fps) {
     if (fps > 0 && std::isfinite(fps)) {
@@ -44,7 +45,9 @@ void MovieClip::play() {
     _isPlaying = true;
 }
 
-void MovieClip::pause() { _isPlaying = false; }
+void MovieClip::pause() {
+    _isPlaying = false;
+}
 
 void MovieClip::stop() {
     _isPlaying = false;

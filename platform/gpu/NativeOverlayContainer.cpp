@@ -9,8 +9,10 @@
 
 namespace gpu {
 
-NativeOverlayContainer::NativeOverlayContainer(RenderDevice& device, std::shared_ptr<native::Stage> stage)
-    : _device(device), _stage(stage != nullptr ? std::move(stage) : std::make_shared<native::Stage>(1, 1)) {
+NativeOverlayContainer::NativeOverlayContainer(RenderDevice& device,
+                                               std::shared_ptr<native::Stage> stage)
+    : _device(device),
+      _stage(stage != nullptr ? std::move(stage) : std::make_shared<native::Stage>(1, 1)) {
     _device.onRestored().add(signals::ListenerKey(this, 0), [this] { restore(); });
 }
 
@@ -38,7 +40,8 @@ void NativeOverlayContainer::setLayout(const IntRect& viewport, int stageWidth, 
     if (viewport.isEmpty() || stageWidth <= 0 || stageHeight <= 0) {
         return;
     }
-    _renderer = std::make_unique<native::OverlayRenderer>(*_stage, viewport.width, viewport.height, scale());
+    _renderer = std::make_unique<native::OverlayRenderer>(*_stage, viewport.width, viewport.height,
+                                                          scale());
     makeTexture();
 }
 
@@ -90,7 +93,8 @@ void NativeOverlayContainer::render() {
         _scratch.resize(size_t(r.width) * size_t(r.height));
         for (int row = 0; row < r.height; ++row) {
             native::kernels::unpremultiplyRow(_scratch.data() + size_t(row) * size_t(r.width),
-                                              first + size_t(row) * size_t(buffer.width()), r.width);
+                                              first + size_t(row) * size_t(buffer.width()),
+                                              r.width);
         }
         SDL_UpdateTexture(_texture, &sr, _scratch.data(), r.width * 4);
     }

@@ -13,7 +13,9 @@ namespace {
 // Caches are rendered at most this large a side, whatever the renderer takes.
 constexpr int MAX_CACHE_SIDE = 4096;
 
-double pixelsPerUnitOf(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+double pixelsPerUnitOf(const Matrix& m) {
+    return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
 
 IntRect snapped(const Rectangle& r) {
     const int l = int(std::lround(r.x)), t = int(std::lround(r.y));
@@ -39,7 +41,8 @@ void Painter::paintStage(const Stage& stage, const IntRect& viewport) {
     setClip(std::nullopt);
     SDL_RenderClear(_renderer);
     setClip(viewport);
-    const Matrix toViewport = Matrix::scaling(sx, sy).then(Matrix::translation(viewport.x, viewport.y));
+    const Matrix toViewport =
+        Matrix::scaling(sx, sy).then(Matrix::translation(viewport.x, viewport.y));
     for (const auto& child : stage.children()) {
         paint(*child, toViewport, 1.0);
     }
@@ -118,7 +121,8 @@ void Painter::renderCache(const DisplayObject& object, RenderCache& cache, doubl
     const int maxSide = std::min(MAX_CACHE_SIDE, _device.maxTextureSize());
     const double k = std::min(pixelsPerUnit, (maxSide - 2) / std::max(bounds.width, bounds.height));
     const int x0 = int(std::floor(bounds.x * k)), y0 = int(std::floor(bounds.y * k));
-    const int w = int(std::ceil(bounds.right() * k)) - x0, h = int(std::ceil(bounds.bottom() * k)) - y0;
+    const int w = int(std::ceil(bounds.right() * k)) - x0,
+              h = int(std::ceil(bounds.bottom() * k)) - y0;
     SDL_Texture* target = w > 0 && h > 0 ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
                                                              SDL_TEXTUREACCESS_TARGET, w, h)
                                          : nullptr;
@@ -179,7 +183,8 @@ void Painter::drawTexture(const TexturePtr& texture, const IntRect& texels, cons
     addQuad(sdl, local, toTarget, _device.vertexColor(rgb, alpha), uv);
 }
 
-void Painter::drawColor(const Rectangle& local, const Matrix& toTarget, uint32_t rgb, double alpha) {
+void Painter::drawColor(const Rectangle& local, const Matrix& toTarget, uint32_t rgb,
+                        double alpha) {
     if (local.isEmpty()) {
         return;
     }
@@ -191,9 +196,9 @@ void Painter::drawColor(const Rectangle& local, const Matrix& toTarget, uint32_t
 
 void Painter::addQuad(SDL_Texture* texture, const Rectangle& local, const Matrix& toTarget,
                       SDL_Color color, const Rectangle& uv) {
-    const SDL_FPoint corners[4] = {at(toTarget, local.x, local.y), at(toTarget, local.right(), local.y),
-                                   at(toTarget, local.right(), local.bottom()),
-                                   at(toTarget, local.x, local.bottom())};
+    const SDL_FPoint corners[4] = {
+        at(toTarget, local.x, local.y), at(toTarget, local.right(), local.y),
+        at(toTarget, local.right(), local.bottom()), at(toTarget, local.x, local.bottom())};
     // Quads wholly outside the clip (the items of a list scrolled out of view) are not sent.
     if (_clip) {
         float l = corners[0].x, t = corners[0].y, r = l, b = t;
@@ -231,9 +236,8 @@ void Painter::flush() {
 
 void Painter::record(const TexturePtr& texture) {
     for (std::vector<RenderCache::Dependency>* list : _recording) {
-        const bool isKnown = std::any_of(list->begin(), list->end(), [&](const auto& d) {
-            return d.texture.lock() == texture;
-        });
+        const bool isKnown = std::any_of(
+            list->begin(), list->end(), [&](const auto& d) { return d.texture.lock() == texture; });
         if (!isKnown) {
             list->push_back({texture, texture->generation()});
         }

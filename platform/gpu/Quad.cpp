@@ -8,7 +8,9 @@
 namespace gpu {
 namespace {
 
-double cleanSize(double v) { return std::isfinite(v) ? std::max(0.0, v) : 0.0; }
+double cleanSize(double v) {
+    return std::isfinite(v) ? std::max(0.0, v) : 0.0;
+}
 
 } // namespace
 

@@ -19,11 +19,11 @@ struct RenderCache {
         uint64_t generation = 0;
     };
 
-    TexturePtr texture;          // null: nothing to draw
-    Rectangle localRect;         // where the texture lies, in the object's coordinates
-    double pixelsPerUnit = 0;    // the resolution it was rendered at
+    TexturePtr texture;       // null: nothing to draw
+    Rectangle localRect;      // where the texture lies, in the object's coordinates
+    double pixelsPerUnit = 0; // the resolution it was rendered at
     bool isStale = true;
-    bool hasFailed = false;      // no render target could be made: the object draws directly
+    bool hasFailed = false; // no render target could be made: the object draws directly
     std::vector<Dependency> dependencies;
 
     bool needsRender(double wantedPixelsPerUnit) const;

@@ -14,7 +14,9 @@ namespace {
 // near it, and it bounds what one bad bitmap can take.
 constexpr int MAX_SIDE = 8192;
 
-uint8_t toByte(double v) { return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+uint8_t toByte(double v) {
+    return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
 
 } // namespace
 
@@ -26,10 +28,9 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer)
         _maxTextureSize = side > 0 ? std::min(side, MAX_SIDE) : MAX_SIDE;
     }
     // Probe the premultiplied blend on a scratch texture.
-    SDL_Texture* probe = renderer == nullptr
-                             ? nullptr
-                             : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_Texture* probe = renderer == nullptr ? nullptr
+                                             : SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                                 SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (probe != nullptr) {
         const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -50,8 +51,8 @@ RenderDevice::~RenderDevice() {
 
 bool RenderDevice::checkSize(int width, int height) {
     if (width <= 0 || height <= 0) {
-        _lastError = "texture size " + std::to_string(width) + "x" + std::to_string(height) +
-                     " is empty";
+        _lastError =
+            "texture size " + std::to_string(width) + "x" + std::to_string(height) + " is empty";
         return false;
     }
     if (width > _maxTextureSize || height > _maxTextureSize) {
@@ -77,9 +78,9 @@ TexturePtr RenderDevice::createTexture(const native::BitmapData& bitmap, double 
         _lastError = "texture source bitmap is released";
         return nullptr;
     }
-    return createTexture(
-        std::span<const uint32_t>(bitmap.pixels(), size_t(bitmap.width()) * size_t(bitmap.height())),
-        bitmap.width(), bitmap.height(), scale);
+    return createTexture(std::span<const uint32_t>(bitmap.pixels(), size_t(bitmap.width()) *
+                                                                        size_t(bitmap.height())),
+                         bitmap.width(), bitmap.height(), scale);
 }
 
 TexturePtr RenderDevice::createTexture(std::span<const uint32_t> premultiplied, int width,
@@ -92,7 +93,8 @@ TexturePtr RenderDevice::createTexture(std::span<const uint32_t> premultiplied, 
         return nullptr;
     }
     TexturePtr texture = make(width, height, scale);
-    texture->_pixels.assign(premultiplied.begin(), premultiplied.begin() + ptrdiff_t(width) * height);
+    texture->_pixels.assign(premultiplied.begin(),
+                            premultiplied.begin() + ptrdiff_t(width) * height);
     return upload(*texture) ? texture : nullptr;
 }
 
@@ -130,7 +132,8 @@ bool RenderDevice::reload(Texture& texture, const native::BitmapData& bitmap, do
     return upload(texture);
 }
 
-void RenderDevice::uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, int width, int height) {
+void RenderDevice::uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, int width,
+                              int height) {
     if (_isPremultipliedBlend) {
         SDL_UpdateTexture(sdl, nullptr, premultiplied, width * 4);
         return;
@@ -201,8 +204,9 @@ void RenderDevice::restore() {
 SDL_Color RenderDevice::vertexColor(uint32_t rgb, double alpha) const {
     const double a = std::clamp(alpha, 0.0, 1.0);
     const double k = _isPremultipliedBlend ? a : 1.0;
-    return SDL_Color{toByte(((rgb >> 16) & 0xFF) / 255.0 * k), toByte(((rgb >> 8) & 0xFF) / 255.0 * k),
-                     toByte((rgb & 0xFF) / 255.0 * k), toByte(a)};
+    return SDL_Color{toByte(((rgb >> 16) & 0xFF) / 255.0 * k),
+                     toByte(((rgb >> 8) & 0xFF) / 255.0 * k), toByte((rgb & 0xFF) / 255.0 * k),
+                     toByte(a)};
 }
 
 } // namespace gpu

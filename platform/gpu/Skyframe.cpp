@@ -9,25 +9,35 @@
 namespace gpu {
 namespace {
 
-IntRect cleanViewport(const IntRect& v) { return {v.x, v.y, std::max(1, v.width), std::max(1, v.height)}; }
+IntRect cleanViewport(const IntRect& v) {
+    return {v.x, v.y, std::max(1, v.width), std::max(1, v.height)};
+}
 
 } // namespace
 
 Skyframe::Skyframe(SDL_Renderer* renderer, const IntRect& viewport, RootFactory rootFactory,
                    std::shared_ptr<native::Stage> nativeStage)
     : _device(std::make_unique<RenderDevice>(renderer)),
-      _stage(std::make_shared<Stage>(cleanViewport(viewport).width, cleanViewport(viewport).height)),
+      _stage(
+          std::make_shared<Stage>(cleanViewport(viewport).width, cleanViewport(viewport).height)),
       _juggler(std::make_shared<Juggler>()),
       _overlay(std::make_unique<NativeOverlayContainer>(*_device, std::move(nativeStage))),
       _painter(*_device), _rootFactory(std::move(rootFactory)), _viewport(cleanViewport(viewport)) {
-    _device->onRestored().add(signals::ListenerKey(this, 0), [this] { _stage->onContextCreated().dispatch(); });
+    _device->onRestored().add(signals::ListenerKey(this, 0),
+                              [this] { _stage->onContextCreated().dispatch(); });
 }
 
-Skyframe::~Skyframe() { _device->onRestored().remove(signals::ListenerKey(this, 0)); }
+Skyframe::~Skyframe() {
+    _device->onRestored().remove(signals::ListenerKey(this, 0));
+}
 
-void Skyframe::setViewport(const IntRect& viewport) { _viewport = cleanViewport(viewport); }
+void Skyframe::setViewport(const IntRect& viewport) {
+    _viewport = cleanViewport(viewport);
+}
 
-double Skyframe::contentScaleFactor() const { return double(_viewport.width) / _stage->stageWidth(); }
+double Skyframe::contentScaleFactor() const {
+    return double(_viewport.width) / _stage->stageWidth();
+}
 
 Point Skyframe::viewportToStage(Point pixel) const {
     return {(pixel.x - _viewport.x) * _stage->stageWidth() / _viewport.width,
@@ -64,7 +74,8 @@ void Skyframe::render() {
         _painter.paintStage(*_stage, _viewport);
     } else {
         const uint32_t c = _stage->color();
-        SDL_SetRenderDrawColor(_device->renderer(), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
+        SDL_SetRenderDrawColor(_device->renderer(), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c),
+                               255);
         SDL_RenderClear(_device->renderer());
     }
     _overlay->render();

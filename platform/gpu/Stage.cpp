@@ -16,7 +16,9 @@ std::string_view toString(TouchPhase phase) {
     return "";
 }
 
-Point TouchEvent::locationIn(const DisplayObject& space) const { return space.globalToLocal(stagePoint); }
+Point TouchEvent::locationIn(const DisplayObject& space) const {
+    return space.globalToLocal(stagePoint);
+}
 
 bool TouchEvent::interactsWith(const DisplayObject& object) const {
     for (const DisplayObject* o = target; o != nullptr; o = o->parent()) {

@@ -20,7 +20,11 @@ SubTexture::SubTexture(TexturePtr page, IntRect region, int offsetX, int offsetY
     _frameHeight = frameHeight > 0 ? frameHeight : _region.height;
 }
 
-double SubTexture::width() const { return _page == nullptr ? 0.0 : _frameWidth / _page->scale(); }
-double SubTexture::height() const { return _page == nullptr ? 0.0 : _frameHeight / _page->scale(); }
+double SubTexture::width() const {
+    return _page == nullptr ? 0.0 : _frameWidth / _page->scale();
+}
+double SubTexture::height() const {
+    return _page == nullptr ? 0.0 : _frameHeight / _page->scale();
+}
 
 } // namespace gpu

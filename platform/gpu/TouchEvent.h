@@ -19,9 +19,9 @@ std::string_view toString(TouchPhase phase);
 
 struct TouchEvent {
     TouchPhase phase = TouchPhase::Began;
-    Point stagePoint;                        // in stage units
-    DisplayObject* target = nullptr;         // where the touch began
-    DisplayObject* currentTarget = nullptr;  // whose listeners run now
+    Point stagePoint;                       // in stage units
+    DisplayObject* target = nullptr;        // where the touch began
+    DisplayObject* currentTarget = nullptr; // whose listeners run now
 
     // The touch's point in the coordinates of `space`.
     Point locationIn(const DisplayObject& space) const;

@@ -17,7 +17,8 @@ namespace {
 constexpr std::array<uint8_t, 8> PNG_SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::array<uint8_t, 3> JPEG_SIGNATURE = {0xFF, 0xD8, 0xFF};
 
-template <size_t N> bool startsWith(std::span<const uint8_t> bytes, const std::array<uint8_t, N>& prefix) {
+template <size_t N>
+bool startsWith(std::span<const uint8_t> bytes, const std::array<uint8_t, N>& prefix) {
     return bytes.size() >= N && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
@@ -108,7 +109,8 @@ ReadResult readFile(const std::string& path, size_t maxBytes) {
         return {{}, ImageError::Empty, "empty file: " + path};
     }
     if (uint64_t(info.st_size) > maxBytes) {
-        return {{}, ImageError::TooLarge,
+        return {{},
+                ImageError::TooLarge,
                 "file too large: " + path + " has " + std::to_string(info.st_size) + " bytes"};
     }
     std::vector<uint8_t> bytes(size_t(info.st_size));
@@ -122,7 +124,7 @@ ReadResult readFile(const std::string& path, size_t maxBytes) {
             return {{}, ImageError::Unreadable, systemError("cannot read", path)};
         }
         if (n == 0) {
-            break;  // the file shrank while we read it: take what is there
+            break; // the file shrank while we read it: take what is there
         }
         done += size_t(n);
     }

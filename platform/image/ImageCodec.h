@@ -27,24 +27,24 @@ constexpr int DEFAULT_JPEG_QUALITY = 90;
 
 enum class ImageError : uint8_t {
     None,
-    Unreadable,     // the file could not be opened or read
-    Empty,          // zero bytes
-    UnknownFormat,  // neither PNG nor JPEG
-    Corrupt,        // bad or truncated data
-    TooLarge,       // over the pixel limit (or the file-size limit)
+    Unreadable,    // the file could not be opened or read
+    Empty,         // zero bytes
+    UnknownFormat, // neither PNG nor JPEG
+    Corrupt,       // bad or truncated data
+    TooLarge,      // over the pixel limit (or the file-size limit)
     OutOfMemory,
 };
 
 struct DecodeResult {
-    std::shared_ptr<native::BitmapData> bitmap;  // null on failure
+    std::shared_ptr<native::BitmapData> bitmap; // null on failure
     ImageError error = ImageError::None;
-    std::string message;  // why it failed, for the log
+    std::string message; // why it failed, for the log
 
     bool ok() const { return bitmap != nullptr; }
 };
 
 struct EncodeResult {
-    std::vector<uint8_t> bytes;  // empty on failure
+    std::vector<uint8_t> bytes; // empty on failure
     std::string message;
 
     bool ok() const { return !bytes.empty(); }

@@ -9,7 +9,9 @@ namespace image {
 ImageLoader::ImageLoader(ImageRequest request, signals::Signal<>& frames, std::string id)
     : _request(std::move(request)), _frames(frames), _id(std::move(id)) {}
 
-ImageLoader::~ImageLoader() { cancel(); }
+ImageLoader::~ImageLoader() {
+    cancel();
+}
 
 const ParamValue* ImageLoader::param(std::string_view name) const {
     const auto it = _request.params.find(name);
@@ -78,7 +80,8 @@ void ImageLoader::frames_enterFrame_handler() {
     reports->onComplete.dispatch(_content);
 }
 
-std::optional<std::string> ImageLoader::takeContent(std::shared_ptr<native::DisplayObject> decoded) {
+std::optional<std::string>
+ImageLoader::takeContent(std::shared_ptr<native::DisplayObject> decoded) {
     const auto bitmap = std::dynamic_pointer_cast<native::Bitmap>(decoded);
     if (bitmap == nullptr || bitmap->bitmapData() == nullptr) {
         return NOT_A_BITMAP;

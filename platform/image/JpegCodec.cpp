@@ -9,7 +9,7 @@
 
 #include "platform/native/PixelKernels.h"
 
-#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -26,13 +26,15 @@ namespace {
 constexpr size_t OUTPUT_CHUNK = size_t(64) * 1024;
 
 struct JpegErrors {
-    jpeg_error_mgr manager;  // first, so libjpeg's pointer to it is a pointer to the whole
+    jpeg_error_mgr manager; // first, so libjpeg's pointer to it is a pointer to the whole
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
     bool isTruncated;
 };
 
-JpegErrors& errorsOf(j_common_ptr info) { return *reinterpret_cast<JpegErrors*>(info->err); }
+JpegErrors& errorsOf(j_common_ptr info) {
+    return *reinterpret_cast<JpegErrors*>(info->err);
+}
 
 void failJpeg(j_common_ptr info) {
     JpegErrors& errors = errorsOf(info);
@@ -96,7 +98,8 @@ public:
     unsigned width() const { return _info.image_width; }
     unsigned height() const { return _info.image_height; }
     std::string message() const {
-        return std::string("JPEG: ") + (_errors.isTruncated ? "the data ends early" : _errors.message);
+        return std::string("JPEG: ") +
+               (_errors.isTruncated ? "the data ends early" : _errors.message);
     }
 
 private:
@@ -107,13 +110,15 @@ private:
 // A growing output buffer in C memory, so that a failed write can neither throw through
 // libjpeg nor leak.
 struct JpegOutput {
-    jpeg_destination_mgr manager;  // first, as with the errors
+    jpeg_destination_mgr manager; // first, as with the errors
     unsigned char* data;
     size_t capacity;
     size_t size;
 };
 
-JpegOutput& outputOf(j_compress_ptr info) { return *reinterpret_cast<JpegOutput*>(info->dest); }
+JpegOutput& outputOf(j_compress_ptr info) {
+    return *reinterpret_cast<JpegOutput*>(info->dest);
+}
 
 void startOutput(j_compress_ptr info) {
     JpegOutput& out = outputOf(info);
@@ -165,7 +170,8 @@ public:
     JpegWriter& operator=(const JpegWriter&) = delete;
 
     // Each row is composited over the opaque background in `scratch` (one row long) first.
-    bool write(const native::BitmapData& bitmap, int quality, uint32_t background, uint32_t* scratch) {
+    bool write(const native::BitmapData& bitmap, int quality, uint32_t background,
+               uint32_t* scratch) {
         if (setjmp(_errors.jump) != 0) {
             return false;
         }
@@ -209,7 +215,8 @@ DecodeResult decodeJpeg(std::span<const uint8_t> bytes, int64_t maxPixels) {
     if (!reader.readHeader(bytes.data(), bytes.size())) {
         return {nullptr, ImageError::Corrupt, reader.message()};
     }
-    if (std::string tooLarge = checkSize(reader.width(), reader.height(), maxPixels); !tooLarge.empty()) {
+    if (std::string tooLarge = checkSize(reader.width(), reader.height(), maxPixels);
+        !tooLarge.empty()) {
         return {nullptr, ImageError::TooLarge, tooLarge};
     }
     std::shared_ptr<native::BitmapData> bitmap;
@@ -232,7 +239,8 @@ EncodeResult encodeJpeg(const native::BitmapData& bitmap, int quality, uint32_t 
     }
     std::vector<uint32_t> scratch(size_t(bitmap.width()));
     JpegWriter writer;
-    if (!writer.write(bitmap, std::clamp(quality, 1, 100), background & 0xFFFFFFu, scratch.data())) {
+    if (!writer.write(bitmap, std::clamp(quality, 1, 100), background & 0xFFFFFFu,
+                      scratch.data())) {
         return {{}, writer.message()};
     }
     return {writer.bytes(), {}};

@@ -49,7 +49,8 @@ DecodeResult decodePng(std::span<const uint8_t> bytes, int64_t maxPixels) {
         return {nullptr, ImageError::Corrupt, image.message()};
     }
     const int width = int(image->width), height = int(image->height);
-    if (std::string tooLarge = checkSize(image->width, image->height, maxPixels); !tooLarge.empty()) {
+    if (std::string tooLarge = checkSize(image->width, image->height, maxPixels);
+        !tooLarge.empty()) {
         return {nullptr, ImageError::TooLarge, tooLarge};
     }
     const bool hasAlpha = (image->format & PNG_FORMAT_FLAG_ALPHA) != 0;
@@ -58,7 +59,8 @@ DecodeResult decodePng(std::span<const uint8_t> bytes, int64_t maxPixels) {
     try {
         bitmap = native::BitmapData::create(width, height, hasAlpha, 0);
     } catch (const std::bad_alloc&) {
-        return {nullptr, ImageError::OutOfMemory, "out of memory for a " + sizeText(width, height) + " image"};
+        return {nullptr, ImageError::OutOfMemory,
+                "out of memory for a " + sizeText(width, height) + " image"};
     }
     if (png_image_finish_read(image.get(), nullptr, bitmap->pixels(), width * 4, nullptr) == 0) {
         return {nullptr, ImageError::Corrupt, image.message()};

@@ -47,7 +47,9 @@ public:
     template <typename C> StepConfig map(bool isAsync = false) {
         auto step = std::make_unique<Step>();
         step->isAsync = isAsync;
-        step->run = [](CommandRunner& runner, std::function<void()> onEnd) { runner.run<C>(std::move(onEnd)); };
+        step->run = [](CommandRunner& runner, std::function<void()> onEnd) {
+            runner.run<C>(std::move(onEnd));
+        };
         Step& mapped = *step;
         _steps.push_back(std::move(step));
         return StepConfig(mapped);

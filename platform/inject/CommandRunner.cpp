@@ -32,7 +32,8 @@ void CommandRunner::executed(AsyncCommand& command) {
 }
 
 void CommandRunner::end(AsyncCommand& command, const std::function<void()>& onEnd) {
-    auto found = std::find_if(_held.begin(), _held.end(), [&](const auto& held) { return held.get() == &command; });
+    auto found = std::find_if(_held.begin(), _held.end(),
+                              [&](const auto& held) { return held.get() == &command; });
     if (found == _held.end()) {
         return;
     }

@@ -28,16 +28,20 @@ public:
     // Destroys the commands still held, unreleased, newest first.
     ~CommandRunner();
 
-    template <typename C, typename... Payload> void run(std::function<void()> onEnd, Payload&&... payload);
+    template <typename C, typename... Payload>
+    void run(std::function<void()> onEnd, Payload&&... payload);
 
     Injector& injector() { return _injector; }
 
 private:
-    template <typename C, typename... Payload> static void invoke(C& command, Payload&&... payload) {
+    template <typename C, typename... Payload>
+    static void invoke(C& command, Payload&&... payload) {
         if constexpr (requires { command.execute(std::forward<Payload>(payload)...); }) {
             command.execute(std::forward<Payload>(payload)...);
         } else {
-            static_assert(requires { command.execute(); }, "the command's execute takes neither this payload nor none");
+            static_assert(
+                requires { command.execute(); },
+                "the command's execute takes neither this payload nor none");
             command.execute();
         }
     }
@@ -50,7 +54,8 @@ private:
     std::vector<std::unique_ptr<AsyncCommand>> _held;
 };
 
-template <typename C, typename... Payload> void CommandRunner::run(std::function<void()> onEnd, Payload&&... payload) {
+template <typename C, typename... Payload>
+void CommandRunner::run(std::function<void()> onEnd, Payload&&... payload) {
     std::unique_ptr<C> command = _injector.create<C>();
     if constexpr (std::derived_from<C, AsyncCommand>) {
         C& held = *command;

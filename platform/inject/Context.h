@@ -48,7 +48,9 @@ public:
     // C is made through the injector when its turn comes, so its dependencies may be
     // mappings of the configurations applied before it.
     template <typename C> void configure() {
-        enqueue(Pending{nullptr, [](Injector& injector) { return std::unique_ptr<Configuration>(injector.create<C>()); }});
+        enqueue(Pending{nullptr, [](Injector& injector) {
+                            return std::unique_ptr<Configuration>(injector.create<C>());
+                        }});
     }
 
     // Applies the configurations given so far; a second call does nothing.

@@ -37,9 +37,13 @@ template <typename T> struct IsNamed : std::false_type {};
 template <typename T, Name N> struct IsNamed<Named<T, N>> : std::true_type {};
 
 template <typename T>
-concept DeclaresDependencies = requires { typename T::Dependencies; };
+concept DeclaresDependencies = requires {
+    typename T::Dependencies;
+};
 
 template <typename T>
-concept DeclaresPostConstruct = requires(T& object) { object.postConstruct(); };
+concept DeclaresPostConstruct = requires(T& object) {
+    object.postConstruct();
+};
 
 } // namespace inject

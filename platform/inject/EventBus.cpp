@@ -2,7 +2,8 @@
 
 namespace inject {
 
-void EventBus::addListener(std::string_view type, const signals::ListenerKey& key, Listener listener, int priority) {
+void EventBus::addListener(std::string_view type, const signals::ListenerKey& key,
+                           Listener listener, int priority) {
     auto found = _signals.find(type);
     if (found == _signals.end()) {
         found = _signals.emplace(std::string(type), std::make_unique<EventSignal>()).first;

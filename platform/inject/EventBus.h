@@ -26,7 +26,8 @@ public:
     EventBus& operator=(const EventBus&) = delete;
 
     // Does nothing when a listener with this key is held for the type already.
-    void addListener(std::string_view type, const signals::ListenerKey& key, Listener listener, int priority = 0);
+    void addListener(std::string_view type, const signals::ListenerKey& key, Listener listener,
+                     int priority = 0);
     // Returns whether one was held.
     bool removeListener(std::string_view type, const signals::ListenerKey& key);
     bool hasListener(std::string_view type) const;

@@ -5,9 +5,12 @@
 
 namespace inject {
 
-EventCommandMap::EventCommandMap(Injector& injector) : _bus(injector.get<EventBus>()), _runner(injector) {}
+EventCommandMap::EventCommandMap(Injector& injector)
+    : _bus(injector.get<EventBus>()), _runner(injector) {}
 
-EventCommandMap::~EventCommandMap() { unmapAll(); }
+EventCommandMap::~EventCommandMap() {
+    unmapAll();
+}
 
 void EventCommandMap::unmapAll() {
     std::vector<Binding> bindings = std::move(_bindings);
@@ -17,7 +20,8 @@ void EventCommandMap::unmapAll() {
     }
 }
 
-bool EventCommandMap::contains(std::string_view type, std::type_index command, std::type_index payload) const {
+bool EventCommandMap::contains(std::string_view type, std::type_index command,
+                               std::type_index payload) const {
     return std::any_of(_bindings.begin(), _bindings.end(), [&](const Binding& b) {
         return b.type == type && b.command == command && b.payload == payload;
     });
@@ -38,7 +42,8 @@ bool EventCommandMap::unbind(std::string_view type, std::type_index command) {
 }
 
 void EventCommandMap::unbindTag(std::size_t tag) {
-    auto found = std::find_if(_bindings.begin(), _bindings.end(), [&](const Binding& b) { return b.tag == tag; });
+    auto found = std::find_if(_bindings.begin(), _bindings.end(),
+                              [&](const Binding& b) { return b.tag == tag; });
     if (found == _bindings.end()) {
         return;
     }

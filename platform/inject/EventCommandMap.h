@@ -32,8 +32,12 @@ public:
     ~EventCommandMap();
 
     // Mapping the same type, command and payload twice holds it once.
-    template <typename C, typename Payload = Event> void map(std::string_view type) { bind<C, Payload>(type, false); }
-    template <typename C, typename Payload = Event> void mapOnce(std::string_view type) { bind<C, Payload>(type, true); }
+    template <typename C, typename Payload = Event> void map(std::string_view type) {
+        bind<C, Payload>(type, false);
+    }
+    template <typename C, typename Payload = Event> void mapOnce(std::string_view type) {
+        bind<C, Payload>(type, true);
+    }
     // Removes every mapping of the type to C.
     template <typename C> bool unmap(std::string_view type) { return unbind(type, typeid(C)); }
 

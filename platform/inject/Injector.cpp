@@ -1,7 +1,7 @@
 #include "platform/inject/Injector.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 
 namespace inject {
 
@@ -50,7 +50,9 @@ void Injector::erase(const Key& key) {
     _mappings.erase(found);
 }
 
-bool Injector::contains(const Key& key) const { return _mappings.contains(key); }
+bool Injector::contains(const Key& key) const {
+    return _mappings.contains(key);
+}
 
 const std::any* Injector::realize(const Key& key) {
     auto found = _mappings.find(key);

@@ -56,7 +56,8 @@ public:
     template <typename T, typename Impl> void mapOwned(std::unique_ptr<Impl> object) {
         mapOwned<T>({}, std::move(object));
     }
-    template <typename T, typename Impl> void mapOwned(std::string_view name, std::unique_ptr<Impl> object) {
+    template <typename T, typename Impl>
+    void mapOwned(std::string_view name, std::unique_ptr<Impl> object) {
         static_assert(std::derived_from<Impl, T> || std::same_as<Impl, T>);
         T* pointer = object.get();
         keep(std::move(object));
@@ -72,11 +73,14 @@ public:
     // One Impl, made through `create` on the first request for T.
     template <typename T, typename Impl = T> void mapSingleton(std::string_view name = {}) {
         static_assert(std::derived_from<Impl, T> || std::same_as<Impl, T>);
-        mapSingleton<T>(name, Factory<T>([](Injector& injector) { return injector.create<Impl>(); }));
+        mapSingleton<T>(name,
+                        Factory<T>([](Injector& injector) { return injector.create<Impl>(); }));
     }
     // The factory builds the whole object: one made with std::make_unique gets no
     // postConstruct call, one made with `injector.create<Impl>()` does.
-    template <typename T> void mapSingleton(Factory<T> factory) { mapSingleton<T>({}, std::move(factory)); }
+    template <typename T> void mapSingleton(Factory<T> factory) {
+        mapSingleton<T>({}, std::move(factory));
+    }
     template <typename T> void mapSingleton(std::string_view name, Factory<T> factory) {
         auto make = [factory = std::move(factory)](Injector& injector) {
             std::unique_ptr<T> object = factory(injector);
@@ -89,7 +93,9 @@ public:
 
     template <typename T> void unmap(std::string_view name = {}) { erase(keyOf<T>(name)); }
 
-    template <typename T> bool has(std::string_view name = {}) const { return contains(keyOf<T>(name)); }
+    template <typename T> bool has(std::string_view name = {}) const {
+        return contains(keyOf<T>(name));
+    }
 
     // The object mapped under T and the name; a lazy singleton is made now.
     template <typename T> T& get(std::string_view name = {}) {
@@ -117,7 +123,7 @@ private:
         }
     };
     struct Mapping {
-        std::any pointer; // the T*, once the object exists
+        std::any pointer;                        // the T*, once the object exists
         std::function<std::any(Injector&)> make; // a singleton not made yet
         bool isMaking = false;
     };
@@ -148,7 +154,9 @@ private:
         // are made in the order the class lists them.
         std::tuple<decltype(resolve<D>())...> resolved{resolve<D>()...};
         return std::apply(
-            [&](auto&... dependency) { return std::make_unique<T>(std::forward<Prefix>(prefix)..., dependency...); },
+            [&](auto&... dependency) {
+                return std::make_unique<T>(std::forward<Prefix>(prefix)..., dependency...);
+            },
             resolved);
     }
 
@@ -165,12 +173,14 @@ private:
 template <typename T, typename... Prefix> std::unique_ptr<T> Injector::create(Prefix&&... prefix) {
     std::unique_ptr<T> object;
     if constexpr (DeclaresDependencies<T>) {
-        object = construct<T>(static_cast<typename T::Dependencies*>(nullptr), std::forward<Prefix>(prefix)...);
+        object = construct<T>(static_cast<typename T::Dependencies*>(nullptr),
+                              std::forward<Prefix>(prefix)...);
     } else if constexpr (std::is_constructible_v<T, Prefix..., Injector&>) {
         object = std::make_unique<T>(std::forward<Prefix>(prefix)..., *this);
     } else {
-        static_assert(std::is_constructible_v<T, Prefix...>,
-                      "declare Dependencies, take an Injector& or be constructible from the prefix alone");
+        static_assert(
+            std::is_constructible_v<T, Prefix...>,
+            "declare Dependencies, take an Injector& or be constructible from the prefix alone");
         object = std::make_unique<T>(std::forward<Prefix>(prefix)...);
     }
     if constexpr (DeclaresPostConstruct<T>) {

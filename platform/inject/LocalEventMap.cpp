@@ -6,7 +6,9 @@ namespace inject {
 
 LocalEventMap::LocalEventMap(EventBus& bus) : _bus(bus) {}
 
-LocalEventMap::~LocalEventMap() { unmapListeners(); }
+LocalEventMap::~LocalEventMap() {
+    unmapListeners();
+}
 
 void LocalEventMap::mapListener(std::string_view type, EventBus::Listener listener, int priority) {
     signals::ListenerKey key = nextKey();
@@ -22,6 +24,8 @@ void LocalEventMap::unmapListeners() {
     }
 }
 
-signals::ListenerKey LocalEventMap::nextKey() { return signals::ListenerKey(this, _nextTag++); }
+signals::ListenerKey LocalEventMap::nextKey() {
+    return signals::ListenerKey(this, _nextTag++);
+}
 
 } // namespace inject

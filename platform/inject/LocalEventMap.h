@@ -27,7 +27,8 @@ public:
     void mapListener(std::string_view type, EventBus::Listener listener, int priority = 0);
 
     template <typename... Args>
-    void mapListener(signals::Signal<Args...>& signal, std::type_identity_t<std::function<void(Args...)>> listener,
+    void mapListener(signals::Signal<Args...>& signal,
+                     std::type_identity_t<std::function<void(Args...)>> listener,
                      int priority = 0) {
         signals::ListenerKey key = nextKey();
         signal.add(key, std::move(listener), priority);

@@ -21,7 +21,8 @@ void MediatorMap::start(const void* view, std::unique_ptr<Mediator> mediator) {
 }
 
 bool MediatorMap::stop(const void* view) {
-    auto found = std::find_if(_mediated.begin(), _mediated.end(), [&](const Mediated& m) { return m.view == view; });
+    auto found = std::find_if(_mediated.begin(), _mediated.end(),
+                              [&](const Mediated& m) { return m.view == view; });
     if (found == _mediated.end()) {
         return false;
     }
@@ -32,7 +33,8 @@ bool MediatorMap::stop(const void* view) {
 }
 
 Mediator* MediatorMap::findOrNull(const void* view) const {
-    auto found = std::find_if(_mediated.begin(), _mediated.end(), [&](const Mediated& m) { return m.view == view; });
+    auto found = std::find_if(_mediated.begin(), _mediated.end(),
+                              [&](const Mediated& m) { return m.view == view; });
     return found == _mediated.end() ? nullptr : found->mediator.get();
 }
 

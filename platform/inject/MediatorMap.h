@@ -31,7 +31,8 @@ public:
     // Destroys the mediators still held, newest first, each after its `destroy`.
     ~MediatorMap();
 
-    // M is made as M(std::shared_ptr<View>, dependencies...) or M(std::shared_ptr<View>, Injector&).
+    // M is made as M(std::shared_ptr<View>, dependencies...) or M(std::shared_ptr<View>,
+    // Injector&).
     template <typename View, typename M> void map() {
         static_assert(std::derived_from<M, Mediator>);
         _factories.insert_or_assign(
@@ -42,7 +43,9 @@ public:
     }
     // Mediators made already stay until their views are unmediated.
     template <typename View> void unmap() { _factories.erase(std::type_index(typeid(View))); }
-    template <typename View> bool hasMapping() const { return _factories.contains(std::type_index(typeid(View))); }
+    template <typename View> bool hasMapping() const {
+        return _factories.contains(std::type_index(typeid(View)));
+    }
 
     // True when the view has a mediator now, made by this call or before; false when its
     // type has no mapping (or the view is null).
@@ -65,11 +68,14 @@ public:
     // Returns whether the view had a mediator.
     template <typename View> bool unmediate(const View& view) { return stop(&view); }
 
-    template <typename View> Mediator* mediatorOrNull(const View& view) const { return findOrNull(&view); }
+    template <typename View> Mediator* mediatorOrNull(const View& view) const {
+        return findOrNull(&view);
+    }
 
 private:
     template <typename View>
-    using Factory = std::function<std::unique_ptr<Mediator>(Injector&, const std::shared_ptr<View>&)>;
+    using Factory =
+        std::function<std::unique_ptr<Mediator>(Injector&, const std::shared_ptr<View>&)>;
 
     struct Mediated {
         const void* view; // identity only: the mediator holds the view itself

@@ -7,7 +7,9 @@ namespace inject {
 
 SignalCommandMap::SignalCommandMap(Injector& injector) : _runner(injector) {}
 
-SignalCommandMap::~SignalCommandMap() { unmapAll(); }
+SignalCommandMap::~SignalCommandMap() {
+    unmapAll();
+}
 
 void SignalCommandMap::unmapAll() {
     std::vector<Binding> bindings = std::move(_bindings);
@@ -17,15 +19,18 @@ void SignalCommandMap::unmapAll() {
     }
 }
 
-const SignalCommandMap::Binding* SignalCommandMap::find(const void* signal, std::type_index command) const {
-    auto found = std::find_if(_bindings.begin(), _bindings.end(),
-                              [&](const Binding& b) { return b.signal == signal && b.command == command; });
+const SignalCommandMap::Binding* SignalCommandMap::find(const void* signal,
+                                                        std::type_index command) const {
+    auto found = std::find_if(_bindings.begin(), _bindings.end(), [&](const Binding& b) {
+        return b.signal == signal && b.command == command;
+    });
     return found == _bindings.end() ? nullptr : &*found;
 }
 
 bool SignalCommandMap::unbind(const void* signal, std::type_index command) {
-    auto found = std::find_if(_bindings.begin(), _bindings.end(),
-                              [&](const Binding& b) { return b.signal == signal && b.command == command; });
+    auto found = std::find_if(_bindings.begin(), _bindings.end(), [&](const Binding& b) {
+        return b.signal == signal && b.command == command;
+    });
     if (found == _bindings.end()) {
         return false;
     }
@@ -36,7 +41,8 @@ bool SignalCommandMap::unbind(const void* signal, std::type_index command) {
 }
 
 void SignalCommandMap::unbindTag(std::size_t tag) {
-    auto found = std::find_if(_bindings.begin(), _bindings.end(), [&](const Binding& b) { return b.tag == tag; });
+    auto found = std::find_if(_bindings.begin(), _bindings.end(),
+                              [&](const Binding& b) { return b.tag == tag; });
     if (found == _bindings.end()) {
         return;
     }

@@ -32,18 +32,29 @@ public:
     ~SignalCommandMap();
 
     // The signal mapped in the injector as Sig; mapping the same pair twice holds it once.
-    template <typename Sig, typename C> void map() { bind<C>(_runner.injector().get<Sig>(), false); }
-    template <typename Sig, typename C> void mapOnce() { bind<C>(_runner.injector().get<Sig>(), true); }
-    template <typename Sig, typename C> bool unmap() { return unbind(identity(_runner.injector().get<Sig>()), typeid(C)); }
+    template <typename Sig, typename C> void map() {
+        bind<C>(_runner.injector().get<Sig>(), false);
+    }
+    template <typename Sig, typename C> void mapOnce() {
+        bind<C>(_runner.injector().get<Sig>(), true);
+    }
+    template <typename Sig, typename C> bool unmap() {
+        return unbind(identity(_runner.injector().get<Sig>()), typeid(C));
+    }
 
     // A signal given by reference, e.g. a model's member signal.
-    template <typename C, typename... Args> void map(signals::Signal<Args...>& signal) { bind<C>(signal, false); }
-    template <typename C, typename... Args> void mapOnce(signals::Signal<Args...>& signal) { bind<C>(signal, true); }
+    template <typename C, typename... Args> void map(signals::Signal<Args...>& signal) {
+        bind<C>(signal, false);
+    }
+    template <typename C, typename... Args> void mapOnce(signals::Signal<Args...>& signal) {
+        bind<C>(signal, true);
+    }
     template <typename C, typename... Args> bool unmap(signals::Signal<Args...>& signal) {
         return unbind(identity(signal), typeid(C));
     }
 
-    template <typename C, typename... Args> bool hasMapping(signals::Signal<Args...>& signal) const {
+    template <typename C, typename... Args>
+    bool hasMapping(signals::Signal<Args...>& signal) const {
         return find(identity(signal), typeid(C)) != nullptr;
     }
 
@@ -57,10 +68,15 @@ private:
         std::function<void()> removeListener;
     };
 
-    // A signal class may derive from its Signal among other bases: the Signal itself is the identity.
-    template <typename... Args> static const void* identity(const signals::Signal<Args...>& signal) { return &signal; }
+    // A signal class may derive from its Signal among other bases: the Signal itself is the
+    // identity.
+    template <typename... Args>
+    static const void* identity(const signals::Signal<Args...>& signal) {
+        return &signal;
+    }
 
-    template <typename C, typename... Args> void bind(signals::Signal<Args...>& signal, bool isOnce) {
+    template <typename C, typename... Args>
+    void bind(signals::Signal<Args...>& signal, bool isOnce) {
         if (find(identity(signal), typeid(C)) != nullptr) {
             return;
         }
@@ -75,7 +91,8 @@ private:
                 _runner.run<C>({}, args...);
             },
             COMMAND_PRIORITY);
-        _bindings.push_back(Binding{identity(signal), typeid(C), tag, [&signal, key] { signal.remove(key); }});
+        _bindings.push_back(
+            Binding{identity(signal), typeid(C), tag, [&signal, key] { signal.remove(key); }});
     }
 
     const Binding* find(const void* signal, std::type_index command) const;

@@ -89,7 +89,8 @@ uint8_t clampByte(double v) {
 }
 
 // The pixels of `r` through a general colour transform, premultiplied again, as a new surface.
-cairo_surface_t* transformedCopy(const BitmapData& data, const IntRect& r, const ColorTransform& ct) {
+cairo_surface_t* transformedCopy(const BitmapData& data, const IntRect& r,
+                                 const ColorTransform& ct) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
@@ -99,15 +100,19 @@ cairo_surface_t* transformedCopy(const BitmapData& data, const IntRect& r, const
     uint8_t* base = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
     for (int y = 0; y < r.height; ++y) {
-        const uint32_t* src = data.pixels() + std::size_t(r.y + y) * std::size_t(data.width()) + r.x;
+        const uint32_t* src =
+            data.pixels() + std::size_t(r.y + y) * std::size_t(data.width()) + r.x;
         uint32_t* dst = reinterpret_cast<uint32_t*>(base + std::ptrdiff_t(y) * stride);
         for (int x = 0; x < r.width; ++x) {
             const uint32_t p = src[x];
             const uint32_t a = p >> 24;
             uint32_t argb = 0;
             if (a != 0) {
-                auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-                argb = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+                auto un = [a](uint32_t c) {
+                    return std::min<uint32_t>(255, (c * 255 + a / 2) / a);
+                };
+                argb = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) |
+                       un(p & 0xFF);
             }
             const uint32_t t = ct.apply(argb);
             const uint32_t ta = t >> 24;
@@ -139,7 +144,8 @@ void Bitmap::renderContent(const RenderContext& ctx) const {
     cairo_set_matrix(cr, &snapped);
     // Painted whole: the pattern ends at the bitmap's edge, and the caller's clip bounds the
     // work. (A clip at the content bounds would let their position change how pixels sample.)
-    const cairo_filter_t filter = _smoothing && ctx.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
+    const cairo_filter_t filter =
+        _smoothing && ctx.smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
 
     cairo_surface_t* copy = nullptr;
     cairo_pattern_t* pattern = nullptr;

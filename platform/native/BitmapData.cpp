@@ -24,17 +24,25 @@ constexpr size_t PIXEL_ALIGNMENT = 64;
 constexpr size_t MAPPED_BYTES = size_t(1024) * 1024;
 constexpr uint32_t OPAQUE = 0xFF000000u;
 
-IntRect shifted(const IntRect& r, int dx, int dy) { return {r.x + dx, r.y + dy, r.width, r.height}; }
+IntRect shifted(const IntRect& r, int dx, int dy) {
+    return {r.x + dx, r.y + dy, r.width, r.height};
+}
 
-int toPixel(double v) { return static_cast<int>(std::floor(v)); }
+int toPixel(double v) {
+    return static_cast<int>(std::floor(v));
+}
 
 // The bit position of a channel in an ARGB value, or -1 for a value that names no channel.
 int channelShift(Channel c) {
     switch (c) {
-    case Channel::Alpha: return 24;
-    case Channel::Red: return 16;
-    case Channel::Green: return 8;
-    case Channel::Blue: return 0;
+    case Channel::Alpha:
+        return 24;
+    case Channel::Red:
+        return 16;
+    case Channel::Green:
+        return 8;
+    case Channel::Blue:
+        return 0;
     }
     return -1;
 }
@@ -186,7 +194,9 @@ BitmapData::BitmapData(Adopting, int width, int height, bool transparent, Pixels
     }
 }
 
-BitmapData::~BitmapData() { dispose(); }
+BitmapData::~BitmapData() {
+    dispose();
+}
 
 void BitmapData::allocate(bool zeroed) {
     const size_t bytes = size_t(_width) * size_t(_height) * sizeof(uint32_t);
@@ -250,8 +260,8 @@ std::shared_ptr<BitmapData> BitmapData::handOverPixels(bool clear) {
     cairo_surface_finish(_surface);
     cairo_surface_destroy(_surface);
     _surface = nullptr;
-    auto heir = std::make_shared<BitmapData>(Adopting{}, _width, _height, _transparent,
-                                             std::move(_pixels));
+    auto heir =
+        std::make_shared<BitmapData>(Adopting{}, _width, _height, _transparent, std::move(_pixels));
     dispose();
     if (clear) {
         heir->wipe(content);
@@ -371,13 +381,14 @@ void BitmapData::copyChannel(const BitmapData& source, const IntRect& sourceRect
     const uint32_t keep = ~(0xFFu << destShift);
     std::vector<uint32_t> scratch(isSelf ? size_t(area.width) : 0);
     forEachRow(area.height, isSelf && dy > 0, [&](int i) {
-        const uint32_t* from = source._pixels.get() + size_t(area.y + i) * size_t(source._width) +
-                               size_t(area.x);
+        const uint32_t* from =
+            source._pixels.get() + size_t(area.y + i) * size_t(source._width) + size_t(area.x);
         if (isSelf) {
             std::memcpy(scratch.data(), from, scratch.size() * sizeof(uint32_t));
             from = scratch.data();
         }
-        uint32_t* to = _pixels.get() + size_t(area.y + i + dy) * size_t(_width) + size_t(area.x + dx);
+        uint32_t* to =
+            _pixels.get() + size_t(area.y + i + dy) * size_t(_width) + size_t(area.x + dx);
         for (int x = 0; x < area.width; ++x) {
             if (isPlain) {
                 to[x] = (to[x] & keep) | (((from[x] >> sourceShift) & 0xFFu) << destShift);
@@ -399,7 +410,8 @@ void BitmapData::copyChannel(const BitmapData& source, const IntRect& sourceRect
 
 void BitmapData::copyPixels(const BitmapData& source, const IntRect& sourceRect, Point destPoint,
                             const BitmapData* alphaBitmap, Point alphaPoint, bool mergeAlpha) {
-    if (isDisposed() || source.isDisposed() || (alphaBitmap != nullptr && alphaBitmap->isDisposed())) {
+    if (isDisposed() || source.isDisposed() ||
+        (alphaBitmap != nullptr && alphaBitmap->isDisposed())) {
         return;
     }
     const int dx = toPixel(destPoint.x) - sourceRect.x, dy = toPixel(destPoint.y) - sourceRect.y;
@@ -417,24 +429,27 @@ void BitmapData::copyPixels(const BitmapData& source, const IntRect& sourceRect,
         return;
     }
     // An opaque alpha bitmap multiplies by 1.
-    const BitmapData* mask = alphaBitmap != nullptr && alphaBitmap->_transparent ? alphaBitmap : nullptr;
+    const BitmapData* mask =
+        alphaBitmap != nullptr && alphaBitmap->_transparent ? alphaBitmap : nullptr;
     const bool isSelf = &source == this;
     if (isSelf && dx == 0 && dy == 0 && !mergeAlpha && mask == nullptr) {
         return;
     }
     const bool isInPlaceMask = isSelf && dx == 0 && dy == 0 && !mergeAlpha;
     const bool needsScratch = (isSelf && !isInPlaceMask) || (mergeAlpha && mask != nullptr);
-    const bool needsOpaqueFix = !_transparent && !mergeAlpha && (source._transparent || mask != nullptr);
+    const bool needsOpaqueFix =
+        !_transparent && !mergeAlpha && (source._transparent || mask != nullptr);
     std::vector<uint32_t> scratch(needsScratch ? size_t(area.width) : 0);
 
     forEachRow(area.height, isSelf && dy > 0, [&](int i) {
         const int y = area.y + i;
-        const uint32_t* from = source._pixels.get() + size_t(y) * size_t(source._width) + size_t(area.x);
+        const uint32_t* from =
+            source._pixels.get() + size_t(y) * size_t(source._width) + size_t(area.x);
         uint32_t* to = _pixels.get() + size_t(y + dy) * size_t(_width) + size_t(area.x + dx);
-        const uint32_t* maskRow = mask == nullptr ? nullptr
-                                                  : mask->_pixels.get() +
-                                                        size_t(y + ay) * size_t(mask->_width) +
-                                                        size_t(area.x + ax);
+        const uint32_t* maskRow =
+            mask == nullptr
+                ? nullptr
+                : mask->_pixels.get() + size_t(y + ay) * size_t(mask->_width) + size_t(area.x + ax);
         if (isInPlaceMask) {
             kernels::multiplyByMaskAlphaRow(to, maskRow, area.width);
         } else {
@@ -483,7 +498,8 @@ void BitmapData::multiplyByChannel(const BitmapData& mask, const IntRect& maskRe
     std::vector<uint32_t> row(isStored && !isSelf ? 0 : size_t(area.width));
     forEachRow(area.height, isSelf && dy > 0, [&](int i) {
         const int y = area.y + i;
-        const uint32_t* from = mask._pixels.get() + size_t(y) * size_t(mask._width) + size_t(area.x);
+        const uint32_t* from =
+            mask._pixels.get() + size_t(y) * size_t(mask._width) + size_t(area.x);
         if (!isStored && !isOpaqueRow(from, area.width)) {
             kernels::unpremultiplyRow(row.data(), from, area.width);
             from = row.data();

@@ -8,8 +8,9 @@
 
 namespace native {
 
-void BitmapData::draw(const DisplayObject& source, const Matrix* matrix, const ColorTransform* colorTransform,
-                      const Rectangle* clipRect, bool smoothing) {
+void BitmapData::draw(const DisplayObject& source, const Matrix* matrix,
+                      const ColorTransform* colorTransform, const Rectangle* clipRect,
+                      bool smoothing) {
     if (isDisposed()) {
         return;
     }

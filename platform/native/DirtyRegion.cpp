@@ -27,7 +27,7 @@ void DirtyRegion::add(const IntRect& r) {
             merged = merged.unite(_rects[i]);
             _rects[i] = _rects.back();
             _rects.pop_back();
-            i = 0;   // the grown rectangle may now reach ones already passed
+            i = 0; // the grown rectangle may now reach ones already passed
             continue;
         }
         ++i;

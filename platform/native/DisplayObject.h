@@ -31,7 +31,7 @@ class Stage;
 struct RenderContext {
     cairo_t* cr = nullptr;
     ColorTransform colorTransform;
-    bool smoothing = true;   // false: scaled bitmaps are drawn nearest-neighbour
+    bool smoothing = true; // false: scaled bitmaps are drawn nearest-neighbour
 };
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -51,7 +51,7 @@ public:
     void setScaleX(double v);
     void setScaleY(double v);
     void setScale(double v) { setScaleX(v), setScaleY(v); }
-    double rotation() const { return _rotation; }   // degrees, clockwise
+    double rotation() const { return _rotation; } // degrees, clockwise
     void setRotation(double degrees);
     double alpha() const { return _alpha; }
     void setAlpha(double v);

@@ -95,7 +95,8 @@ void DisplayObjectContainer::removeChildren() {
     dispatchRemoved(removed);
 }
 
-void DisplayObjectContainer::detach(DisplayObject& child, std::vector<std::shared_ptr<DisplayObject>>& removed) {
+void DisplayObjectContainer::detach(DisplayObject& child,
+                                    std::vector<std::shared_ptr<DisplayObject>>& removed) {
     const auto it = std::find_if(_children.begin(), _children.end(),
                                  [&](const auto& c) { return c.get() == &child; });
     if (it == _children.end()) {
@@ -144,7 +145,8 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index
     moved->invalidate();
 }
 
-std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const std::string& name) const {
+std::shared_ptr<DisplayObject>
+DisplayObjectContainer::getChildByName(const std::string& name) const {
     for (const auto& child : _children) {
         if (child->name() == name) {
             return child;

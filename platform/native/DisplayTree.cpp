@@ -15,10 +15,12 @@ Rectangle boundsWalk(const DisplayObject& object, const Matrix& toSpace, const M
     if (honourSelf && (!object.visible() || object.isMask())) {
         return {};
     }
-    Rectangle r = toSpace.transformBounds(painted ? object.paintedBounds() : object.contentBounds());
+    Rectangle r =
+        toSpace.transformBounds(painted ? object.paintedBounds() : object.contentBounds());
     if (const DisplayObjectContainer* c = asContainer(object)) {
         for (const auto& child : c->children()) {
-            r = r.unite(boundsWalk(*child, child->matrix().then(toSpace), stageToSpace, painted, true));
+            r = r.unite(
+                boundsWalk(*child, child->matrix().then(toSpace), stageToSpace, painted, true));
         }
     }
     if (honourSelf && object.mask()) {
@@ -43,7 +45,8 @@ Rectangle maskBounds(const DisplayObject& mask, const Matrix& stageToSpace) {
 namespace {
 
 bool isInsideMask(const DisplayObject& object, Point stagePoint) {
-    return !object.mask() || maskBounds(*object.mask(), Matrix{}).contains(stagePoint.x, stagePoint.y);
+    return !object.mask() ||
+           maskBounds(*object.mask(), Matrix{}).contains(stagePoint.x, stagePoint.y);
 }
 
 } // namespace

@@ -81,7 +81,8 @@ struct IntRect {
             return {};
         }
         const int l = static_cast<int>(std::floor(r.x)), t = static_cast<int>(std::floor(r.y));
-        const int rr = static_cast<int>(std::ceil(r.right())), b = static_cast<int>(std::ceil(r.bottom()));
+        const int rr = static_cast<int>(std::ceil(r.right())),
+                  b = static_cast<int>(std::ceil(r.bottom()));
         return {l, t, rr - l, b - t};
     }
     Rectangle toRectangle() const { return {double(x), double(y), double(width), double(height)}; }
@@ -106,9 +107,12 @@ struct Matrix {
 
     // This transform followed by `outer`.
     Matrix then(const Matrix& outer) const {
-        return {a * outer.a + b * outer.c,           a * outer.b + b * outer.d,
-                c * outer.a + d * outer.c,           c * outer.b + d * outer.d,
-                tx * outer.a + ty * outer.c + outer.tx, tx * outer.b + ty * outer.d + outer.ty};
+        return {a * outer.a + b * outer.c,
+                a * outer.b + b * outer.d,
+                c * outer.a + d * outer.c,
+                c * outer.b + d * outer.d,
+                tx * outer.a + ty * outer.c + outer.tx,
+                tx * outer.b + ty * outer.d + outer.ty};
     }
     Point transform(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // The identity when the matrix cannot be inverted.

@@ -32,9 +32,14 @@ void Graphics::clear() {
     notify(_onChanged, old);
 }
 
-void Graphics::lineStyle(double thickness, uint32_t rgb, double alpha, CapsStyle caps, JointStyle joints) {
-    LineStyleRec rec{std::isfinite(thickness) ? std::max(thickness, 0.0) : thickness, rgb & 0xFFFFFF,
-                     std::clamp(alpha, 0.0, 1.0), caps, joints, nullptr};
+void Graphics::lineStyle(double thickness, uint32_t rgb, double alpha, CapsStyle caps,
+                         JointStyle joints) {
+    LineStyleRec rec{std::isfinite(thickness) ? std::max(thickness, 0.0) : thickness,
+                     rgb & 0xFFFFFF,
+                     std::clamp(alpha, 0.0, 1.0),
+                     caps,
+                     joints,
+                     nullptr};
     Impl& d = *_impl;
     if (d.line >= 0 && d.lineStyles[std::size_t(d.line)].isSameAs(rec)) {
         return;

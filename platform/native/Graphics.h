@@ -24,9 +24,9 @@ enum class InterpolationMethod : uint8_t { Rgb, LinearRgb };
 // A radial gradient laid out in the standard gradient square (-819.2 .. 819.2 on both axes),
 // mapped through `matrix`. Ratio 0 is the centre, 255 the rim. Stops may coincide (hard edges).
 struct RadialGradient {
-    std::vector<uint32_t> colors;   // RGB
-    std::vector<double> alphas;     // 0..1
-    std::vector<int> ratios;        // 0..255, ascending
+    std::vector<uint32_t> colors; // RGB
+    std::vector<double> alphas;   // 0..1
+    std::vector<int> ratios;      // 0..255, ascending
     Matrix matrix;
     SpreadMethod spreadMethod = SpreadMethod::Pad;
     InterpolationMethod interpolationMethod = InterpolationMethod::Rgb;

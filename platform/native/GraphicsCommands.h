@@ -24,7 +24,7 @@ struct LineStyleRec {
     double alpha = 1;
     CapsStyle caps = CapsStyle::Round;
     JointStyle joints = JointStyle::Round;
-    std::shared_ptr<const RadialGradient> gradient;   // null: a solid colour
+    std::shared_ptr<const RadialGradient> gradient; // null: a solid colour
 
     bool hasLine() const { return std::isfinite(thickness); }
     // A thickness of 0 is a hairline.
@@ -56,7 +56,7 @@ enum class Op : uint8_t { LineStyle, BeginFill, EndFill, MoveTo, LineTo, CurveTo
 
 struct Command {
     Op op;
-    uint32_t index = 0;   // the line style or fill of LineStyle and BeginFill
+    uint32_t index = 0; // the line style or fill of LineStyle and BeginFill
     double v[4] = {0, 0, 0, 0};
 };
 
@@ -87,9 +87,11 @@ inline bool isRasterLine(const LineStyleRec& line) {
 inline bool keepsCirclesRound(const Matrix& m) {
     const double scale = std::abs(m.a * m.d - m.b * m.c);
     const double tolerance = 1e-9 * (m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
-    const bool isConformal = std::abs(m.a * m.a + m.b * m.b - (m.c * m.c + m.d * m.d)) <= tolerance &&
-                             std::abs(m.a * m.c + m.b * m.d) <= tolerance;
-    return isConformal && scale > 0 && std::isfinite(scale) && std::isfinite(m.tx) && std::isfinite(m.ty);
+    const bool isConformal =
+        std::abs(m.a * m.a + m.b * m.b - (m.c * m.c + m.d * m.d)) <= tolerance &&
+        std::abs(m.a * m.c + m.b * m.d) <= tolerance;
+    return isConformal && scale > 0 && std::isfinite(scale) && std::isfinite(m.tx) &&
+           std::isfinite(m.ty);
 }
 
 // Where a Cairo context paints, when the rasteriser may paint there too: an ARGB32 image
@@ -155,7 +157,7 @@ struct Graphics::Impl {
     std::vector<LineStyleRec> lineStyles;
     std::vector<FillRec> fills;
     Rectangle bounds;
-    std::unique_ptr<graphics::PaintScratch> scratch;   // made at the first paint
+    std::unique_ptr<graphics::PaintScratch> scratch; // made at the first paint
 
     // The state of appending.
     int line = -1;
@@ -164,7 +166,8 @@ struct Graphics::Impl {
     Point subpathStart;
 
     const LineStyleRec* currentLine() const {
-        return line >= 0 && lineStyles[std::size_t(line)].hasLine() ? &lineStyles[std::size_t(line)] : nullptr;
+        return line >= 0 && lineStyles[std::size_t(line)].hasLine() ? &lineStyles[std::size_t(line)]
+                                                                    : nullptr;
     }
 
     // The damage of a path segment through `points`, which starts at the pen.
@@ -178,7 +181,8 @@ struct Graphics::Impl {
             // old pen and the new points. (One hull: a level or upright segment alone has no
             // area, yet the fill it closes has.)
             const Rectangle f = graphics::pointBounds(points);
-            const Rectangle edge = graphics::pointBounds({subpathStart, pen, {f.x, f.y}, {f.right(), f.bottom()}});
+            const Rectangle edge =
+                graphics::pointBounds({subpathStart, pen, {f.x, f.y}, {f.right(), f.bottom()}});
             r = r.unite(edge);
         }
         return r;
@@ -195,14 +199,14 @@ struct Graphics::Impl {
     // Whether the commands in [begin, end) are only lines and curves, which the rasteriser takes.
     bool isRasterRun(std::size_t begin, std::size_t end) const;
     // Strokes the path of one run of commands under one line style.
-    void strokeRun(cairo_t* cr, std::size_t begin, std::size_t end, ReplayState& state, PathSink& sink) const;
+    void strokeRun(cairo_t* cr, std::size_t begin, std::size_t end, ReplayState& state,
+                   PathSink& sink) const;
     void replayGroup(cairo_t* cr, std::size_t begin, std::size_t end, int fill, ReplayState& state,
                      PathSink& sink) const;
     void replay(cairo_t* cr, PathSink& sink) const;
     // Whether painting through `m` and `ct` draws every line with the rasteriser and nothing
     // with Cairo.
     bool paintsWithoutCairo(const Matrix& m, const ColorTransform& ct) const;
-
 };
 
 } // namespace native

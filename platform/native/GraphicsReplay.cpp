@@ -6,8 +6,8 @@ namespace native {
 
 using graphics::Command;
 using graphics::FillRec;
-using graphics::MITER_LIMIT;
 using graphics::LineStyleRec;
+using graphics::MITER_LIMIT;
 using graphics::Op;
 using graphics::PathSink;
 
@@ -31,27 +31,36 @@ Rgba transformColor(uint32_t rgb, double alpha, const ColorTransform& ct) {
 
 cairo_line_cap_t cairoCap(CapsStyle caps) {
     switch (caps) {
-    case CapsStyle::None: return CAIRO_LINE_CAP_BUTT;
-    case CapsStyle::Square: return CAIRO_LINE_CAP_SQUARE;
-    case CapsStyle::Round: break;
+    case CapsStyle::None:
+        return CAIRO_LINE_CAP_BUTT;
+    case CapsStyle::Square:
+        return CAIRO_LINE_CAP_SQUARE;
+    case CapsStyle::Round:
+        break;
     }
     return CAIRO_LINE_CAP_ROUND;
 }
 
 cairo_line_join_t cairoJoin(JointStyle joints) {
     switch (joints) {
-    case JointStyle::Bevel: return CAIRO_LINE_JOIN_BEVEL;
-    case JointStyle::Miter: return CAIRO_LINE_JOIN_MITER;
-    case JointStyle::Round: break;
+    case JointStyle::Bevel:
+        return CAIRO_LINE_JOIN_BEVEL;
+    case JointStyle::Miter:
+        return CAIRO_LINE_JOIN_MITER;
+    case JointStyle::Round:
+        break;
     }
     return CAIRO_LINE_JOIN_ROUND;
 }
 
 cairo_extend_t cairoExtend(SpreadMethod spread) {
     switch (spread) {
-    case SpreadMethod::Reflect: return CAIRO_EXTEND_REFLECT;
-    case SpreadMethod::Repeat: return CAIRO_EXTEND_REPEAT;
-    case SpreadMethod::Pad: break;
+    case SpreadMethod::Reflect:
+        return CAIRO_EXTEND_REFLECT;
+    case SpreadMethod::Repeat:
+        return CAIRO_EXTEND_REPEAT;
+    case SpreadMethod::Pad:
+        break;
     }
     return CAIRO_EXTEND_PAD;
 }
@@ -66,7 +75,8 @@ cairo_pattern_t* createGradient(const RadialGradient& g, const ColorTransform& c
     cairo_pattern_t* p = cairo_pattern_create_radial(focus, 0, 0, 0, 0, half);
     for (std::size_t i = 0; i < n; ++i) {
         const Rgba c = transformColor(g.colors[i], g.alphas[i], ct);
-        cairo_pattern_add_color_stop_rgba(p, std::clamp(g.ratios[i], 0, 255) / 255.0, c.r, c.g, c.b, c.a);
+        cairo_pattern_add_color_stop_rgba(p, std::clamp(g.ratios[i], 0, 255) / 255.0, c.r, c.g, c.b,
+                                          c.a);
     }
     cairo_pattern_set_extend(p, cairoExtend(g.spreadMethod));
     // Cairo's pattern matrix maps user space into the gradient square.
@@ -127,7 +137,8 @@ public:
         if (!raster.hasSegments()) {
             return;
         }
-        const uint32_t solid = line.gradient ? 0 : graphics::premultipliedSolid(line.rgb, line.alpha, _ct);
+        const uint32_t solid =
+            line.gradient ? 0 : graphics::premultipliedSolid(line.rgb, line.alpha, _ct);
         if (!line.gradient && solid == 0) {
             return;
         }
@@ -146,8 +157,8 @@ public:
             }
             const IntRect painted = raster.bounds().intersection(clip);
             if (!painted.isEmpty()) {
-                cairo_surface_mark_dirty_rectangle(_target.surface, painted.x, painted.y, painted.width,
-                                                   painted.height);
+                cairo_surface_mark_dirty_rectangle(_target.surface, painted.x, painted.y,
+                                                   painted.width, painted.height);
             }
         }
     }
@@ -172,7 +183,9 @@ private:
 class HitSink : public PathSink {
 public:
     explicit HitSink(Point p) : _p(p) {}
-    void fill(cairo_t* cr, const FillRec&) override { _isHit = _isHit || cairo_in_fill(cr, _p.x, _p.y); }
+    void fill(cairo_t* cr, const FillRec&) override {
+        _isHit = _isHit || cairo_in_fill(cr, _p.x, _p.y);
+    }
     void stroke(cairo_t* cr, const LineStyleRec& line) override {
         applyLineGeometry(cr, line);
         _isHit = _isHit || cairo_in_stroke(cr, _p.x, _p.y);
@@ -237,8 +250,8 @@ void Graphics::Impl::addPath(cairo_t* cr, const Command& c, Point& at, bool isLi
     }
 }
 
-void Graphics::Impl::replayGroup(cairo_t* cr, std::size_t begin, std::size_t end, int fill, ReplayState& state,
-                             PathSink& sink) const {
+void Graphics::Impl::replayGroup(cairo_t* cr, std::size_t begin, std::size_t end, int fill,
+                                 ReplayState& state, PathSink& sink) const {
     if (fill >= 0) {
         cairo_new_path(cr);
         Point at = state.pen;

@@ -9,9 +9,9 @@ namespace native {
 class DisplayObject;
 
 struct MouseEvent {
-    Point stagePoint;                         // where the pointer is, in stage units
-    DisplayObject* target = nullptr;          // the object hit (null: the stage itself)
-    DisplayObject* currentTarget = nullptr;   // the object whose listeners run now
+    Point stagePoint;                       // where the pointer is, in stage units
+    DisplayObject* target = nullptr;        // the object hit (null: the stage itself)
+    DisplayObject* currentTarget = nullptr; // the object whose listeners run now
 };
 
 } // namespace native

@@ -24,7 +24,8 @@ IntRect grown(const IntRect& r, int by) {
 } // namespace
 
 OverlayRenderer::OverlayRenderer(Stage& stage, int pixelWidth, int pixelHeight, double scale)
-    : _stage(stage), _scale(scale), _buffer(std::make_unique<BitmapData>(pixelWidth, pixelHeight, true, 0)),
+    : _stage(stage), _scale(scale),
+      _buffer(std::make_unique<BitmapData>(pixelWidth, pixelHeight, true, 0)),
       _painter(std::make_unique<TreePainter>(*_buffer, TILE_SIZE)) {}
 
 OverlayRenderer::~OverlayRenderer() = default;
@@ -51,15 +52,15 @@ bool OverlayRenderer::touchesCairoContent(const IntRect& r) const {
 }
 
 IntRect OverlayRenderer::snappedToTiles(const IntRect& r) const {
-    auto down = [](int v) { return v / TILE_SIZE * TILE_SIZE; };   // v >= 0 here
+    auto down = [](int v) { return v / TILE_SIZE * TILE_SIZE; }; // v >= 0 here
     const int l = down(r.x), t = down(r.y);
     const int rr = down(r.right() + TILE_SIZE - 1), b = down(r.bottom() + TILE_SIZE - 1);
     return IntRect{l, t, rr - l, b - t}.intersection(_buffer->rect());
 }
 
-void OverlayRenderer::collectDamage(DisplayObject& object, const Matrix& toStage, const Matrix& toBuffer,
-                                    const ColorTransform& ct, bool isParentDirty, bool isParentShown,
-                                    const Rectangle* clip) {
+void OverlayRenderer::collectDamage(DisplayObject& object, const Matrix& toStage,
+                                    const Matrix& toBuffer, const ColorTransform& ct,
+                                    bool isParentDirty, bool isParentShown, const Rectangle* clip) {
     const bool isDirty = isParentDirty || object.isTransformDirty();
     object.clearTransformDirty();
     const bool isShown = isParentShown && object.visible() && !object.isMask();
@@ -71,12 +72,16 @@ void OverlayRenderer::collectDamage(DisplayObject& object, const Matrix& toStage
         }
         clip = &maskClip;
     }
-    auto clipped = [clip](const Rectangle& r) { return clip != nullptr ? r.intersection(*clip) : r; };
+    auto clipped = [clip](const Rectangle& r) {
+        return clip != nullptr ? r.intersection(*clip) : r;
+    };
 
     const Rectangle painted = object.paintedBounds();
     const Rectangle now = isShown ? clipped(toStage.transformBounds(painted)) : Rectangle{};
-    if (isShown && !painted.isEmpty() && !TreePainter::paintsIndependentOfClip(object, toBuffer, ct)) {
-        const IntRect area = grown(IntRect::covering(toBuffer.transformBounds(painted)), DAMAGE_MARGIN);
+    if (isShown && !painted.isEmpty() &&
+        !TreePainter::paintsIndependentOfClip(object, toBuffer, ct)) {
+        const IntRect area =
+            grown(IntRect::covering(toBuffer.transformBounds(painted)), DAMAGE_MARGIN);
         if (!area.isEmpty()) {
             _cairoContent.push_back(area);
         }
@@ -123,8 +128,8 @@ const std::vector<IntRect>& OverlayRenderer::render() {
         addStageDamage(r);
     }
     const Matrix stageToBuffer = _stage.matrix().then(Matrix::scaling(_scale, _scale));
-    collectDamage(_stage, _stage.matrix(), stageToBuffer, composedColorTransform(_stage, ColorTransform{}), false,
-                  true, nullptr);
+    collectDamage(_stage, _stage.matrix(), stageToBuffer,
+                  composedColorTransform(_stage, ColorTransform{}), false, true, nullptr);
     for (const IntRect& r : _damage) {
         _region.add(touchesCairoContent(r) ? snappedToTiles(r) : r);
     }
@@ -141,7 +146,8 @@ const std::vector<IntRect>& OverlayRenderer::render() {
     for (const IntRect& r : _redrawn) {
         cairo_surface_flush(_buffer->surface());
         for (int y = r.y; y < r.bottom(); ++y) {
-            kernels::fillRow(_buffer->pixels() + std::size_t(y) * stride + std::size_t(r.x), 0, r.width);
+            kernels::fillRow(_buffer->pixels() + std::size_t(y) * stride + std::size_t(r.x), 0,
+                             r.width);
         }
         cairo_surface_mark_dirty_rectangle(_buffer->surface(), r.x, r.y, r.width, r.height);
         _painter->paint(_stage, stageToBuffer, ColorTransform{}, r, true, true);

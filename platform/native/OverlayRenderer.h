@@ -43,8 +43,9 @@ public:
 
 private:
     // `toBuffer` and `ct` are what the painter will paint the object's content through.
-    void collectDamage(DisplayObject& object, const Matrix& toStage, const Matrix& toBuffer, const ColorTransform& ct,
-                       bool isParentDirty, bool isParentShown, const Rectangle* clip);
+    void collectDamage(DisplayObject& object, const Matrix& toStage, const Matrix& toBuffer,
+                       const ColorTransform& ct, bool isParentDirty, bool isParentShown,
+                       const Rectangle* clip);
     void addStageDamage(const Rectangle& stageRect);
     bool touchesCairoContent(const IntRect& r) const;
     IntRect snappedToTiles(const IntRect& r) const;
@@ -54,8 +55,8 @@ private:
     std::unique_ptr<BitmapData> _buffer;
     std::unique_ptr<TreePainter> _painter;
     DirtyRegion _region;
-    std::vector<IntRect> _damage;         // this render's damage, in buffer pixels
-    std::vector<IntRect> _cairoContent;   // where content painted by Cairo lies, in buffer pixels
+    std::vector<IntRect> _damage;       // this render's damage, in buffer pixels
+    std::vector<IntRect> _cairoContent; // where content painted by Cairo lies, in buffer pixels
     std::vector<IntRect> _redrawn;
     bool _isFullRedraw = true;
 };

@@ -66,7 +66,8 @@ MT_KERNEL void multiplyByMaskAlphaRow(uint32_t* pixels, const uint32_t* mask, in
     }
 }
 
-MT_KERNEL void multiplyByMaskChannelRow(uint32_t* pixels, const uint32_t* mask, int count, int shift) {
+MT_KERNEL void multiplyByMaskChannelRow(uint32_t* pixels, const uint32_t* mask, int count,
+                                        int shift) {
     if (shift == 24) {
         multiplyByMaskAlphaRow(pixels, mask, count);
         return;
@@ -77,7 +78,8 @@ MT_KERNEL void multiplyByMaskChannelRow(uint32_t* pixels, const uint32_t* mask, 
     }
 }
 
-MT_KERNEL void blendOverEveryFourthRow(uint32_t* dst, const uint32_t* src, int count, uint32_t alpha) {
+MT_KERNEL void blendOverEveryFourthRow(uint32_t* dst, const uint32_t* src, int count,
+                                       uint32_t alpha) {
     if (alpha == 0 || count <= 0) {
         return;
     }
@@ -123,7 +125,8 @@ MT_KERNEL void blendOverScaledRow(uint32_t* dst, const uint32_t* srcRow, int cou
 
 // Whole blocks are tested without a branch, which vectorises; only a block with a hit is
 // searched pixel by pixel.
-MT_KERNEL int findFirstMasked(const uint32_t* row, int count, uint32_t mask, uint32_t value, bool isEqual) {
+MT_KERNEL int findFirstMasked(const uint32_t* row, int count, uint32_t mask, uint32_t value,
+                              bool isEqual) {
     int i = 0;
     for (; i + BLOCK <= count; i += BLOCK) {
         uint32_t hits = 0;
@@ -142,7 +145,8 @@ MT_KERNEL int findFirstMasked(const uint32_t* row, int count, uint32_t mask, uin
     return -1;
 }
 
-MT_KERNEL int findLastMasked(const uint32_t* row, int count, uint32_t mask, uint32_t value, bool isEqual) {
+MT_KERNEL int findLastMasked(const uint32_t* row, int count, uint32_t mask, uint32_t value,
+                             bool isEqual) {
     int end = count;
     for (; end - BLOCK >= 0; end -= BLOCK) {
         uint32_t hits = 0;
@@ -187,11 +191,12 @@ MT_KERNEL void unpremultiplyRow(uint32_t* dst, const uint32_t* src, int count) {
         const int half = a / 2;
         auto channel = [&](int shift) {
             const int c = static_cast<int>((p >> shift) & 0xFFu);
-            const int v = static_cast<int>(static_cast<float>(c * 255 + half) * reciprocal +
-                                           (1.0f / 512.0f));
+            const int v =
+                static_cast<int>(static_cast<float>(c * 255 + half) * reciprocal + (1.0f / 512.0f));
             return static_cast<uint32_t>(v > 255 ? 255 : v) << shift;
         };
-        const uint32_t value = (static_cast<uint32_t>(a) << 24) | channel(16) | channel(8) | channel(0);
+        const uint32_t value =
+            (static_cast<uint32_t>(a) << 24) | channel(16) | channel(8) | channel(0);
         // A mask rather than a branch or a select, which keeps the loop vectorised.
         dst[i] = value & (0u - static_cast<uint32_t>(a != 0));
     }

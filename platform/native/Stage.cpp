@@ -41,7 +41,8 @@ void Stage::pointerDown(double x, double y) {
     _isPointerDown = true;
     DisplayObject* target = hitTarget(x, y);
     const Path path = bubblingPath(target);
-    _pressed = path.empty() ? std::weak_ptr<DisplayObject>{} : std::weak_ptr<DisplayObject>(path.front());
+    _pressed =
+        path.empty() ? std::weak_ptr<DisplayObject>{} : std::weak_ptr<DisplayObject>(path.front());
     _isStagePressed = target == nullptr;
     dispatchAlong(path, target, &DisplayObject::onMouseDown);
 }

@@ -59,7 +59,7 @@ private:
     Point _pointer;
     bool _isPointerDown = false;
     std::weak_ptr<DisplayObject> _pressed;
-    bool _isStagePressed = false;   // the last press hit no object
+    bool _isStagePressed = false; // the last press hit no object
     std::vector<Rectangle> _damage;
     signals::Signal<> _onEnterFrame;
     signals::Signal<> _onActivate;

@@ -73,8 +73,9 @@ cairo_t* TreePainter::context() {
     return _cr;
 }
 
-void TreePainter::paint(const DisplayObject& root, const Matrix& rootMatrix, const ColorTransform& colorTransform,
-                        const IntRect& clip, bool smoothing, bool honourRoot) {
+void TreePainter::paint(const DisplayObject& root, const Matrix& rootMatrix,
+                        const ColorTransform& colorTransform, const IntRect& clip, bool smoothing,
+                        bool honourRoot) {
     const IntRect c = clip.intersection(_target.rect());
     if (c.isEmpty() || _target.isDisposed()) {
         return;
@@ -82,12 +83,13 @@ void TreePainter::paint(const DisplayObject& root, const Matrix& rootMatrix, con
     _smoothing = smoothing;
     // Masks elsewhere in the tree are placed through the stage (the root of the tree).
     _stageToTarget = root.concatenatedMatrix().inverted().then(rootMatrix);
-    const ColorTransform ct = honourRoot ? composedColorTransform(root, colorTransform) : colorTransform;
+    const ColorTransform ct =
+        honourRoot ? composedColorTransform(root, colorTransform) : colorTransform;
     paintObject(root, rootMatrix, ct, c, honourRoot);
 }
 
-void TreePainter::paintObject(const DisplayObject& object, const Matrix& m, const ColorTransform& ct,
-                              IntRect clip, bool honourSelf) {
+void TreePainter::paintObject(const DisplayObject& object, const Matrix& m,
+                              const ColorTransform& ct, IntRect clip, bool honourSelf) {
     if (honourSelf) {
         if (!object.visible() || object.isMask()) {
             return;
@@ -101,20 +103,22 @@ void TreePainter::paintObject(const DisplayObject& object, const Matrix& m, cons
     }
     const Rectangle painted = object.paintedBounds();
     if (!painted.isEmpty() && isDrawable(m)) {
-        const IntRect area = grown(IntRect::covering(m.transformBounds(painted)), CONTENT_MARGIN).intersection(clip);
+        const IntRect area =
+            grown(IntRect::covering(m.transformBounds(painted)), CONTENT_MARGIN).intersection(clip);
         if (!area.isEmpty()) {
             paintContent(object, m, ct, area, clip);
         }
     }
     if (const DisplayObjectContainer* c = tree::asContainer(object)) {
         for (const auto& child : c->children()) {
-            paintObject(*child, child->matrix().then(m), composedColorTransform(*child, ct), clip, true);
+            paintObject(*child, child->matrix().then(m), composedColorTransform(*child, ct), clip,
+                        true);
         }
     }
 }
 
-void TreePainter::paintContent(const DisplayObject& object, const Matrix& m, const ColorTransform& ct,
-                               const IntRect& area, const IntRect& clip) {
+void TreePainter::paintContent(const DisplayObject& object, const Matrix& m,
+                               const ColorTransform& ct, const IntRect& area, const IntRect& clip) {
     if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         if (isPaintedByRows(*bitmap, m, ct)) {
             paintBitmapByRows(*bitmap, m, ct, area);
@@ -139,8 +143,8 @@ void TreePainter::paintContent(const DisplayObject& object, const Matrix& m, con
     }
 }
 
-void TreePainter::paintWithCairo(const DisplayObject& object, const Matrix& m, const ColorTransform& ct,
-                                 const IntRect& clip) {
+void TreePainter::paintWithCairo(const DisplayObject& object, const Matrix& m,
+                                 const ColorTransform& ct, const IntRect& clip) {
     cairo_t* cr = context();
     if (cr == nullptr) {
         return;
@@ -156,7 +160,8 @@ void TreePainter::paintWithCairo(const DisplayObject& object, const Matrix& m, c
     cairo_restore(cr);
 }
 
-bool TreePainter::paintsIndependentOfClip(const DisplayObject& object, const Matrix& m, const ColorTransform& ct) {
+bool TreePainter::paintsIndependentOfClip(const DisplayObject& object, const Matrix& m,
+                                          const ColorTransform& ct) {
     if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         return isPaintedByRows(*bitmap, m, ct);
     }
@@ -184,14 +189,17 @@ void TreePainter::paintBitmapByRows(const Bitmap& bitmap, const Matrix& m, const
     const int alpha = roundToInt(std::max(ct.alphaMultiplier, 0.0) * 255);
     const int dx = int(s.tx), dy = int(s.ty);
     const IntRect content = source.contentBounds();
-    const IntRect r = IntRect{content.x + dx, content.y + dy, content.width, content.height}.intersection(clip);
+    const IntRect r =
+        IntRect{content.x + dx, content.y + dy, content.width, content.height}.intersection(clip);
     if (alpha == 0 || r.isEmpty()) {
         return;
     }
     cairo_surface_flush(_target.surface());
-    const std::size_t dstStride = std::size_t(_target.width()), srcStride = std::size_t(source.width());
+    const std::size_t dstStride = std::size_t(_target.width()),
+                      srcStride = std::size_t(source.width());
     uint32_t* dst = _target.pixels() + std::size_t(r.y) * dstStride + std::size_t(r.x);
-    const uint32_t* src = source.pixels() + std::size_t(r.y - dy) * srcStride + std::size_t(r.x - dx);
+    const uint32_t* src =
+        source.pixels() + std::size_t(r.y - dy) * srcStride + std::size_t(r.x - dx);
     for (int y = 0; y < r.height; ++y, dst += dstStride, src += srcStride) {
         kernels::blendOverRow(dst, src, r.width, uint32_t(alpha));
     }

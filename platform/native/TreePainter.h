@@ -30,22 +30,25 @@ public:
     // target pixels and `colorTransform` is what the root's content is seen through. With
     // `honourRoot` the root's own visibility, alpha, colour transform and mask apply too (the
     // stage of the overlay); without, they are replaced (a draw into a bitmap).
-    void paint(const DisplayObject& root, const Matrix& rootMatrix, const ColorTransform& colorTransform,
-               const IntRect& clip, bool smoothing, bool honourRoot);
+    void paint(const DisplayObject& root, const Matrix& rootMatrix,
+               const ColorTransform& colorTransform, const IntRect& clip, bool smoothing,
+               bool honourRoot);
 
     // Whether the object's own content, seen through `m` (to target pixels) and `ct`, paints
     // the same pixels whatever the clip: a bitmap composited by rows, or vector content that
     // the stroke rasteriser draws alone. Everything else goes through Cairo.
-    static bool paintsIndependentOfClip(const DisplayObject& object, const Matrix& m, const ColorTransform& ct);
+    static bool paintsIndependentOfClip(const DisplayObject& object, const Matrix& m,
+                                        const ColorTransform& ct);
 
 private:
-    void paintObject(const DisplayObject& object, const Matrix& m, const ColorTransform& ct, IntRect clip,
-                     bool honourSelf);
+    void paintObject(const DisplayObject& object, const Matrix& m, const ColorTransform& ct,
+                     IntRect clip, bool honourSelf);
     // `area`: where the content may paint, inside `clip`.
     void paintContent(const DisplayObject& object, const Matrix& m, const ColorTransform& ct,
                       const IntRect& area, const IntRect& clip);
     static bool isPaintedByRows(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct);
-    void paintBitmapByRows(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct, const IntRect& clip);
+    void paintBitmapByRows(const Bitmap& bitmap, const Matrix& m, const ColorTransform& ct,
+                           const IntRect& clip);
     cairo_t* context();
     void paintWithCairo(const DisplayObject& object, const Matrix& m, const ColorTransform& ct,
                         const IntRect& clip);

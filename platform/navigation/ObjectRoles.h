@@ -24,7 +24,8 @@ template <typename T> StateRoles rolesOf(T& object) {
     return roles;
 }
 
-template <typename T> constexpr bool VALIDATES = std::derived_from<T, inject::AsyncValidationBehaviour>;
+template <typename T>
+constexpr bool VALIDATES = std::derived_from<T, inject::AsyncValidationBehaviour>;
 
 // The initialize role, or a plain mediator's initialize; one call either way.
 template <typename T> void initializeObject(T& object) {

@@ -21,8 +21,11 @@ public:
         : StateBinding(std::move(paths), (VALIDATES<Responders> || ...)), _injector(injector) {}
 
     ~ResponderBinding() override {
-        std::apply([](auto&... responder) { ((responder != nullptr ? destroyObject(*responder) : void()), ...); },
-                   _responders);
+        std::apply(
+            [](auto&... responder) {
+                ((responder != nullptr ? destroyObject(*responder) : void()), ...);
+            },
+            _responders);
     }
 
 protected:
@@ -31,7 +34,8 @@ protected:
         // A fold over the comma operator makes them in the order listed.
         std::apply(
             [&](auto&... responder) {
-                ((responder = _injector.create<typename std::decay_t<decltype(responder)>::element_type>(),
+                ((responder =
+                      _injector.create<typename std::decay_t<decltype(responder)>::element_type>(),
                   initializeObject(*responder), roles.append(rolesOf(*responder))),
                  ...);
             },

@@ -16,9 +16,8 @@ std::vector<std::string> splitPath(std::string_view path) {
         }
         if (end > begin) {
             std::string segment(path.substr(begin, end - begin));
-            std::transform(segment.begin(), segment.end(), segment.begin(), [](char c) {
-                return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-            });
+            std::transform(segment.begin(), segment.end(), segment.begin(),
+                           [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
             segments.push_back(std::move(segment));
         }
         begin = end + 1;
@@ -43,8 +42,7 @@ State::State(std::string_view path) : State(splitPath(path), 0, false) {}
 
 State::State(std::vector<std::string> segments, std::size_t numBaseSegments, bool isDynamic)
     : _segments(std::move(segments)),
-      _numBaseSegments(isDynamic ? numBaseSegments : _segments.size()),
-      _isDynamic(isDynamic),
+      _numBaseSegments(isDynamic ? numBaseSegments : _segments.size()), _isDynamic(isDynamic),
       _path(joinPath(_segments)) {}
 
 State State::over(const State& base, const State& dynamicState) {
@@ -61,7 +59,9 @@ std::string_view State::lastSegment() const {
     return _segments.empty() ? std::string_view() : std::string_view(_segments.back());
 }
 
-State State::base() const { return part(0, _numBaseSegments); }
+State State::base() const {
+    return part(0, _numBaseSegments);
+}
 
 bool State::equals(const State& other) const {
     return _isDynamic == other._isDynamic && _numBaseSegments == other._numBaseSegments &&
@@ -98,7 +98,8 @@ bool State::partContains(std::size_t begin, std::size_t end, const State& patter
 
 State State::part(std::size_t begin, std::size_t end) const {
     using Difference = std::vector<std::string>::difference_type;
-    return State(std::vector<std::string>(_segments.begin() + Difference(begin), _segments.begin() + Difference(end)),
+    return State(std::vector<std::string>(_segments.begin() + Difference(begin),
+                                          _segments.begin() + Difference(end)),
                  0, false);
 }
 

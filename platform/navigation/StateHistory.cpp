@@ -37,7 +37,8 @@ void StateHistory::clear() {
 void StateHistory::navigator_stateChanged_handler(const State& state, bool isHistoryStep) {
     const std::optional<std::size_t> stepIndex = _stepIndex;
     _stepIndex.reset();
-    if (isHistoryStep && stepIndex && *stepIndex < _entries.size() && _entries[*stepIndex] == state) {
+    if (isHistoryStep && stepIndex && *stepIndex < _entries.size() &&
+        _entries[*stepIndex] == state) {
         _position = int(*stepIndex);
         return;
     }

@@ -10,7 +10,8 @@ namespace navigation {
 StateMap::StateMap(inject::Injector& injector, StateNavigator& navigator,
                    std::weak_ptr<gpu::DisplayObjectContainer> gpuRoot,
                    std::weak_ptr<native::DisplayObjectContainer> nativeRoot)
-    : _injector(injector), _navigator(navigator), _layers(std::move(gpuRoot), std::move(nativeRoot)) {
+    : _injector(injector), _navigator(navigator),
+      _layers(std::move(gpuRoot), std::move(nativeRoot)) {
     _navigator.setBindings(&_bindings);
 }
 
@@ -21,7 +22,9 @@ StateMap::~StateMap() {
     }
 }
 
-PathMapping StateMap::map(std::string_view path) { return map({path}); }
+PathMapping StateMap::map(std::string_view path) {
+    return map({path});
+}
 
 PathMapping StateMap::map(std::initializer_list<std::string_view> paths) {
     std::vector<State> states;

@@ -27,7 +27,8 @@ class StateNavigator;
 
 class StateMap {
 public:
-    StateMap(inject::Injector& injector, StateNavigator& navigator, std::weak_ptr<gpu::DisplayObjectContainer> gpuRoot,
+    StateMap(inject::Injector& injector, StateNavigator& navigator,
+             std::weak_ptr<gpu::DisplayObjectContainer> gpuRoot,
              std::weak_ptr<native::DisplayObjectContainer> nativeRoot);
     StateMap(const StateMap&) = delete;
     StateMap& operator=(const StateMap&) = delete;

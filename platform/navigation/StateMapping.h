@@ -51,12 +51,14 @@ struct MappingTarget {
 
 template <typename View> class ViewMapping {
 public:
-    ViewMapping(MappingTarget target, std::vector<State> paths) : _target(target), _paths(std::move(paths)) {}
+    ViewMapping(MappingTarget target, std::vector<State> paths)
+        : _target(target), _paths(std::move(paths)) {}
 
     // M is made as M(std::shared_ptr<View>, dependencies...) through the injector.
     template <typename M> StateMapping withMediator() {
         const int order = int(_target.bindings.size());
-        auto binding = std::make_unique<ViewBinding<View, M>>(std::move(_paths), order, _target.injector, _target.layers);
+        auto binding = std::make_unique<ViewBinding<View, M>>(std::move(_paths), order,
+                                                              _target.injector, _target.layers);
         StateBinding& added = *binding;
         _target.bindings.push_back(std::move(binding));
         return StateMapping(added);
@@ -69,13 +71,17 @@ private:
 
 class PathMapping {
 public:
-    PathMapping(MappingTarget target, std::vector<State> paths) : _target(target), _paths(std::move(paths)) {}
+    PathMapping(MappingTarget target, std::vector<State> paths)
+        : _target(target), _paths(std::move(paths)) {}
 
-    template <typename View> ViewMapping<View> toView() { return ViewMapping<View>(_target, std::move(_paths)); }
+    template <typename View> ViewMapping<View> toView() {
+        return ViewMapping<View>(_target, std::move(_paths));
+    }
 
     template <typename... Responders> StateMapping withResponders() {
         static_assert(sizeof...(Responders) > 0);
-        auto binding = std::make_unique<ResponderBinding<Responders...>>(std::move(_paths), _target.injector);
+        auto binding =
+            std::make_unique<ResponderBinding<Responders...>>(std::move(_paths), _target.injector);
         StateBinding& added = *binding;
         _target.bindings.push_back(std::move(binding));
         return StateMapping(added);

@@ -33,9 +33,13 @@ void StateNavigator::request(std::string_view path) {
     enqueue(Request{Request::Kind::PATH, State(path), false, {}});
 }
 
-void StateNavigator::removeDynamic() { enqueue(Request{Request::Kind::REMOVE_DYNAMIC, {}, false, {}}); }
+void StateNavigator::removeDynamic() {
+    enqueue(Request{Request::Kind::REMOVE_DYNAMIC, {}, false, {}});
+}
 
-void StateNavigator::stepTo(const State& state) { enqueue(Request{Request::Kind::STATE, state, true, {}}); }
+void StateNavigator::stepTo(const State& state) {
+    enqueue(Request{Request::Kind::STATE, state, true, {}});
+}
 
 State StateNavigator::getStateWithoutDynamic(std::string_view path) const {
     const State state(path);
@@ -129,9 +133,10 @@ void StateNavigator::begin(const State& target, bool isHistoryStep) {
         binding->ensureMade();
         const std::string truncated = _target.truncated(*binding->matchOrNull(_target)).path();
         for (auto* validator : binding->roles().validators) {
-            calls.push_back([validator, truncated, full = _target.path()](std::function<void()> onComplete) {
-                validator->prepareValidation(truncated, full, std::move(onComplete));
-            });
+            calls.push_back(
+                [validator, truncated, full = _target.path()](std::function<void()> onComplete) {
+                    validator->prepareValidation(truncated, full, std::move(onComplete));
+                });
         }
     }
     awaitAll(std::move(calls), &StateNavigator::validate);
@@ -194,8 +199,9 @@ void StateNavigator::enter() {
         }
         binding->setShown(true);
         for (auto* transition : binding->roles().transitions) {
-            calls.push_back(
-                [transition](std::function<void()> onComplete) { transition->transitionIn(std::move(onComplete)); });
+            calls.push_back([transition](std::function<void()> onComplete) {
+                transition->transitionIn(std::move(onComplete));
+            });
         }
     }
     awaitAll(std::move(calls), &StateNavigator::finish);

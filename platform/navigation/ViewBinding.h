@@ -29,7 +29,8 @@ protected:
 template <typename View, typename M> class ViewBinding : public ViewBindingOf<View> {
 public:
     ViewBinding(std::vector<State> paths, int order, inject::Injector& injector, ViewLayers& layers)
-        : ViewBindingOf<View>(std::move(paths), VALIDATES<M>), _order(order), _injector(injector), _layers(layers) {}
+        : ViewBindingOf<View>(std::move(paths), VALIDATES<M>), _order(order), _injector(injector),
+          _layers(layers) {}
 
     ~ViewBinding() override {
         if (_mediator != nullptr) {

@@ -23,7 +23,8 @@ int insertionIndex(const Container& container, const PlacedList& placed, int ord
 }
 
 template <typename Container, typename Object, typename PlacedList>
-void placeIn(const std::weak_ptr<Container>& root, PlacedList& placed, int order, std::shared_ptr<Object> view) {
+void placeIn(const std::weak_ptr<Container>& root, PlacedList& placed, int order,
+             std::shared_ptr<Object> view) {
     auto container = root.lock();
     if (container == nullptr) {
         return;

@@ -23,7 +23,8 @@ public:
 
     // `order` is the view's mapping order.
     template <typename View> void place(int order, const std::shared_ptr<View>& view) {
-        static_assert(std::derived_from<View, native::DisplayObject> || std::derived_from<View, gpu::DisplayObject>,
+        static_assert(std::derived_from<View, native::DisplayObject> ||
+                          std::derived_from<View, gpu::DisplayObject>,
                       "a state view is a native or a GPU display object");
         if constexpr (std::derived_from<View, native::DisplayObject>) {
             placeNative(order, view);

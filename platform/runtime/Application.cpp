@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::array<std::string_view, 4> SCALE_MODES{"noScale", "showAll", "exactFit", "noBorder"};
 
-bool isVideoUp() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool isVideoUp() {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 } // namespace
 

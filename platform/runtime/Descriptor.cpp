@@ -31,7 +31,8 @@ std::shared_ptr<const Descriptor> Descriptor::load(const std::filesystem::path& 
     if (!read.isOk()) {
         return failed(read.error);
     }
-    const std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
+    const std::string_view text(reinterpret_cast<const char*>(read.bytes.data()),
+                                read.bytes.size());
     auto descriptor = parse(text);
     if (!descriptor->isOk()) {
         return failed(file.string() + ": " + descriptor->error());

@@ -37,7 +37,8 @@ struct Rank {
     int closeness;     // within a kind, the negated length or number of shared subtags
     std::size_t index; // the supported list's order
     bool operator<(const Rank& other) const {
-        return std::tie(kind, closeness, index) < std::tie(other.kind, other.closeness, other.index);
+        return std::tie(kind, closeness, index) <
+               std::tie(other.kind, other.closeness, other.index);
     }
 };
 
@@ -48,9 +49,10 @@ Rank rankOf(const Subtags& wanted, const Subtags& offered, std::size_t index) {
     if (isPrefixOf(offered, wanted)) {
         return {1, -int(offered.size()), index};
     }
-    const auto shared = std::count_if(offered.begin() + 1, offered.end(), [&](const std::string& s) {
-        return std::find(wanted.begin() + 1, wanted.end(), s) != wanted.end();
-    });
+    const auto shared =
+        std::count_if(offered.begin() + 1, offered.end(), [&](const std::string& s) {
+            return std::find(wanted.begin() + 1, wanted.end(), s) != wanted.end();
+        });
     return {2, -int(shared), index};
 }
 

@@ -20,7 +20,9 @@ struct ChunkFree {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
 
-float toUnit(Sint16 sample) { return float(sample) / SAMPLE_SCALE; }
+float toUnit(Sint16 sample) {
+    return float(sample) / SAMPLE_SCALE;
+}
 
 Sint16 toSample(float unit) {
     return Sint16(std::lround(std::clamp(unit * SAMPLE_SCALE, -SAMPLE_SCALE, SAMPLE_SCALE - 1.0f)));
@@ -49,7 +51,8 @@ struct MixerCore::Slot {
 
 class MixerCore::Channel final : public ISoundChannel {
 public:
-    Channel(std::weak_ptr<MixerCore> core, int channel, double startMs, const SoundTransform& transform)
+    Channel(std::weak_ptr<MixerCore> core, int channel, double startMs,
+            const SoundTransform& transform)
         : _core(std::move(core)), _channel(channel), _positionMs(startMs), _transform(transform) {}
     ~Channel() override {
         if (auto core = followed()) {
@@ -116,14 +119,16 @@ namespace {
 
 class MixerSound final : public ISound {
 public:
-    MixerSound(std::weak_ptr<MixerCore> core, std::shared_ptr<MixerCore::Samples> samples, double lengthMs)
+    MixerSound(std::weak_ptr<MixerCore> core, std::shared_ptr<MixerCore::Samples> samples,
+               double lengthMs)
         : _core(std::move(core)), _samples(std::move(samples)), _lengthMs(lengthMs) {}
 
     double length() const override { return _lengthMs; }
     const SoundId3& id3() const override { return _id3; }
     bool isBuffering() const override { return false; }
 
-    std::unique_ptr<ISoundChannel> play(double startMs, int loops, const SoundTransform& transform) override {
+    std::unique_ptr<ISoundChannel> play(double startMs, int loops,
+                                        const SoundTransform& transform) override {
         const double start = std::clamp(startMs, 0.0, _lengthMs);
         if (auto core = _core.lock()) {
             return core->start(_samples, start, loops, transform);
@@ -167,7 +172,8 @@ std::shared_ptr<MixerCore> MixerCore::open(const SoundSystemOptions& options, st
         return nullptr;
     }
     // No changes allowed: the effect relies on signed 16-bit stereo at the asked rate.
-    if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames, nullptr, 0) !=
+        0) {
         error = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -233,10 +239,12 @@ void MixerCore::setGlobalTransform(const SoundTransform& transform) {
     _globalTransform = transform;
 }
 
-std::unique_ptr<ISoundChannel> MixerCore::start(const std::shared_ptr<Samples>& samples, double startMs,
-                                                int loops, const SoundTransform& transform) {
+std::unique_ptr<ISoundChannel> MixerCore::start(const std::shared_ptr<Samples>& samples,
+                                                double startMs, int loops,
+                                                const SoundTransform& transform) {
     const std::size_t frames = samples->size() / FRAME_BYTES;
-    const auto startFrame = std::min(frames, std::size_t(std::max(0.0, startMs) * _frequency / 1000.0));
+    const auto startFrame =
+        std::min(frames, std::size_t(std::max(0.0, startMs) * _frequency / 1000.0));
     Slot* slot = startFrame < frames ? freeSlotOrNull() : nullptr;
     Mix_Chunk* view = slot ? Mix_QuickLoad_RAW(samples->data() + startFrame * FRAME_BYTES,
                                                Uint32((frames - startFrame) * FRAME_BYTES))
@@ -258,8 +266,9 @@ std::unique_ptr<ISoundChannel> MixerCore::start(const std::shared_ptr<Samples>& 
     slot->view.reset(view);
     slot->samples = samples;
     // The effect goes on before the channel plays, so not one stretch is mixed without it.
-    const bool isPlaying = Mix_RegisterEffect(slot->channel, &MixerCore::effect, &MixerCore::effectDone, slot) != 0 &&
-                           Mix_PlayChannel(slot->channel, view, std::max(loops, 0)) != -1;
+    const bool isPlaying =
+        Mix_RegisterEffect(slot->channel, &MixerCore::effect, &MixerCore::effectDone, slot) != 0 &&
+        Mix_PlayChannel(slot->channel, view, std::max(loops, 0)) != -1;
     if (!isPlaying) {
         {
             const std::lock_guard lock(_mutex);
@@ -342,7 +351,8 @@ MixerCore::Reading MixerCore::read(int channel) const {
 
 double MixerCore::positionLocked(const Slot& slot) const {
     const double mixedMs = double(slot.framesMixed) * 1000.0 / _frequency;
-    return slot.startMs + (slot.runMs > 0.0 && mixedMs >= slot.runMs ? std::fmod(mixedMs, slot.runMs) : mixedMs);
+    return slot.startMs +
+           (slot.runMs > 0.0 && mixedMs >= slot.runMs ? std::fmod(mixedMs, slot.runMs) : mixedMs);
 }
 
 void MixerCore::setTransform(int channel, const SoundTransform& transform) {
@@ -363,7 +373,9 @@ double MixerCore::halt(int channel) {
     return positionMs;
 }
 
-void MixerCore::unfollow(int channel) { _slots[std::size_t(channel)]->follower = nullptr; }
+void MixerCore::unfollow(int channel) {
+    _slots[std::size_t(channel)]->follower = nullptr;
+}
 
 void MixerCore::release(Slot& slot) {
     {

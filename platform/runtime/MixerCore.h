@@ -87,8 +87,8 @@ private:
     std::shared_ptr<SoundSilentChannels> _silent;
 
     mutable std::mutex _mutex;
-    SoundTransform _globalTransform;                        // guarded
-    std::vector<std::pair<int, std::uint64_t>> _finished;   // guarded: channel, generation
+    SoundTransform _globalTransform;                      // guarded
+    std::vector<std::pair<int, std::uint64_t>> _finished; // guarded: channel, generation
 };
 
 } // namespace runtime

@@ -7,7 +7,8 @@
 
 namespace runtime {
 
-std::unique_ptr<MixerSoundSystem> MixerSoundSystem::open(const SoundSystemOptions& options, std::string& error) {
+std::unique_ptr<MixerSoundSystem> MixerSoundSystem::open(const SoundSystemOptions& options,
+                                                         std::string& error) {
     auto core = MixerCore::open(options, error);
     if (!core) {
         return nullptr;
@@ -27,16 +28,25 @@ SoundLoadResult MixerSoundSystem::load(const File& file) {
     return loadBytes(read.bytes, file.nativePath());
 }
 
-SoundLoadResult MixerSoundSystem::loadBytes(std::span<const std::uint8_t> bytes, std::string_view name) {
+SoundLoadResult MixerSoundSystem::loadBytes(std::span<const std::uint8_t> bytes,
+                                            std::string_view name) {
     return _core->loadBytes(bytes, name);
 }
 
-SoundTransform MixerSoundSystem::globalTransform() const { return _core->globalTransform(); }
+SoundTransform MixerSoundSystem::globalTransform() const {
+    return _core->globalTransform();
+}
 
-void MixerSoundSystem::setGlobalTransform(const SoundTransform& transform) { _core->setGlobalTransform(transform); }
+void MixerSoundSystem::setGlobalTransform(const SoundTransform& transform) {
+    _core->setGlobalTransform(transform);
+}
 
-void MixerSoundSystem::stopAll() { _core->stopAll(); }
+void MixerSoundSystem::stopAll() {
+    _core->stopAll();
+}
 
-void MixerSoundSystem::pump() { _core->pump(); }
+void MixerSoundSystem::pump() {
+    _core->pump();
+}
 
 } // namespace runtime

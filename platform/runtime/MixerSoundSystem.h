@@ -14,7 +14,8 @@ class MixerCore;
 class MixerSoundSystem final : public ISoundSystem {
 public:
     // Null with the reason in `error` when the device does not open.
-    static std::unique_ptr<MixerSoundSystem> open(const SoundSystemOptions& options, std::string& error);
+    static std::unique_ptr<MixerSoundSystem> open(const SoundSystemOptions& options,
+                                                  std::string& error);
     explicit MixerSoundSystem(std::shared_ptr<MixerCore> core);
     ~MixerSoundSystem() override;
     MixerSoundSystem(const MixerSoundSystem&) = delete;

@@ -88,7 +88,8 @@ SoundProbe SoundFormat::probeWav(std::span<const std::uint8_t> bytes) {
     const double frameBytes = double(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
     SoundProbe probe;
     probe.kind = SoundKind::Wav;
-    probe.lengthMs = frameBytes > 0 && spec.freq > 0 ? double(length) / frameBytes * 1000.0 / spec.freq : 0.0;
+    probe.lengthMs =
+        frameBytes > 0 && spec.freq > 0 ? double(length) / frameBytes * 1000.0 / spec.freq : 0.0;
     return probe;
 }
 
@@ -114,7 +115,8 @@ SoundProbe SoundFormat::probeOgg(std::span<const std::uint8_t> bytes) {
             return failed(SoundKind::OggVorbis, "bad Ogg data: the file is cut short");
         }
         if (at == 0) {
-            if (bodyBytes < VORBIS_ID_BYTES || bytes[body] != 1 || !startsWith(bytes, body + 1, "vorbis")) {
+            if (bodyBytes < VORBIS_ID_BYTES || bytes[body] != 1 ||
+                !startsWith(bytes, body + 1, "vorbis")) {
                 return failed(SoundKind::OggVorbis, "bad Ogg data: not a Vorbis stream");
             }
             rate = readLittle(bytes, body + 12, 4);

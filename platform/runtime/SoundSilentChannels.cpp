@@ -6,7 +6,8 @@ namespace runtime {
 
 class SoundSilentChannels::Channel final : public ISoundChannel {
 public:
-    Channel(std::weak_ptr<SoundSilentChannels> owner, double startMs, const SoundTransform& transform)
+    Channel(std::weak_ptr<SoundSilentChannels> owner, double startMs,
+            const SoundTransform& transform)
         : _owner(std::move(owner)), _position(startMs), _transform(transform) {
         if (auto registry = _owner.lock()) {
             _id = registry->follow(this);
@@ -58,11 +59,13 @@ std::shared_ptr<SoundSilentChannels> SoundSilentChannels::create() {
     return std::make_shared<SoundSilentChannels>();
 }
 
-std::unique_ptr<ISoundChannel> SoundSilentChannels::start(double startMs, const SoundTransform& transform) {
+std::unique_ptr<ISoundChannel> SoundSilentChannels::start(double startMs,
+                                                          const SoundTransform& transform) {
     return std::make_unique<Channel>(weak_from_this(), startMs, transform);
 }
 
-std::unique_ptr<ISoundChannel> SoundSilentChannels::startOrphan(double startMs, const SoundTransform& transform) {
+std::unique_ptr<ISoundChannel> SoundSilentChannels::startOrphan(double startMs,
+                                                                const SoundTransform& transform) {
     return std::make_unique<Channel>(std::weak_ptr<SoundSilentChannels>(), startMs, transform);
 }
 
@@ -71,7 +74,9 @@ std::uint64_t SoundSilentChannels::follow(Channel* channel) {
     return _lastId;
 }
 
-void SoundSilentChannels::unfollow(std::uint64_t id) { _channels.erase(id); }
+void SoundSilentChannels::unfollow(std::uint64_t id) {
+    _channels.erase(id);
+}
 
 void SoundSilentChannels::stopAll() {
     auto channels = std::move(_channels);

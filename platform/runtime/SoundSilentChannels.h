@@ -23,7 +23,8 @@ public:
 
     std::unique_ptr<ISoundChannel> start(double startMs, const SoundTransform& transform);
     // A run of a sound whose system is gone: it never plays and never completes.
-    static std::unique_ptr<ISoundChannel> startOrphan(double startMs, const SoundTransform& transform);
+    static std::unique_ptr<ISoundChannel> startOrphan(double startMs,
+                                                      const SoundTransform& transform);
     // Ends every pending run; none of them completes.
     void stopAll();
     void pump();

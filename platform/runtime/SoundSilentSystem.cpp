@@ -19,7 +19,8 @@ public:
     const SoundId3& id3() const override { return _id3; }
     bool isBuffering() const override { return false; }
 
-    std::unique_ptr<ISoundChannel> play(double startMs, int, const SoundTransform& transform) override {
+    std::unique_ptr<ISoundChannel> play(double startMs, int,
+                                        const SoundTransform& transform) override {
         const double start = std::clamp(startMs, 0.0, _lengthMs);
         if (auto channels = _channels.lock()) {
             return channels->start(start, transform);
@@ -47,7 +48,8 @@ SoundLoadResult SoundSilentSystem::load(const File& file) {
     return loadBytes(read.bytes, file.nativePath());
 }
 
-SoundLoadResult SoundSilentSystem::loadBytes(std::span<const std::uint8_t> bytes, std::string_view name) {
+SoundLoadResult SoundSilentSystem::loadBytes(std::span<const std::uint8_t> bytes,
+                                             std::string_view name) {
     SoundProbe probe = SoundFormat::check(bytes, name);
     if (!probe.isOk()) {
         return {nullptr, std::move(probe.error)};
@@ -55,8 +57,12 @@ SoundLoadResult SoundSilentSystem::loadBytes(std::span<const std::uint8_t> bytes
     return {std::make_unique<SilentSound>(_channels, probe.lengthMs), {}};
 }
 
-void SoundSilentSystem::stopAll() { _channels->stopAll(); }
+void SoundSilentSystem::stopAll() {
+    _channels->stopAll();
+}
 
-void SoundSilentSystem::pump() { _channels->pump(); }
+void SoundSilentSystem::pump() {
+    _channels->pump();
+}
 
 } // namespace runtime

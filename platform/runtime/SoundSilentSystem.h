@@ -22,7 +22,9 @@ public:
     SoundLoadResult load(const File& file) override;
     SoundLoadResult loadBytes(std::span<const std::uint8_t> bytes, std::string_view name) override;
     SoundTransform globalTransform() const override { return _globalTransform; }
-    void setGlobalTransform(const SoundTransform& transform) override { _globalTransform = transform; }
+    void setGlobalTransform(const SoundTransform& transform) override {
+        _globalTransform = transform;
+    }
     void stopAll() override;
     void pump() override;
 

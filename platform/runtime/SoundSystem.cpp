@@ -5,8 +5,9 @@
 
 namespace runtime {
 
-std::unique_ptr<ISoundSystem> openSoundSystem(const SoundSystemOptions& options,
-                                              const std::function<void(std::string_view)>& onSilent) {
+std::unique_ptr<ISoundSystem>
+openSoundSystem(const SoundSystemOptions& options,
+                const std::function<void(std::string_view)>& onSilent) {
     std::string error;
     if (auto system = MixerSoundSystem::open(options, error)) {
         return system;

@@ -42,7 +42,8 @@ public:
     // file gives an error text naming it.
     virtual SoundLoadResult load(const File& file) = 0;
     // The same from bytes; `name` stands for the source in error texts.
-    virtual SoundLoadResult loadBytes(std::span<const std::uint8_t> bytes, std::string_view name) = 0;
+    virtual SoundLoadResult loadBytes(std::span<const std::uint8_t> bytes,
+                                      std::string_view name) = 0;
 
     virtual SoundTransform globalTransform() const = 0;
     virtual void setGlobalTransform(const SoundTransform& transform) = 0;
@@ -54,15 +55,16 @@ public:
 };
 
 struct SoundSystemOptions {
-    std::string driver;       // an SDL audio driver name; empty: SDL's own choice
+    std::string driver; // an SDL audio driver name; empty: SDL's own choice
     int frequency = 44100;
     int bufferFrames = 1024;
-    int mixingChannels = 32;  // runs that can be heard at once
+    int mixingChannels = 32; // runs that can be heard at once
 };
 
 // The device-backed system, or a silent one when the device does not open; then `onSilent`
 // gets the reason, once. Only one device-backed system may exist at a time.
-std::unique_ptr<ISoundSystem> openSoundSystem(const SoundSystemOptions& options = {},
-                                              const std::function<void(std::string_view)>& onSilent = {});
+std::unique_ptr<ISoundSystem>
+openSoundSystem(const SoundSystemOptions& options = {},
+                const std::function<void(std::string_view)>& onSilent = {});
 
 } // namespace runtime

@@ -8,9 +8,9 @@
 namespace runtime {
 
 struct SoundTransform {
-    double volume = 1.0;       // 0 silent to 1 full
-    double pan = 0.0;          // -1 left to 1 right
-    double leftToLeft = 1.0;   // each gain 0 to 1
+    double volume = 1.0;     // 0 silent to 1 full
+    double pan = 0.0;        // -1 left to 1 right
+    double leftToLeft = 1.0; // each gain 0 to 1
     double leftToRight = 0.0;
     double rightToLeft = 0.0;
     double rightToRight = 1.0;

@@ -27,8 +27,8 @@ public:
         std::memcpy(_member.data(), &tag, sizeof tag);
     }
     template <typename T, typename Fn>
-        requires std::is_member_function_pointer_v<Fn T::*>
-    ListenerKey(const T* object, Fn T::* member) : _object(object) {
+    requires std::is_member_function_pointer_v<Fn T::*> ListenerKey(const T* object, Fn T::*member)
+        : _object(object) {
         static_assert(sizeof member <= sizeof(_member));
         std::memcpy(_member.data(), &member, sizeof member);
     }
@@ -56,12 +56,14 @@ public:
         insert(key, std::move(callback), priority, true);
     }
     template <typename T> void add(T* object, void (T::*member)(Args...), int priority = 0) {
-        add(ListenerKey(object, member), [object, member](Args... args) { (object->*member)(args...); },
-            priority);
+        add(
+            ListenerKey(object, member),
+            [object, member](Args... args) { (object->*member)(args...); }, priority);
     }
     template <typename T> void addOnce(T* object, void (T::*member)(Args...), int priority = 0) {
-        addOnce(ListenerKey(object, member),
-                [object, member](Args... args) { (object->*member)(args...); }, priority);
+        addOnce(
+            ListenerKey(object, member),
+            [object, member](Args... args) { (object->*member)(args...); }, priority);
     }
     template <typename T> bool remove(T* object, void (T::*member)(Args...)) {
         return remove(ListenerKey(object, member));

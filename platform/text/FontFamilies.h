@@ -12,8 +12,8 @@
 namespace text {
 
 struct FamilyAlias {
-    std::string_view name;       // the app's family name
-    std::string_view families;   // Pango family list, first choice first
+    std::string_view name;     // the app's family name
+    std::string_view families; // Pango family list, first choice first
 };
 
 inline constexpr std::array<FamilyAlias, 3> FAMILY_ALIASES = {{

@@ -9,8 +9,7 @@
 
 namespace text {
 
-template <typename T>
-class GObjectRef {
+template <typename T> class GObjectRef {
 public:
     GObjectRef() = default;
     // Adopts a reference the caller owns (what a `..._new` call returns).

@@ -20,7 +20,7 @@ using htmlvalues::parseSize;
 
 namespace {
 
-constexpr int PANGO_UNITS = 1024;   // Pango's units in one point
+constexpr int PANGO_UNITS = 1024; // Pango's units in one point
 constexpr std::size_t NO_SPACE = std::string::npos;
 
 std::string pangoSize(double pixels) {
@@ -47,12 +47,12 @@ std::string lowerCase(std::string_view s) {
 }
 
 struct Attribute {
-    std::string name;    // lower case
-    std::string value;   // entities decoded
+    std::string name;  // lower case
+    std::string value; // entities decoded
 };
 
 struct Tag {
-    std::string name;    // lower case
+    std::string name; // lower case
     bool isClosing = false;
     bool isSelfClosing = false;
     std::vector<Attribute> attributes;
@@ -125,7 +125,7 @@ private:
 
     bool readTag() {
         const std::size_t start = _pos;
-        ++_pos;   // '<'
+        ++_pos; // '<'
         const char kind = _src[_pos];
         if (kind == '!' || kind == '?') {
             return skipDeclaration(start);
@@ -177,7 +177,7 @@ private:
                 _pos += 2;
                 return true;
             }
-            if (c == '/') {   // a stray slash, as in "<br / >"
+            if (c == '/') { // a stray slash, as in "<br / >"
                 ++_pos;
                 continue;
             }
@@ -228,8 +228,9 @@ private:
         for (std::size_t i = 0; i < raw.size(); ++i) {
             const std::size_t semi = raw[i] == '&' ? raw.find(';', i) : std::string_view::npos;
             const std::optional<std::string> decoded =
-                semi != std::string_view::npos && semi - i <= 10 ? decodeEntity(raw.substr(i + 1, semi - i - 1))
-                                                                 : std::nullopt;
+                semi != std::string_view::npos && semi - i <= 10
+                    ? decodeEntity(raw.substr(i + 1, semi - i - 1))
+                    : std::nullopt;
             if (decoded) {
                 out += *decoded;
                 i = semi;
@@ -258,7 +259,7 @@ private:
 
     void applyTag(const Tag& tag) {
         if (tag.name == "br") {
-            breakLine();   // "</br>" too, as browsers read it
+            breakLine(); // "</br>" too, as browsers read it
         } else if (tag.name == "p") {
             _isBreakPending = _isBreakPending || _hasLineContent;
         } else if (tag.name == "b" || tag.name == "i" || tag.name == "u" || tag.name == "font") {
@@ -391,7 +392,7 @@ private:
     std::size_t _pendingSpaceAt = NO_SPACE;
     bool _hasLineContent = false;
     bool _isBreakPending = false;
-    std::optional<double> _emptyLineSize;   // the size of a font element on a line still empty
+    std::optional<double> _emptyLineSize; // the size of a font element on a line still empty
 };
 
 } // namespace

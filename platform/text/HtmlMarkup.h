@@ -3,7 +3,8 @@
 // (TextEngine::layoutHtml calls it; tests call it directly).
 //
 // What it reads:
-// - `<br/>` (also `<br>` and `</br>`) breaks the line; `<p>` and `</p>` start a new line before the text
+// - `<br/>` (also `<br>` and `</br>`) breaks the line; `<p>` and `</p>` start a new line before the
+// text
 //   that follows them;
 // - `<b>`, `<i>` and `<u>`;
 // - `<font color="#RRGGBB" size="58" face="mossa">`, where a size with a sign ("+4", "-12") is
@@ -27,8 +28,8 @@
 namespace text {
 
 struct MarkupResult {
-    std::string markup;   // always well-formed Pango markup in valid UTF-8
-    std::string error;    // why the source could not be read as it stands; empty when it could
+    std::string markup; // always well-formed Pango markup in valid UTF-8
+    std::string error;  // why the source could not be read as it stands; empty when it could
     bool ok() const { return error.empty(); }
 };
 

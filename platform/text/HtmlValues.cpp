@@ -58,10 +58,18 @@ void appendUtf8(std::string& out, uint32_t cp) {
 void appendEscaped(std::string& out, std::string_view textPart) {
     for (const char c : textPart) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
         default:
             if (!isDroppedControl(uint8_t(c))) {
                 out += c;

@@ -59,7 +59,8 @@ struct FontDescriptionRelease {
 int addFonts(FcConfig* config, const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         if (it->is_regular_file(ec)) {
             files.push_back(it->path());
         }
@@ -106,19 +107,25 @@ void shutDownFontMap(gpointer fontMap, GObject* /*context*/) {
 std::unique_ptr<PangoFontDescription, FontDescriptionRelease> describe(const TextFormat& format) {
     std::unique_ptr<PangoFontDescription, FontDescriptionRelease> d(pango_font_description_new());
     pango_font_description_set_family(d.get(), familyList(format.family).c_str());
-    const double size = std::isfinite(format.size) ? std::clamp(format.size, MIN_FONT_SIZE, MAX_FONT_SIZE)
-                                                   : MIN_FONT_SIZE;
+    const double size = std::isfinite(format.size)
+                            ? std::clamp(format.size, MIN_FONT_SIZE, MAX_FONT_SIZE)
+                            : MIN_FONT_SIZE;
     pango_font_description_set_size(d.get(), int(std::lround(size * PANGO_SCALE)));
-    pango_font_description_set_weight(d.get(), format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d.get(), format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_weight(d.get(),
+                                      format.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d.get(),
+                                     format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return d;
 }
 
 PangoAlignment toPango(Align align) {
     switch (align) {
-    case Align::Center: return PANGO_ALIGN_CENTER;
-    case Align::Right: return PANGO_ALIGN_RIGHT;
-    case Align::Left: break;
+    case Align::Center:
+        return PANGO_ALIGN_CENTER;
+    case Align::Right:
+        return PANGO_ALIGN_RIGHT;
+    case Align::Left:
+        break;
     }
     return PANGO_ALIGN_LEFT;
 }
@@ -136,12 +143,14 @@ TextEngineResult TextEngine::create(const std::filesystem::path& fontsFolder) {
     if (!config) {
         return {std::nullopt, "fontconfig could not be set up"};
     }
-    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(SYNTHETIC_STYLES), FcFalse);
+    FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(SYNTHETIC_STYLES),
+                                   FcFalse);
     if (addFonts(config.get(), fontsFolder) == 0) {
         return {std::nullopt, "no fonts in " + fontsFolder.string()};
     }
 
-    const auto fontMap = GObjectRef<PangoFontMap>::adopt(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+    const auto fontMap =
+        GObjectRef<PangoFontMap>::adopt(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
     if (!fontMap) {
         return {std::nullopt, "the text engine has no FreeType font map"};
     }
@@ -165,24 +174,29 @@ TextEngineResult TextEngine::create(const std::filesystem::path& fontsFolder) {
     return {TextEngine(std::move(context)), ""};
 }
 
-TextLayout TextEngine::layoutText(std::string_view plain, const TextFormat& format, const TextBox& box) const {
+TextLayout TextEngine::layoutText(std::string_view plain, const TextFormat& format,
+                                  const TextBox& box) const {
     bool isValid = true;
     validUtf8(plain, &isValid);
     std::string error = isValid ? "" : "text is not valid UTF-8";
     if (plain.size() > MAX_TEXT_BYTES) {
-        error += std::string(error.empty() ? "" : "; ") + "text cut at " + std::to_string(MAX_TEXT_BYTES) + " bytes";
+        error += std::string(error.empty() ? "" : "; ") + "text cut at " +
+                 std::to_string(MAX_TEXT_BYTES) + " bytes";
     }
     return layout(cleanPlain(plain), nullptr, format, box, std::move(error));
 }
 
-TextLayout TextEngine::layoutHtml(std::string_view html, const TextFormat& format, const TextBox& box) const {
+TextLayout TextEngine::layoutHtml(std::string_view html, const TextFormat& format,
+                                  const TextBox& box) const {
     MarkupResult m = htmlToMarkup(html, format.size);
     PangoAttrList* attributes = nullptr;
     char* shown = nullptr;
     GError* failure = nullptr;
-    if (!pango_parse_markup(m.markup.c_str(), int(m.markup.size()), 0, &attributes, &shown, nullptr, &failure)) {
+    if (!pango_parse_markup(m.markup.c_str(), int(m.markup.size()), 0, &attributes, &shown, nullptr,
+                            &failure)) {
         // The converter writes well-formed markup; this keeps a fault there from showing nothing.
-        std::string error = "markup refused (" + std::string(failure != nullptr ? failure->message : "?") +
+        std::string error = "markup refused (" +
+                            std::string(failure != nullptr ? failure->message : "?") +
                             "), shown as plain text";
         g_clear_error(&failure);
         return layout(cleanPlain(html), nullptr, format, box, std::move(error));
@@ -193,8 +207,9 @@ TextLayout TextEngine::layoutHtml(std::string_view html, const TextFormat& forma
     return layout(textUtf8, owned.get(), format, box, std::move(m.error));
 }
 
-TextLayout TextEngine::layout(std::string_view textUtf8, PangoAttrList* attributes, const TextFormat& format,
-                              const TextBox& box, std::string error) const {
+TextLayout TextEngine::layout(std::string_view textUtf8, PangoAttrList* attributes,
+                              const TextFormat& format, const TextBox& box,
+                              std::string error) const {
     auto l = GObjectRef<PangoLayout>::adopt(pango_layout_new(_context.get()));
     pango_layout_set_font_description(l.get(), describe(format).get());
     pango_layout_set_alignment(l.get(), toPango(format.align));

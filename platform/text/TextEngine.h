@@ -35,10 +35,12 @@ public:
     static TextEngineResult create(const std::filesystem::path& fontsFolder);
 
     // Plain text: shown letter for letter, "\n" (also "\r\n", "\r") breaks the line.
-    TextLayout layoutText(std::string_view plain, const TextFormat& format, const TextBox& box = {}) const;
+    TextLayout layoutText(std::string_view plain, const TextFormat& format,
+                          const TextBox& box = {}) const;
     // The HTML subset of HtmlMarkup.h. Malformed HTML comes out as plain text with an error
     // in the layout.
-    TextLayout layoutHtml(std::string_view html, const TextFormat& format, const TextBox& box = {}) const;
+    TextLayout layoutHtml(std::string_view html, const TextFormat& format,
+                          const TextBox& box = {}) const;
 
     // The font families the engine can use, sorted; Pango adds its generic names (Sans, Serif,
     // Monospace, System-ui), which resolve to the same fonts.
@@ -53,8 +55,8 @@ private:
 };
 
 struct TextEngineResult {
-    std::optional<TextEngine> engine;   // empty on failure
-    std::string error;                  // why, for the log
+    std::optional<TextEngine> engine; // empty on failure
+    std::string error;                // why, for the log
     bool ok() const { return engine.has_value(); }
 };
 

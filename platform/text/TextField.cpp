@@ -80,7 +80,8 @@ const TextLayout& TextField::layout() const {
     if (!_layout) {
         // An auto-sized box without wrap is as wide as its text.
         const TextBox box{_autoSize && !_wordWrap ? 0 : _width, _wordWrap};
-        _layout = _isHtml ? _engine.layoutHtml(_source, _format, box) : _engine.layoutText(_source, _format, box);
+        _layout = _isHtml ? _engine.layoutHtml(_source, _format, box)
+                          : _engine.layoutText(_source, _format, box);
     }
     return *_layout;
 }

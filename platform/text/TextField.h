@@ -60,7 +60,7 @@ private:
     double _height = 100;
     bool _wordWrap = false;
     bool _autoSize = false;
-    mutable std::optional<TextLayout> _layout;   // a cache: empty while out of date
+    mutable std::optional<TextLayout> _layout; // a cache: empty while out of date
 };
 
 } // namespace text

@@ -10,9 +10,9 @@ namespace text {
 enum class Align : uint8_t { Left, Center, Right };
 
 struct TextFormat {
-    std::string family = "mossa";   // an app family name (FontFamilies.h) or a real family
-    double size = 12;               // pixels, kept within MIN_FONT_SIZE..MAX_FONT_SIZE
-    uint32_t color = 0x000000;      // RGB; a top byte is ignored
+    std::string family = "mossa"; // an app family name (FontFamilies.h) or a real family
+    double size = 12;             // pixels, kept within MIN_FONT_SIZE..MAX_FONT_SIZE
+    uint32_t color = 0x000000;    // RGB; a top byte is ignored
     Align align = Align::Left;
     bool bold = false;
     bool italic = false;
@@ -24,8 +24,8 @@ inline constexpr double MAX_BOX_SIDE = 1e6;
 
 // Where a text is laid out: a box of a width, or as wide as the text.
 struct TextBox {
-    double width = 0;        // the box width; 0 (or less): as wide as the text
-    bool wordWrap = false;   // lines break at the box width (only with a width)
+    double width = 0;      // the box width; 0 (or less): as wide as the text
+    bool wordWrap = false; // lines break at the box width (only with a width)
     bool operator==(const TextBox&) const = default;
 };
 

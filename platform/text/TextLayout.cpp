@@ -21,8 +21,8 @@ native::Rectangle moved(native::Rectangle r, double dx) {
 }
 
 bool changesColour(const native::ColorTransform& ct) {
-    return ct.redMultiplier != 1 || ct.greenMultiplier != 1 || ct.blueMultiplier != 1 || ct.redOffset != 0 ||
-           ct.greenOffset != 0 || ct.blueOffset != 0;
+    return ct.redMultiplier != 1 || ct.greenMultiplier != 1 || ct.blueMultiplier != 1 ||
+           ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0;
 }
 
 // Text colours are opaque, so a transform gives every colour of a text the same alpha.
@@ -42,8 +42,7 @@ struct AttrListRelease {
 
 TextLayout::TextLayout(GObjectRef<PangoLayout> layout, const TextFormat& format, const TextBox& box,
                        std::string error)
-    : _layout(std::move(layout)),
-      _color(format.color & 0xFFFFFFu),
+    : _layout(std::move(layout)), _color(format.color & 0xFFFFFFu),
       _boxWidth(box.width > 0 && std::isfinite(box.width) ? std::min(box.width, MAX_BOX_SIDE) : 0),
       _error(std::move(error)) {
     PangoRectangle ink, logical;
@@ -54,9 +53,14 @@ TextLayout::TextLayout(GObjectRef<PangoLayout> layout, const TextFormat& format,
     if (_boxWidth > 0 && pango_layout_get_width(_layout.get()) < 0) {
         const double spare = _boxWidth - _bounds.width;
         switch (format.align) {
-        case Align::Center: _xOffset = spare / 2; break;
-        case Align::Right: _xOffset = spare; break;
-        case Align::Left: break;
+        case Align::Center:
+            _xOffset = spare / 2;
+            break;
+        case Align::Right:
+            _xOffset = spare;
+            break;
+        case Align::Left:
+            break;
         }
     }
     _bounds = moved(_bounds, _xOffset);
@@ -89,7 +93,7 @@ std::vector<std::string> TextLayout::fontFamilies() const {
     do {
         PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
         if (run == nullptr || run->item->analysis.font == nullptr) {
-            continue;   // the end of a line
+            continue; // the end of a line
         }
         PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
         const char* family = pango_font_description_get_family(d);
@@ -113,13 +117,14 @@ GObjectRef<PangoLayout> TextLayout::recoloured(const native::ColorTransform& ct)
         auto* attribute = static_cast<PangoAttribute*>(node->data);
         if (attribute->klass->type == PANGO_ATTR_FOREGROUND) {
             PangoColor& c = reinterpret_cast<PangoAttrColor*>(attribute)->color;
-            const uint32_t rgb = (uint32_t(c.red >> 8) << 16) | (uint32_t(c.green >> 8) << 8) | uint32_t(c.blue >> 8);
+            const uint32_t rgb = (uint32_t(c.red >> 8) << 16) | (uint32_t(c.green >> 8) << 8) |
+                                 uint32_t(c.blue >> 8);
             const uint32_t t = transformRgb(rgb, ct);
             c.red = uint16_t(((t >> 16) & 0xFF) * 257);
             c.green = uint16_t(((t >> 8) & 0xFF) * 257);
             c.blue = uint16_t((t & 0xFF) * 257);
         }
-        pango_attr_list_insert(changed.get(), attribute);   // the list takes the attribute
+        pango_attr_list_insert(changed.get(), attribute); // the list takes the attribute
     }
     g_slist_free(all);
     pango_layout_set_attributes(copy.get(), changed.get());
@@ -173,7 +178,8 @@ void TextLayout::drawInto(native::BitmapData& target, native::Point at,
 TextBitmap TextLayout::toBitmap() const {
     const native::IntRect area = native::IntRect::covering(paintBounds());
     const int w = std::clamp(area.width, 1, native::BitmapData::MAX_SIDE);
-    const int maxHeight = int(std::min<int64_t>(native::BitmapData::MAX_SIDE, native::BitmapData::MAX_PIXELS / w));
+    const int maxHeight =
+        int(std::min<int64_t>(native::BitmapData::MAX_SIDE, native::BitmapData::MAX_PIXELS / w));
     const int h = std::clamp(area.height, 1, maxHeight);
     TextBitmap out;
     out.offset = {double(area.x), double(area.y)};

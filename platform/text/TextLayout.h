@@ -25,7 +25,7 @@ namespace text {
 // A layout drawn into a bitmap of its own: `offset` is where the bitmap's top-left corner lies
 // in the layout's coordinates (a little up or left of (0, 0) when the ink reaches out).
 struct TextBitmap {
-    std::shared_ptr<native::BitmapData> bitmap;   // null on failure
+    std::shared_ptr<native::BitmapData> bitmap; // null on failure
     native::Point offset;
     std::string error;
 };
@@ -69,7 +69,7 @@ private:
     GObjectRef<PangoLayout> _layout;
     uint32_t _color;
     double _boxWidth;
-    double _xOffset = 0;   // moves lines aligned to the text's width into a wider box
+    double _xOffset = 0; // moves lines aligned to the text's width into a wider box
     native::Rectangle _bounds;
     native::Rectangle _inkBounds;
     std::string _error;

@@ -7,7 +7,9 @@ namespace tween {
 
 namespace {
 
-double cleanSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0; }
+double cleanSeconds(double seconds) {
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+}
 
 } // namespace
 
@@ -29,7 +31,9 @@ double Animation::localTimeAt(double parentTime) const {
     return _isReversed ? _anchor - parentTime : parentTime - _anchor;
 }
 
-void Animation::anchorAt(double parentTime) { _anchor = _isReversed ? parentTime + _rawTime : parentTime - _rawTime; }
+void Animation::anchorAt(double parentTime) {
+    _anchor = _isReversed ? parentTime + _rawTime : parentTime - _rawTime;
+}
 
 std::optional<Animation::Step> Animation::stepTo(double raw) {
     const double total = totalDuration();

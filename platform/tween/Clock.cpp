@@ -7,7 +7,9 @@ namespace tween {
 
 namespace {
 
-double cleanMs(double ms) { return std::isfinite(ms) && ms > 0.0 ? ms : 0.0; }
+double cleanMs(double ms) {
+    return std::isfinite(ms) && ms > 0.0 ? ms : 0.0;
+}
 
 } // namespace
 
@@ -22,12 +24,14 @@ TimerId Clock::setInterval(double ms, std::function<void()> call) {
 
 TimerId Clock::schedule(double ms, double interval, std::function<void()> call) {
     const std::uint64_t id = ++_lastId;
-    _timers.push_back(Timer{id, _now + ms, interval, std::move(call), 0, false, _isTicking && ms == 0.0});
+    _timers.push_back(
+        Timer{id, _now + ms, interval, std::move(call), 0, false, _isTicking && ms == 0.0});
     return TimerId{id};
 }
 
 Clock::Timer* Clock::findOrNull(std::uint64_t id) {
-    auto it = std::find_if(_timers.begin(), _timers.end(), [&](const Timer& t) { return t.id == id; });
+    auto it =
+        std::find_if(_timers.begin(), _timers.end(), [&](const Timer& t) { return t.id == id; });
     return it != _timers.end() && !it->isDone ? &*it : nullptr;
 }
 
@@ -51,7 +55,8 @@ Clock::Timer* Clock::nextDue(double target) {
             continue;
         }
         // Ids grow with each timer set, so among equal deadlines the earlier one goes first.
-        if (best == nullptr || t.deadline < best->deadline || (t.deadline == best->deadline && t.id < best->id)) {
+        if (best == nullptr || t.deadline < best->deadline ||
+            (t.deadline == best->deadline && t.id < best->id)) {
             best = &t;
         }
     }

@@ -12,9 +12,13 @@ namespace {
 constexpr double MIN_MIDDLE_T = 0.1;
 constexpr double MAX_MIDDLE_T = 0.9;
 
-Point lerp(Point p, Point q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
+Point lerp(Point p, Point q, double t) {
+    return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+}
 
-double distance(Point p, Point q) { return std::hypot(q.x - p.x, q.y - p.y); }
+double distance(Point p, Point q) {
+    return std::hypot(q.x - p.x, q.y - p.y);
+}
 
 struct Quadratic {
     Point a;

@@ -14,11 +14,17 @@ constexpr double ELASTIC_PERIOD = 0.3;
 
 } // namespace
 
-double Ease::linear(double t) { return t; }
+double Ease::linear(double t) {
+    return t;
+}
 
-double Ease::quadIn(double t) { return t * t; }
+double Ease::quadIn(double t) {
+    return t * t;
+}
 
-double Ease::quadOut(double t) { return t * (2.0 - t); }
+double Ease::quadOut(double t) {
+    return t * (2.0 - t);
+}
 
 double Ease::quadInOut(double t) {
     if (t < 0.5) {
@@ -28,21 +34,27 @@ double Ease::quadInOut(double t) {
     return 1.0 - 2.0 * u * u;
 }
 
-double Ease::quartIn(double t) { return t * t * t * t; }
+double Ease::quartIn(double t) {
+    return t * t * t * t;
+}
 
 double Ease::quartOut(double t) {
     const double u = 1.0 - t;
     return 1.0 - u * u * u * u;
 }
 
-double Ease::quintIn(double t) { return t * t * t * t * t; }
+double Ease::quintIn(double t) {
+    return t * t * t * t * t;
+}
 
 double Ease::quintOut(double t) {
     const double u = 1.0 - t;
     return 1.0 - u * u * u * u * u;
 }
 
-double Ease::backIn(double t) { return t * t * ((BACK_OVERSHOOT + 1.0) * t - BACK_OVERSHOOT); }
+double Ease::backIn(double t) {
+    return t * t * ((BACK_OVERSHOOT + 1.0) * t - BACK_OVERSHOOT);
+}
 
 double Ease::backOut(double t) {
     const double u = t - 1.0;
@@ -60,6 +72,8 @@ double Ease::elasticOut(double t) {
     return std::pow(2.0, -10.0 * t) * std::sin(phase) + 1.0;
 }
 
-double Ease::sineOut(double t) { return std::sin(t * std::numbers::pi / 2.0); }
+double Ease::sineOut(double t) {
+    return std::sin(t * std::numbers::pi / 2.0);
+}
 
 } // namespace tween

@@ -9,15 +9,17 @@ namespace tween {
 
 namespace {
 
-double cleanSeconds(double seconds) { return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0; }
+double cleanSeconds(double seconds) {
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+}
 
 } // namespace
 
 PropertyTween::PropertyTween(Tweens* engine, TweenSpec spec)
     : Animation(engine, spec.options.delay),
-      _target(std::move(spec.target)),
-      _cycle{cleanSeconds(spec.duration), spec.options.repeat < 0 ? -1 : spec.options.repeat,
-             spec.options.isYoyo},
+      _target(std::move(spec.target)), _cycle{cleanSeconds(spec.duration),
+                                              spec.options.repeat < 0 ? -1 : spec.options.repeat,
+                                              spec.options.isYoyo},
       _options(std::move(spec.options)) {
     if (_options.ease == nullptr) {
         _options.ease = DEFAULT_EASE;
@@ -116,7 +118,8 @@ void PropertyTween::render(double time, bool suppressEvents) {
             return;
         }
     }
-    if (step->isForward && step->time >= totalDuration() && !suppressEvents && _options.onComplete) {
+    if (step->isForward && step->time >= totalDuration() && !suppressEvents &&
+        _options.onComplete) {
         _options.onComplete();
     }
 }

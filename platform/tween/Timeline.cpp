@@ -17,7 +17,9 @@ Timeline::Timeline(Tweens& engine, TimelineOptions options)
     engine.hold(_node);
 }
 
-Timeline::~Timeline() { kill(); }
+Timeline::~Timeline() {
+    kill();
+}
 
 Timeline::Timeline(Timeline&&) noexcept = default;
 
@@ -46,7 +48,8 @@ Timeline& Timeline::add(TweenSpec tween, std::optional<double> at) {
     return *this;
 }
 
-Timeline& Timeline::addStaggered(std::vector<TweenSpec> tweens, double stagger, std::optional<double> at) {
+Timeline& Timeline::addStaggered(std::vector<TweenSpec> tweens, double stagger,
+                                 std::optional<double> at) {
     if (!_node) {
         return *this;
     }
@@ -143,7 +146,8 @@ void Timeline::seek(double time, bool suppressEvents) {
     const double target = std::isfinite(time) ? std::max(time, 0.0) : 0.0;
     _node->render(target, suppressEvents);
     _node->anchorAt(engineTime());
-    const bool isAtEnd = _node->isReversed() ? _node->isBeforeStart() : _node->time() >= _node->totalDuration();
+    const bool isAtEnd =
+        _node->isReversed() ? _node->isBeforeStart() : _node->time() >= _node->totalDuration();
     _node->setActive(!isAtEnd);
 }
 
@@ -153,15 +157,25 @@ void Timeline::kill() {
     }
 }
 
-double Timeline::duration() const { return _node ? _node->totalDuration() : 0.0; }
+double Timeline::duration() const {
+    return _node ? _node->totalDuration() : 0.0;
+}
 
-double Timeline::time() const { return _node ? _node->time() : 0.0; }
+double Timeline::time() const {
+    return _node ? _node->time() : 0.0;
+}
 
-bool Timeline::isActive() const { return _node && _node->isActive() && !_node->isPaused(); }
+bool Timeline::isActive() const {
+    return _node && _node->isActive() && !_node->isPaused();
+}
 
-bool Timeline::isPaused() const { return _node && _node->isPaused(); }
+bool Timeline::isPaused() const {
+    return _node && _node->isPaused();
+}
 
-bool Timeline::isReversed() const { return _node && _node->isReversed(); }
+bool Timeline::isReversed() const {
+    return _node && _node->isReversed();
+}
 
 signals::Signal<>& Timeline::onComplete() {
     assert(_node && "a moved-from timeline has no signals");

@@ -39,7 +39,8 @@ public:
     // `at` is seconds from the timeline's start; none appends at its present end.
     Timeline& add(TweenSpec tween, std::optional<double> at = std::nullopt);
     // The k-th tween, counting from 0, is placed at (at + k * stagger).
-    Timeline& addStaggered(std::vector<TweenSpec> tweens, double stagger, std::optional<double> at = std::nullopt);
+    Timeline& addStaggered(std::vector<TweenSpec> tweens, double stagger,
+                           std::optional<double> at = std::nullopt);
     // Takes the child over; the child plays as part of this timeline from then on.
     Timeline& add(Timeline child, std::optional<double> at = std::nullopt);
     Timeline& call(std::function<void()> call, std::optional<double> at = std::nullopt);

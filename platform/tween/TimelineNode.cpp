@@ -6,7 +6,9 @@ namespace tween {
 
 double TimelineNode::totalDuration() const {
     double end = 0.0;
-    forEachChild([&](const Animation& child) { end = std::max(end, child.anchor() + child.totalDuration()); });
+    forEachChild([&](const Animation& child) {
+        end = std::max(end, child.anchor() + child.totalDuration());
+    });
     return end;
 }
 

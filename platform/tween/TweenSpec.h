@@ -46,12 +46,14 @@ struct TweenSpec {
 };
 
 // From the present values (read when the tween starts, after its delay) to the props' values.
-inline TweenSpec to(Target target, double duration, std::vector<Prop> props, TweenOptions options = {}) {
+inline TweenSpec to(Target target, double duration, std::vector<Prop> props,
+                    TweenOptions options = {}) {
     return {std::move(target), duration, std::move(props), std::move(options), false};
 }
 
 // From the props' values to the present ones.
-inline TweenSpec from(Target target, double duration, std::vector<Prop> props, TweenOptions options = {}) {
+inline TweenSpec from(Target target, double duration, std::vector<Prop> props,
+                      TweenOptions options = {}) {
     return {std::move(target), duration, std::move(props), std::move(options), true};
 }
 

@@ -116,7 +116,8 @@ void Tweens::advance(double elapsedMs) {
             lock = _top[i].held.lock();
             node = lock.get();
         }
-        if (node != nullptr && node->parentOrNull() == nullptr && node->isActive() && !node->isPaused()) {
+        if (node != nullptr && node->parentOrNull() == nullptr && node->isActive() &&
+            !node->isPaused()) {
             node->render(node->localTimeAt(now), false);
         }
     }

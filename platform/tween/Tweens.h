@@ -30,10 +30,12 @@ public:
     // Plays a tween from now. Without a delay it starts within this call (reading its start
     // values, taking over, reporting onStart); with one it starts on the tick that ends it.
     TweenHandle play(TweenSpec spec);
-    TweenHandle to(Target target, double duration, std::vector<Prop> props, TweenOptions options = {}) {
+    TweenHandle to(Target target, double duration, std::vector<Prop> props,
+                   TweenOptions options = {}) {
         return play(tween::to(std::move(target), duration, std::move(props), std::move(options)));
     }
-    TweenHandle from(Target target, double duration, std::vector<Prop> props, TweenOptions options = {}) {
+    TweenHandle from(Target target, double duration, std::vector<Prop> props,
+                     TweenOptions options = {}) {
         return play(tween::from(std::move(target), duration, std::move(props), std::move(options)));
     }
     // Calls call once, seconds from now in tween time (so it waits while the engine is paused).

@@ -25,12 +25,11 @@ IntRect grownByOnePixel(const IntRect& r) {
 } // namespace
 
 Layer::Layer(const Rectangle& viewport, native::PixelSnapping snapping, bool smooth,
-             uint32_t transparentColor, std::string drawQuality,
-             std::shared_ptr<BitmapData> pixels)
+             uint32_t transparentColor, std::string drawQuality, std::shared_ptr<BitmapData> pixels)
     : _viewport(viewport), _transparentColor(transparentColor),
       _drawQuality(std::move(drawQuality)) {
-    const bool isFresh = pixels && fitsLayer(*pixels) && isFreshBitmapZero() &&
-                         pixels->contentBounds().isEmpty();
+    const bool isFresh =
+        pixels && fitsLayer(*pixels) && isFreshBitmapZero() && pixels->contentBounds().isEmpty();
     _bitmapData = isFresh ? std::move(pixels) : makeFreshBitmap();
     _bitmap = std::make_shared<Bitmap>(_bitmapData, snapping, smooth);
     _bitmapContainer = std::make_shared<Sprite>();
@@ -132,7 +131,8 @@ void Layer::erase() {
     }
     // The area lies at the scratch's top-left corner.
     std::unique_ptr<BitmapData> own;
-    BitmapData* scratch = _eraseScratchSource ? _eraseScratchSource(area.width, area.height) : nullptr;
+    BitmapData* scratch =
+        _eraseScratchSource ? _eraseScratchSource(area.width, area.height) : nullptr;
     const IntRect inScratch{0, 0, area.width, area.height};
     if (scratch != nullptr && !scratch->isDisposed() && scratch->width() >= area.width &&
         scratch->height() >= area.height) {

@@ -89,15 +89,17 @@ TEST(AppDescriptorModel, JoinsTheVersionAndANonEmptyLabel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
-        EXPECT_EQ(AppDescriptorModel(Descriptor::parse(document(c.fields))).prettyVersion(), c.pretty);
+        EXPECT_EQ(AppDescriptorModel(Descriptor::parse(document(c.fields))).prettyVersion(),
+                  c.pretty);
     }
 }
 
 TEST(AppDescriptorModel, GivesNoValueForWhatIsMissing) {
     framework::testkit::LogCapture logs;
-    const AppDescriptorModel model(Descriptor::parse(document("<initialWindow>"
-                                                              "<width>wide</width><height>0</height>"
-                                                              "</initialWindow>")));
+    const AppDescriptorModel model(
+        Descriptor::parse(document("<initialWindow>"
+                                   "<width>wide</width><height>0</height>"
+                                   "</initialWindow>")));
     EXPECT_EQ(model.id(), std::nullopt);
     EXPECT_EQ(model.versionLabel(), std::nullopt);
     EXPECT_TRUE(model.supportedLanguages().empty());

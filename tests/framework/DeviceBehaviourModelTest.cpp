@@ -80,21 +80,22 @@ TEST_F(RuntimeDeviceBehaviour, TakesTheHardwareKeysAndStopsTheirDefault) {
         bool isHardwareKey;
     };
     const Case cases[] = {
-        {SDLK_ESCAPE, true}, {SDLK_MENU, true}, {SDLK_AC_SEARCH, true},
+        {SDLK_ESCAPE, true}, {SDLK_MENU, true},    {SDLK_AC_SEARCH, true},
         {SDLK_a, false},     {SDLK_RETURN, false},
     };
     model.init(stage);
     Journal journal(model);
     bool isPrevented = false;
-    app.onKeyDown().add({this, 1}, [&](KeyboardEvent& e) { isPrevented = e.isDefaultPrevented(); },
-                        -1);
+    app.onKeyDown().add(
+        {this, 1}, [&](KeyboardEvent& e) { isPrevented = e.isDefaultPrevented(); }, -1);
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
         journal.lines.clear();
         app.keyDown(c.key);
         const std::vector<std::string> expected =
-            c.isHardwareKey ? std::vector<std::string>{"key " + std::to_string(app.keyCodeFor(c.key))}
-                            : std::vector<std::string>{};
+            c.isHardwareKey
+                ? std::vector<std::string>{"key " + std::to_string(app.keyCodeFor(c.key))}
+                : std::vector<std::string>{};
         EXPECT_EQ(journal.lines, expected);
         EXPECT_EQ(isPrevented, c.isHardwareKey);
     }

@@ -29,11 +29,12 @@ public:
     }
     void sendTiming(std::string_view category, std::string_view variableName, int32_t milliseconds,
                     const std::optional<std::string>& label) override {
-        _wire.hits.push_back("timing " + std::string(category) + " " + std::string(variableName) + " " +
-                             std::to_string(milliseconds) + " " + label.value_or("-"));
+        _wire.hits.push_back("timing " + std::string(category) + " " + std::string(variableName) +
+                             " " + std::to_string(milliseconds) + " " + label.value_or("-"));
     }
     void sendException(std::string_view description, bool isFatal) override {
-        _wire.hits.push_back("exception " + std::string(description) + (isFatal ? " fatal" : " non-fatal"));
+        _wire.hits.push_back("exception " + std::string(description) +
+                             (isFatal ? " fatal" : " non-fatal"));
     }
 
 private:
@@ -44,7 +45,8 @@ class FakeClient : public analytics::IAnalyticsClient {
 public:
     FakeClient(Wire& wire, bool isSupported) : _wire(wire), _isSupported(isSupported) {}
     bool isSupported() const override { return _isSupported; }
-    std::unique_ptr<analytics::IHitTracker> createDefaultTracker(std::string_view propertyId) override {
+    std::unique_ptr<analytics::IHitTracker>
+    createDefaultTracker(std::string_view propertyId) override {
         _wire.propertyIds.emplace_back(propertyId);
         return std::make_unique<FakeHitTracker>(_wire);
     }

@@ -22,10 +22,10 @@ namespace framework::testkit {
 inline constexpr LocalTime FIXED_TIME{2024, 3, 5, 2, 9, 4, 7, 60};
 
 struct LogLine {
-    std::string level;     // "INFO", "WARNING", ...
-    std::string caller;    // "Class.method (line)"
+    std::string level;  // "INFO", "WARNING", ...
+    std::string caller; // "Class.method (line)"
     std::string message;
-    std::string text;      // the whole line as written
+    std::string text; // the whole line as written
 };
 
 // Splits "[LEVEL]\t[date]\tcaller:\tmessage\t" into its parts.

@@ -99,7 +99,8 @@ TEST(Random, ArrayWithoutDuplicatesHoldsEachValueOnceOrRefusesARangeTooSmall) {
         random.array(5, 1, 4);
         ADD_FAILURE() << "no throw";
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "The array will never be filled. Increase the range between min and max or decrease the length.");
+        EXPECT_STREQ(e.what(), "The array will never be filled. Increase the range between min and "
+                               "max or decrease the length.");
     }
     EXPECT_THROW(random.array(3, INT32_MAX, INT32_MIN), std::invalid_argument);
 }
@@ -112,12 +113,12 @@ TEST(Random, RealArrayWithoutDuplicatesRefusesARangeThatCannotHoldDistinctValues
     };
     const double one = 1.0, next = std::nextafter(one, 2.0);
     const Case cases[] = {
-        {2, 3, 3, true},                  // every draw is 3
-        {2, 4, 3, true},                  // reversed range
-        {3, one, std::nextafter(next, 2.0), true},   // two representable values
+        {2, 3, 3, true},                           // every draw is 3
+        {2, 4, 3, true},                           // reversed range
+        {3, one, std::nextafter(next, 2.0), true}, // two representable values
         {2, one, std::nextafter(next, 2.0), false},
         {2, 0, std::numeric_limits<double>::infinity(), true},
-        {1, 3, 3, false},                 // one value needs no range
+        {1, 3, 3, false}, // one value needs no range
         {0, 3, 3, false},
         {50, 0, 1, false},
     };
@@ -129,7 +130,8 @@ TEST(Random, RealArrayWithoutDuplicatesRefusesARangeThatCannotHoldDistinctValues
             continue;
         }
         const auto values = random.realArray(c.length, c.min, c.max);
-        EXPECT_EQ(static_cast<int>(std::set<double>(values.begin(), values.end()).size()), c.length);
+        EXPECT_EQ(static_cast<int>(std::set<double>(values.begin(), values.end()).size()),
+                  c.length);
     }
     Random random(SEED);
     EXPECT_EQ(random.realArray(3, 3, 3, true), (std::vector<double>{3, 3, 3}));

@@ -76,10 +76,12 @@ TEST_F(StateMediatorTest, ShowsTheViewBeforeTheIntroAndReportsItsEndOnce) {
 TEST_F(StateMediatorTest, HidesTheViewOnlyAfterReportingTheOutro) {
     AnimatedMediator mediator(view);
     mediator.transitionIn({});
-    mediator.transitionOut([this] { journal.push_back(view->isVisible ? "out done, shown" : "out done, hidden"); });
+    mediator.transitionOut(
+        [this] { journal.push_back(view->isVisible ? "out done, shown" : "out done, hidden"); });
     mediator.outroComplete();
-    mediator.outroComplete();   // no callback left: only hides again
-    EXPECT_EQ(journal, (std::vector<std::string>{"show", "intro", "outro", "out done, shown", "hide", "hide"}));
+    mediator.outroComplete(); // no callback left: only hides again
+    EXPECT_EQ(journal, (std::vector<std::string>{"show", "intro", "outro", "out done, shown",
+                                                 "hide", "hide"}));
 }
 
 TEST_F(StateMediatorTest, ADeferredOutroReportsAtOnceAndLeavesTheViewShown) {
@@ -97,8 +99,8 @@ TEST_F(StateMediatorTest, KeepsTheCallbackOfATransitionStartedFromACompletion) {
     mediator.transitionOut([&] { mediator.transitionOut(note("out again")); });
     mediator.outroComplete();
     mediator.outroComplete();
-    EXPECT_EQ(journal, (std::vector<std::string>{"show", "intro", "show", "intro", "outro", "outro", "hide",
-                                                 "out again", "hide"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"show", "intro", "show", "intro", "outro", "outro",
+                                                 "hide", "out again", "hide"}));
     mediator.introComplete();
     EXPECT_EQ(journal.back(), "in again");
 }
@@ -110,7 +112,8 @@ TEST_F(StateMediatorTest, KeepsTheViewShownWhenTheOutroReportBringsItBackIn) {
     mediator.outroComplete();
     EXPECT_TRUE(view->isVisible);
     mediator.introComplete();
-    EXPECT_EQ(journal, (std::vector<std::string>{"show", "intro", "outro", "show", "intro", "in again"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"show", "intro", "outro", "show", "intro", "in again"}));
 }
 
 TEST(StateMediator, IsMadeAndInitializedByTheMediatorMapForANativeView) {
@@ -122,13 +125,15 @@ TEST(StateMediator, IsMadeAndInitializedByTheMediatorMapForANativeView) {
     ASSERT_TRUE(mediatorMap.mediate(view));
     EXPECT_FALSE(view->visible());
 
-    auto* transition = dynamic_cast<inject::TransitionBehaviour*>(mediatorMap.mediatorOrNull(*view));
+    auto* transition =
+        dynamic_cast<inject::TransitionBehaviour*>(mediatorMap.mediatorOrNull(*view));
     ASSERT_NE(transition, nullptr);
     bool isDone = false;
     transition->transitionIn([&isDone] { isDone = true; });
     EXPECT_TRUE(view->visible());
     EXPECT_TRUE(isDone);
-    EXPECT_NE(dynamic_cast<inject::InitializeBehaviour*>(mediatorMap.mediatorOrNull(*view)), nullptr);
+    EXPECT_NE(dynamic_cast<inject::InitializeBehaviour*>(mediatorMap.mediatorOrNull(*view)),
+              nullptr);
 }
 
 } // namespace

@@ -76,8 +76,11 @@ TEST(TrackerLogger, WritesTheLevelTheDateTheCallerAndTheMessageSeparatedByTabs) 
     const int line = __LINE__ + 1;
     logger->notice("Boot started");
     ASSERT_EQ(f.lines.size(), 1u);
-    EXPECT_EQ(f.lines[0], "[NOTICE]\t" + DATE + "\tTrackerLogger_WritesTheLevelTheDateTheCallerAndTheMessageSeparatedByTabs_Test.TestBody (" +
-                              std::to_string(line) + "):\tBoot started\t");
+    EXPECT_EQ(f.lines[0],
+              "[NOTICE]\t" + DATE +
+                  "\tTrackerLogger_WritesTheLevelTheDateTheCallerAndTheMessageSeparatedByTabs_Test."
+                  "TestBody (" +
+                  std::to_string(line) + "):\tBoot started\t");
     EXPECT_EQ(logger->logArray().back(), f.lines[0]);
 }
 
@@ -165,7 +168,8 @@ TEST(TrackerLogger, KeepsLinesLoggedBeforeATrackerForTheNextReport) {
     EXPECT_EQ(f.tracker->exceptions[0].message, f.lines[0] + " |~| " + f.lines[1]);
     EXPECT_FALSE(f.tracker->exceptions[0].isFatal);
     // A report does not clear the history.
-    EXPECT_EQ(f.tracker->exceptions[1].message, f.lines[0] + " |~| " + f.lines[1] + " |~| " + f.lines[2]);
+    EXPECT_EQ(f.tracker->exceptions[1].message,
+              f.lines[0] + " |~| " + f.lines[1] + " |~| " + f.lines[2]);
     EXPECT_TRUE(f.tracker->exceptions[1].isFatal);
 }
 
@@ -249,10 +253,10 @@ TEST(LogMessage, WritesValuesInTheirTextForm) {
     };
     const std::string owned = "owned";
     const Case cases[] = {
-        {{}, ""},           {"text", "text"},   {owned, "owned"},
-        {std::string_view("view"), "view"},     {42, "42"},      {-7L, "-7"},
-        {7.5, "7.5"},       {3.0, "3"},         {true, "true"},  {false, "false"},
-        {nullptr, "null"},  {'x', "x"},         {0.1f, "0.1"},
+        {{}, ""},       {"text", "text"}, {owned, "owned"},  {std::string_view("view"), "view"},
+        {42, "42"},     {-7L, "-7"},      {7.5, "7.5"},      {3.0, "3"},
+        {true, "true"}, {false, "false"}, {nullptr, "null"}, {'x', "x"},
+        {0.1f, "0.1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.message.text(), c.text);

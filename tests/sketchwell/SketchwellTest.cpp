@@ -24,7 +24,8 @@ using testing::rgbAt;
 // A tool that writes what it is told into a log, and takes a layer at every start.
 class RecordingTool : public BaseTool {
 public:
-    RecordingTool(std::string name, std::vector<std::string>& log) : _name(std::move(name)), _log(log) {}
+    RecordingTool(std::string name, std::vector<std::string>& log)
+        : _name(std::move(name)), _log(log) {}
     LayerOptions& options() { return _layerOptions; }
     const std::string& name() const { return _name; }
 
@@ -48,11 +49,14 @@ class SketchwellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& surface = *painting.surface;
-        surface.onDrawStarted().add(signals::ListenerKey(this, 1), [this] { log.push_back("drawStarted"); });
-        surface.onDrawUpdated().add(signals::ListenerKey(this, 2), [this] { log.push_back("drawUpdated"); });
+        surface.onDrawStarted().add(signals::ListenerKey(this, 1),
+                                    [this] { log.push_back("drawStarted"); });
+        surface.onDrawUpdated().add(signals::ListenerKey(this, 2),
+                                    [this] { log.push_back("drawUpdated"); });
         surface.onDrawEnded().add(signals::ListenerKey(this, 3), [this] {
             const auto* current = dynamic_cast<const RecordingTool*>(painting.surface->tool());
-            log.push_back("drawEnded, current " + (current ? current->name() : std::string("none")));
+            log.push_back("drawEnded, current " +
+                          (current ? current->name() : std::string("none")));
         });
     }
 
@@ -69,7 +73,11 @@ TEST_F(SketchwellTest, RelaysAStrokeAfterTheToolHasHandledEachReport) {
     painting.surface->setTool(&pen);
     painting.tap(4, 4, 1);
     EXPECT_EQ(log, (std::vector<std::string>{
-                       "pen start", "drawStarted", "pen update", "drawUpdated", "pen end",
+                       "pen start",
+                       "drawStarted",
+                       "pen update",
+                       "drawUpdated",
+                       "pen end",
                        "drawEnded, current pen",
                    }));
     EXPECT_FALSE(painting.surface->isDrawing());
@@ -196,8 +204,12 @@ TEST_F(SketchwellTest, LinksEveryLayerTopToBottomInDrawingOrder) {
     options.depth = 1;
     const auto d = surface.getLayer(options);
 
-    const std::vector<Layer*> expected = {b.get(), a.get(), surface.baseLayerOrNull(2).get(), d.get(),
-                                          surface.baseLayerOrNull(1).get(), c.get(),
+    const std::vector<Layer*> expected = {b.get(),
+                                          a.get(),
+                                          surface.baseLayerOrNull(2).get(),
+                                          d.get(),
+                                          surface.baseLayerOrNull(1).get(),
+                                          c.get(),
                                           surface.baseLayerOrNull(0).get()};
     std::vector<Layer*> walked;
     for (auto layer = b; layer; layer = layer->layerBelow.lock()) {
@@ -227,7 +239,7 @@ TEST_F(SketchwellTest, FlattenMergesEveryCreatedLayerOldestFirst) {
         created.back()->bitmapData()->fillRect({0, 0, 4 + 4 * int(created.size()), 4}, c);
     }
     surface.flattenDepth(0);
-    surface.flattenDepth(7);   // no such depth
+    surface.flattenDepth(7); // no such depth
 
     EXPECT_TRUE(surface.createdLayers(0).empty());
     for (const auto& layer : created) {
@@ -252,7 +264,7 @@ TEST_F(SketchwellTest, ClearKeepsTheDepthsAndEmptiesTheirBaseLayers) {
     EXPECT_TRUE(held->disposed());
     EXPECT_TRUE(surface.createdLayers(1).empty());
     EXPECT_TRUE(isBlank(*surface.baseLayerOrNull(0)->bitmapData()));
-    held->draw();   // a tool that still holds it is ignored
+    held->draw(); // a tool that still holds it is ignored
 }
 
 TEST_F(SketchwellTest, SnapshotsAreSizedFromTheViewportCornerAndScale) {
@@ -291,7 +303,8 @@ TEST_F(SketchwellTest, ASnapshotShowsEveryLayerWithItsLiveContentAtScale) {
 
     const auto snapshot = surface.createSnapshot(0.25);
     ASSERT_NE(snapshot, nullptr);
-    EXPECT_EQ(testing::alphaPicture(*snapshot), (std::vector<std::string>{"##..", "##..", "..##", "..##"}));
+    EXPECT_EQ(testing::alphaPicture(*snapshot),
+              (std::vector<std::string>{"##..", "##..", "..##", "..##"}));
     EXPECT_EQ(snapshot->getPixel32(0, 0), 0xFFFF0000u);
     EXPECT_EQ(snapshot->getPixel32(3, 3), 0xFF0000FFu);
 }

@@ -101,7 +101,8 @@ TEST(SketchwellSnapshot, SamplesTheSamePixelsAsDrawingTheWholeSurface) {
     std::mt19937 rng(SEED);
     for (const Rectangle& viewport : viewports) {
         for (const double scale : scales) {
-            SCOPED_TRACE(::testing::Message() << viewport.x << "," << viewport.y << " at " << scale);
+            SCOPED_TRACE(::testing::Message()
+                         << viewport.x << "," << viewport.y << " at " << scale);
             const auto surface = busySurface(viewport, rng);
             const auto fast = surface->createSnapshot(scale);
             ASSERT_NE(fast, nullptr);
@@ -115,8 +116,8 @@ TEST(SketchwellSnapshot, SamplesTheSamePixelsAsDrawingTheWholeSurface) {
                     const uint32_t b = full->pixels()[y * full->width() + x];
                     for (int shift : {24, 16, 8, 0}) {
                         const int d = int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF);
-                        ASSERT_LE(std::abs(d), TOLERANCE)
-                            << "pixel " << x << "," << y << std::hex << " fast 0x" << a << " full 0x" << b;
+                        ASSERT_LE(std::abs(d), TOLERANCE) << "pixel " << x << "," << y << std::hex
+                                                          << " fast 0x" << a << " full 0x" << b;
                     }
                 }
             }

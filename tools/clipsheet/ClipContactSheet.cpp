@@ -18,7 +18,9 @@ constexpr int TITLE_HEIGHT = 24;
 constexpr int FOOTER_HEIGHT = 18;
 
 // The frame a timeline of `frames` shows at `t` of the way through.
-int frameAt(int frames, double t) { return 1 + int(std::lround(t * double(frames - 1))); }
+int frameAt(int frames, double t) {
+    return 1 + int(std::lround(t * double(frames - 1)));
+}
 
 int longestTimeline(const clips::MovieClip& clip) {
     int longest = clip.totalFrames();
@@ -64,8 +66,8 @@ std::shared_ptr<native::BitmapData> drawClipContactSheet(const app::ClipEntry& e
     }
     const double extent = std::max({bounds.width, bounds.height, 1.0});
     const double fit = double(PICTURE - 8) / extent;
-    auto sheet = native::BitmapData::create(CELL * samples, TITLE_HEIGHT + CELL + FOOTER_HEIGHT, false,
-                                            0xFFF4F0F6);
+    auto sheet = native::BitmapData::create(CELL * samples, TITLE_HEIGHT + CELL + FOOTER_HEIGHT,
+                                            false, 0xFFF4F0F6);
     const std::string title = std::string(entry.name) + " " + std::to_string(clip->totalFrames());
     contact::drawLabel(*sheet, title, 6, 6, LABEL_SCALE);
     for (int i = 0; i < samples; ++i) {
@@ -76,9 +78,11 @@ std::shared_ptr<native::BitmapData> drawClipContactSheet(const app::ClipEntry& e
         const double originX = left + PICTURE / 2.0 - (bounds.x + bounds.width / 2) * fit;
         const double originY = top + PICTURE / 2.0 - (bounds.y + bounds.height / 2) * fit;
         const native::Matrix place{fit, 0, 0, fit, originX, originY};
-        const native::Rectangle cellClip{double(left), double(top), double(PICTURE), double(PICTURE)};
+        const native::Rectangle cellClip{double(left), double(top), double(PICTURE),
+                                         double(PICTURE)};
         sheet->draw(*clip, &place, nullptr, &cellClip, true);
-        const std::string frame = std::to_string(frameAt(clip->totalFrames(), moments[std::size_t(i)]));
+        const std::string frame =
+            std::to_string(frameAt(clip->totalFrames(), moments[std::size_t(i)]));
         contact::drawLabel(*sheet, frame, left, top + PICTURE + 4, LABEL_SCALE);
     }
     return sheet;

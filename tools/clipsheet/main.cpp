@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const app::ClipEntry& entry : app::clipCatalogue()) {
         const auto sheet = clipsheet::drawClipContactSheet(entry);
-        const std::string problem = image::writePngFile(*sheet, (folder / (std::string(entry.name) + ".png")).string());
+        const std::string problem =
+            image::writePngFile(*sheet, (folder / (std::string(entry.name) + ".png")).string());
         if (!problem.empty()) {
             std::cerr << "clipsheet: " << problem << "\n";
             ++failures;

@@ -11,7 +11,7 @@ namespace {
 
 struct Glyph {
     char letter;
-    const char* rows;  // five rows of three, '#' for ink
+    const char* rows; // five rows of three, '#' for ink
 };
 
 constexpr std::array<Glyph, 38> LABEL_FONT{{
@@ -41,7 +41,8 @@ void drawLabel(native::BitmapData& sheet, const std::string& text, int x, int y,
             const std::string_view rows = glyph->rows;
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 if (rows[i] == '#') {
-                    sheet.fillRect({x + int(i % 3) * scale, y + int(i / 3) * scale, scale, scale}, 0xFF33263F);
+                    sheet.fillRect({x + int(i % 3) * scale, y + int(i / 3) * scale, scale, scale},
+                                   0xFF33263F);
                 }
             }
         }
@@ -49,6 +50,8 @@ void drawLabel(native::BitmapData& sheet, const std::string& text, int x, int y,
     }
 }
 
-int labelWidth(const std::string& text, int scale) { return int(text.size()) * 4 * scale; }
+int labelWidth(const std::string& text, int scale) {
+    return int(text.size()) * 4 * scale;
+}
 
 } // namespace contact

@@ -10,6 +10,7 @@
 namespace datagen {
 
 // Returns one error text for each file that could not be made.
-std::vector<std::string> writeArtImages(const OutputFolder& folder, const std::filesystem::path& dataSource);
+std::vector<std::string> writeArtImages(const OutputFolder& folder,
+                                        const std::filesystem::path& dataSource);
 
 } // namespace datagen

@@ -15,8 +15,8 @@ struct PackedRect {
 };
 
 struct PackResult {
-    std::vector<PackedRect> places;  // one for each input size, in input order
-    std::vector<int> pageWidths;     // the used extent of each page
+    std::vector<PackedRect> places; // one for each input size, in input order
+    std::vector<int> pageWidths;    // the used extent of each page
     std::vector<int> pageHeights;
 };
 

@@ -2,11 +2,11 @@
 
 #include "platform/image/ImageCodec.h"
 #include "platform/native/BitmapData.h"
+#include "tools/contact/ContactLabel.h"
 #include "tools/datagen/AtlasPacker.h"
 #include "tools/datagen/CaptionArt.h"
 #include "tools/datagen/TextureArt.h"
 #include "tools/datagen/TextureTable.h"
-#include "tools/contact/ContactLabel.h"
 
 #include <cairo.h>
 
@@ -54,7 +54,8 @@ Rendered render(const TextureSpec& spec, double scale, const CaptionArt& caption
 
 // Copies the texture into the page with its edge pixels repeated one pixel outwards, so that
 // filtering at the region's border samples the texture's own colours, not a neighbour's.
-void blitExtruded(native::BitmapData& page, const native::BitmapData& texture, int cellX, int cellY) {
+void blitExtruded(native::BitmapData& page, const native::BitmapData& texture, int cellX,
+                  int cellY) {
     const int w = texture.width();
     const int h = texture.height();
     const std::uint32_t* source = texture.pixels();
@@ -73,11 +74,20 @@ std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -98,7 +108,8 @@ void writeAtlas(const OutputFolder& folder, const std::filesystem::path& path,
     xml << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<atlas>\n";
     for (std::size_t page = 0; page < packed.pageWidths.size(); ++page) {
         const std::string file = stem + "_" + std::to_string(page) + ".png";
-        Bitmap pixels = native::BitmapData::create(packed.pageWidths[page], packed.pageHeights[page], true, 0);
+        Bitmap pixels =
+            native::BitmapData::create(packed.pageWidths[page], packed.pageHeights[page], true, 0);
         xml << "  <page file=\"" << escaped(file) << "\">\n";
         for (std::size_t i = 0; i < textures.size(); ++i) {
             const PackedRect& place = packed.places[i];
@@ -107,9 +118,9 @@ void writeAtlas(const OutputFolder& folder, const std::filesystem::path& path,
             }
             const native::BitmapData& texture = *textures[i]->pixels;
             blitExtruded(*pixels, texture, place.x, place.y);
-            xml << "    <region name=\"" << escaped(textures[i]->spec->name) << "\" x=\"" << place.x + 1
-                << "\" y=\"" << place.y + 1 << "\" w=\"" << texture.width() << "\" h=\"" << texture.height()
-                << "\"/>\n";
+            xml << "    <region name=\"" << escaped(textures[i]->spec->name) << "\" x=\""
+                << place.x + 1 << "\" y=\"" << place.y + 1 << "\" w=\"" << texture.width()
+                << "\" h=\"" << texture.height() << "\"/>\n";
         }
         xml << "  </page>\n";
         pixels->markChanged(pixels->rect());
@@ -122,7 +133,8 @@ void writeAtlas(const OutputFolder& folder, const std::filesystem::path& path,
     }
     xml << "</atlas>\n";
     const std::string text = xml.str();
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
     const std::string error = folder.write(path.string() + ".xml", bytes);
     if (!error.empty()) {
         errors.push_back(error);
@@ -131,11 +143,16 @@ void writeAtlas(const OutputFolder& folder, const std::filesystem::path& path,
 
 std::string atlasName(AtlasGroup group) {
     switch (group) {
-    case AtlasGroup::Default: return "default";
-    case AtlasGroup::SceneHome: return "scene_home";
-    case AtlasGroup::SceneDraw: return "scene_draw";
-    case AtlasGroup::SceneEnd: return "scene_end";
-    case AtlasGroup::Locale: return "loc";
+    case AtlasGroup::Default:
+        return "default";
+    case AtlasGroup::SceneHome:
+        return "scene_home";
+    case AtlasGroup::SceneDraw:
+        return "scene_draw";
+    case AtlasGroup::SceneEnd:
+        return "scene_end";
+    case AtlasGroup::Locale:
+        return "loc";
     }
     return "default";
 }
@@ -149,13 +166,15 @@ void writeContactSheet(const OutputFolder& folder, const std::filesystem::path& 
     constexpr int COLUMNS = 8;
     constexpr int LABEL_SCALE = 2;
     const int rows = (int(textures.size()) + COLUMNS - 1) / COLUMNS;
-    Bitmap sheet = native::BitmapData::create(CELL_W * COLUMNS, std::max(1, CELL_H * rows), false, 0xFFF4F0F6);
+    Bitmap sheet =
+        native::BitmapData::create(CELL_W * COLUMNS, std::max(1, CELL_H * rows), false, 0xFFF4F0F6);
     cairo_t* cr = cairo_create(sheet->surface());
     for (std::size_t i = 0; i < textures.size(); ++i) {
         const native::BitmapData& texture = *textures[i].pixels;
         const double x = double(int(i) % COLUMNS * CELL_W);
         const double y = double(int(i) / COLUMNS * CELL_H);
-        const double fit = std::min(1.0, double(PICTURE) / double(std::max(texture.width(), texture.height())));
+        const double fit =
+            std::min(1.0, double(PICTURE) / double(std::max(texture.width(), texture.height())));
         cairo_save(cr);
         cairo_translate(cr, x + (CELL_W - double(texture.width()) * fit) / 2, y + 4);
         cairo_scale(cr, fit, fit);
@@ -167,11 +186,12 @@ void writeContactSheet(const OutputFolder& folder, const std::filesystem::path& 
     cairo_surface_flush(sheet->surface());
     for (std::size_t i = 0; i < textures.size(); ++i) {
         contact::drawLabel(*sheet, textures[i].spec->name, int(i) % COLUMNS * CELL_W + 6,
-                  int(i) / COLUMNS * CELL_H + CELL_H - 16, LABEL_SCALE);
+                           int(i) / COLUMNS * CELL_H + CELL_H - 16, LABEL_SCALE);
     }
     sheet->markChanged(sheet->rect());
     const image::EncodeResult png = image::encodePng(*sheet);
-    const std::string error = png.ok() ? folder.write(relative, png.bytes) : "cannot encode the contact sheet";
+    const std::string error =
+        png.ok() ? folder.write(relative, png.bytes) : "cannot encode the contact sheet";
     if (!error.empty()) {
         errors.push_back(error);
     }
@@ -183,18 +203,21 @@ std::vector<Multiplier> AtlasWriter::multipliers() {
     return {{"@1x", 0.25}, {"@2x", 0.75}, {"@4x", 1.0}};
 }
 
-std::vector<std::string> AtlasWriter::write(const OutputFolder& folder, const Multiplier& multiplier,
+std::vector<std::string> AtlasWriter::write(const OutputFolder& folder,
+                                            const Multiplier& multiplier,
                                             const std::filesystem::path& contactSheet,
                                             const CaptionArt& captions) {
     std::vector<std::string> errors;
-    const std::filesystem::path atlasFolder = std::filesystem::path("data/gfx") / multiplier.folder / "atlas";
+    const std::filesystem::path atlasFolder =
+        std::filesystem::path("data/gfx") / multiplier.folder / "atlas";
     const std::vector<TextureSpec> specs = sharedTextures();
     std::vector<Rendered> rendered;
     rendered.reserve(specs.size());
     for (const TextureSpec& spec : specs) {
         rendered.push_back(render(spec, multiplier.scale, captions));
     }
-    for (AtlasGroup group : {AtlasGroup::Default, AtlasGroup::SceneHome, AtlasGroup::SceneDraw, AtlasGroup::SceneEnd}) {
+    for (AtlasGroup group : {AtlasGroup::Default, AtlasGroup::SceneHome, AtlasGroup::SceneDraw,
+                             AtlasGroup::SceneEnd}) {
         std::vector<const Rendered*> members;
         for (const Rendered& texture : rendered) {
             if (texture.spec->group == group) {

@@ -14,8 +14,8 @@ namespace datagen {
 class CaptionArt;
 
 struct Multiplier {
-    std::string folder;  // "@4x"
-    double scale = 1.0;  // pixels per stage unit
+    std::string folder; // "@4x"
+    double scale = 1.0; // pixels per stage unit
 };
 
 class AtlasWriter {

@@ -12,7 +12,8 @@ namespace datagen {
 // The captions' names come from "captions.txt" in `dataSource`, written with the fonts of
 // `fontsFolder`. Returns one error text for each file that could not be made, and one for
 // whatever the captions lack.
-std::vector<std::string> writeAtlases(const OutputFolder& folder, const std::filesystem::path& dataSource,
+std::vector<std::string> writeAtlases(const OutputFolder& folder,
+                                      const std::filesystem::path& dataSource,
                                       const std::filesystem::path& fontsFolder);
 
 } // namespace datagen

@@ -29,19 +29,20 @@ constexpr std::array<std::string_view, 3> CJK_LOCALES{"zh-CHT", "zh-TW", "ko-KR"
 
 // The name is set at this size, then shrunk if it would not fit the middle of the bubble.
 constexpr double NAME_SIZE = 120;
-constexpr double NAME_CENTRE_Y = 0.425;   // of the texture's height: the bubble's middle
-constexpr double NAME_WIDTH = 0.8;        // of the texture's width
-constexpr double NAME_HEIGHT = 0.56;      // of the texture's height, for the glyphs' ink
+constexpr double NAME_CENTRE_Y = 0.425; // of the texture's height: the bubble's middle
+constexpr double NAME_WIDTH = 0.8;      // of the texture's width
+constexpr double NAME_HEIGHT = 0.56;    // of the texture's height, for the glyphs' ink
 
 // The white outline, as a share of the font size, and the soft dark edge beyond it: rings of
 // shadow, fainter the further out, dropped a little below the letters.
 constexpr double OUTLINE_EMS = 0.07;
-constexpr double SHADOW_DROP = 0.4;   // of the outline
+constexpr double SHADOW_DROP = 0.4; // of the outline
 struct ShadowRing {
-    double radius;   // of the outline
+    double radius; // of the outline
     double alpha;
 };
-constexpr std::array<ShadowRing, 4> SHADOW_RINGS{{{2.2, 0.1}, {1.9, 0.12}, {1.6, 0.14}, {1.3, 0.16}}};
+constexpr std::array<ShadowRing, 4> SHADOW_RINGS{
+    {{2.2, 0.1}, {1.9, 0.12}, {1.6, 0.14}, {1.3, 0.16}}};
 // The outlines are the letters stamped around circles, each stamp on whole pixels: enough
 // directions that an outline reads as round at the largest multiplier.
 constexpr int STAMP_DIRECTIONS = 16;
@@ -76,8 +77,8 @@ std::uint32_t mixed(std::uint32_t rgb, std::uint32_t other, double share) {
 
 struct Letter {
     text::TextLayout layout;
-    double x = 0;         // where it stands in the name
-    double advance = 0;   // how far the name goes on after it
+    double x = 0;       // where it stands in the name
+    double advance = 0; // how far the name goes on after it
 };
 
 // The name laid out letter by letter: each letter is drawn alone, at the place it has in the
@@ -110,9 +111,11 @@ Word layoutWord(const text::TextEngine& engine, const std::vector<std::string>& 
 }
 
 text::TextFormat formatFor(std::string_view locale) {
-    const bool isCjk = std::find(CJK_LOCALES.begin(), CJK_LOCALES.end(), locale) != CJK_LOCALES.end();
+    const bool isCjk =
+        std::find(CJK_LOCALES.begin(), CJK_LOCALES.end(), locale) != CJK_LOCALES.end();
     text::TextFormat format;
-    format.family = std::string(isCjk ? app::FntId::Name_NotoSansCJKtcRegular : app::FntId::Name_Mossa);
+    format.family =
+        std::string(isCjk ? app::FntId::Name_NotoSansCJKtcRegular : app::FntId::Name_Mossa);
     format.size = NAME_SIZE;
     format.bold = true;
     return format;
@@ -160,7 +163,8 @@ void paintLetters(cairo_t* cr, cairo_pattern_t* mask, const Word& word, std::uin
     stampAround(cr, mask, outline / 2);
     cairo_mask(cr, mask);
 
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, word.inkTop, 0, word.inkTop + word.inkHeight);
+    cairo_pattern_t* fill =
+        cairo_pattern_create_linear(0, word.inkTop, 0, word.inkTop + word.inkHeight);
     addStop(fill, 0, mixed(colour, WHITE, 0.35));
     addStop(fill, 0.55, colour);
     addStop(fill, 1, mixed(colour, 0x000000, 0.15));
@@ -172,7 +176,8 @@ void paintLetters(cairo_t* cr, cairo_pattern_t* mask, const Word& word, std::uin
 // Draws the letters of the pose that pop (scaled up) or those that do not, outlined together,
 // so the outline runs round a group and never across a letter of it. The work is clipped to
 // the group's letters with room for their pose and edges.
-void drawLetters(cairo_t* cr, const Word& word, const CaptionPose& pose, bool popping, std::uint32_t colour) {
+void drawLetters(cairo_t* cr, const Word& word, const CaptionPose& pose, bool popping,
+                 std::uint32_t colour) {
     std::vector<std::size_t> group;
     for (std::size_t i = 0; i < pose.letters.size() && i < word.letters.size(); ++i) {
         if ((pose.letters[i].scale > 1) == popping) {
@@ -186,8 +191,8 @@ void drawLetters(cairo_t* cr, const Word& word, const CaptionPose& pose, bool po
     const Letter& first = word.letters[group.front()];
     const Letter& last = word.letters[group.back()];
     cairo_save(cr);
-    cairo_rectangle(cr, first.x - room, word.inkTop - room, last.x + last.advance - first.x + 2 * room,
-                    word.inkHeight + 2 * room);
+    cairo_rectangle(cr, first.x - room, word.inkTop - room,
+                    last.x + last.advance - first.x + 2 * room, word.inkHeight + 2 * room);
     cairo_clip(cr);
     cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
     for (std::size_t i : group) {
@@ -210,7 +215,8 @@ void drawLetters(cairo_t* cr, const Word& word, const CaptionPose& pose, bool po
 
 } // namespace
 
-CaptionArt CaptionArt::load(const std::filesystem::path& fontsFolder, const std::filesystem::path& namesFile) {
+CaptionArt CaptionArt::load(const std::filesystem::path& fontsFolder,
+                            const std::filesystem::path& namesFile) {
     text::TextEngineResult engine = text::TextEngine::create(fontsFolder);
     CaptionArt art(std::move(engine.engine), CaptionNames::read(namesFile));
     if (!engine.error.empty()) {
@@ -294,13 +300,14 @@ CaptionPose CaptionArt::poseAt(int frame, int frameCount, int letterCount) {
 }
 
 std::vector<std::string> CaptionArt::lettersOf(std::string_view text) {
-    if (text.empty() || text.size() > std::size_t(std::numeric_limits<int>::max()) || !isUtf8(text)) {
+    if (text.empty() || text.size() > std::size_t(std::numeric_limits<int>::max()) ||
+        !isUtf8(text)) {
         return {};
     }
     const glong count = g_utf8_strlen(text.data(), gssize(text.size()));
     std::vector<PangoLogAttr> attrs(std::size_t(count) + 1);
-    pango_get_log_attrs(text.data(), int(text.size()), -1, pango_language_from_string("en"), attrs.data(),
-                        int(attrs.size()));
+    pango_get_log_attrs(text.data(), int(text.size()), -1, pango_language_from_string("en"),
+                        attrs.data(), int(attrs.size()));
     std::vector<std::string> letters;
     const char* start = text.data();
     const char* at = start;

@@ -25,16 +25,16 @@ namespace datagen {
 // How one letter stands in a frame, about its own centre.
 struct LetterPose {
     double scale = 1;
-    double lift = 0;   // upwards, in ems
-    double turn = 0;   // degrees, clockwise
+    double lift = 0; // upwards, in ems
+    double turn = 0; // degrees, clockwise
     bool operator==(const LetterPose&) const = default;
 };
 
 // What a frame shows: the first letters, each in its pose, and the whole name's bounce.
 struct CaptionPose {
-    std::vector<LetterPose> letters;   // one for each letter shown, in order
-    double wordScale = 1;              // about the name's centre
-    double wordLift = 0;               // upwards, in ems
+    std::vector<LetterPose> letters; // one for each letter shown, in order
+    double wordScale = 1;            // about the name's centre
+    double wordLift = 0;             // upwards, in ems
 };
 
 class CaptionArt {
@@ -42,7 +42,8 @@ public:
     // The text engine over `fontsFolder` and the names of `namesFile`. Whatever is missing (the
     // fonts, the file, a locale's row) is one line in errors(); the art then still draws every
     // frame, without the names it lacks, so that the atlases stay complete.
-    static CaptionArt load(const std::filesystem::path& fontsFolder, const std::filesystem::path& namesFile);
+    static CaptionArt load(const std::filesystem::path& fontsFolder,
+                           const std::filesystem::path& namesFile);
 
     CaptionArt(std::optional<text::TextEngine> engine, CaptionNames names);
 

@@ -32,7 +32,8 @@ std::vector<std::string_view> fieldsOf(std::string_view row) {
 
 CaptionNames CaptionNames::parse(std::string_view text) {
     CaptionNames names;
-    names._errors = forEachSourceRow(text, [&names](std::string_view row) { return names.parseRow(row); });
+    names._errors =
+        forEachSourceRow(text, [&names](std::string_view row) { return names.parseRow(row); });
     return names;
 }
 
@@ -45,7 +46,8 @@ CaptionNames CaptionNames::read(const std::filesystem::path& file) {
         return names;
     }
     if (size > MAX_FILE_BYTES) {
-        names._errors.push_back(file.string() + " is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+        names._errors.push_back(file.string() + " is larger than " +
+                                std::to_string(MAX_FILE_BYTES) + " bytes");
         return names;
     }
     std::ifstream in(file, std::ios::binary);
@@ -61,8 +63,10 @@ CaptionNames CaptionNames::read(const std::filesystem::path& file) {
     return names;
 }
 
-const std::string* CaptionNames::nameOrNull(std::string_view locale, std::string_view character) const {
-    const auto found = std::find_if(_rows.begin(), _rows.end(), [locale](const Row& r) { return r.locale == locale; });
+const std::string* CaptionNames::nameOrNull(std::string_view locale,
+                                            std::string_view character) const {
+    const auto found = std::find_if(_rows.begin(), _rows.end(),
+                                    [locale](const Row& r) { return r.locale == locale; });
     if (found == _rows.end()) {
         return nullptr;
     }
@@ -77,7 +81,8 @@ std::string CaptionNames::parseRow(std::string_view row) {
         return "bytes that are not UTF-8";
     }
     const std::vector<std::string_view> fields = fieldsOf(row);
-    if (fields.size() != 3 || std::any_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); })) {
+    if (fields.size() != 3 ||
+        std::any_of(fields.begin(), fields.end(), [](std::string_view f) { return f.empty(); })) {
         return "not a locale and two names split by tabs";
     }
     if (fields[1].size() > MAX_NAME_BYTES || fields[2].size() > MAX_NAME_BYTES) {

@@ -29,12 +29,14 @@ struct IconClip {
 };
 
 constexpr std::array<IconClip, 16> ICONS{{
-    {"interactive_icon_mossa0001", "StarsFC", 0, app::StarsFC::SPARKS, 0.45, app::StarsFC::SPARKS, 0xFFCC00},
+    {"interactive_icon_mossa0001", "StarsFC", 0, app::StarsFC::SPARKS, 0.45, app::StarsFC::SPARKS,
+     0xFFCC00},
     {"interactive_icon_mossa0002", "MudSplatFC", 0, app::MudSplatFC::SPLASH, 1, "", 0},
     {"interactive_icon_mossa0003", "Bubble01FC", 0, "", 0, "", 0},
     {"interactive_icon_tibbet0001", "NoteFC", 0, "", 0, app::NoteFC::NOTE, 0xCC0066},
     {"interactive_icon_tibbet0002", "MudSplatFC", 0.5, app::MudSplatFC::SPLASH, 1, "", 0},
-    {"interactive_icon_tibbet0003", "SplatFC", 0, app::SplatFC::SPLASH, 1, app::SplatFC::SPLASH, 0xF25798},
+    {"interactive_icon_tibbet0003", "SplatFC", 0, app::SplatFC::SPLASH, 1, app::SplatFC::SPLASH,
+     0xF25798},
     {"interactive_animated_icon_mossa0001", "MossaMuddyPuddleFC", 1, "", 0, "", 0},
     {"interactive_animated_icon_mossa0002", "PotPlantFC", 1, "", 0, "", 0},
     {"interactive_animated_icon_mossa0003", "DuckWalkFC", 1, "", 0, "", 0},
@@ -68,10 +70,13 @@ std::shared_ptr<clips::MovieClip> makeClip(const IconClip& icon) {
         }
         auto clip = entry.make();
         showAt(*clip, icon.moment);
-        if (auto child = icon.child.empty() ? nullptr : clip->getClipByName(std::string(icon.child))) {
+        if (auto child =
+                icon.child.empty() ? nullptr : clip->getClipByName(std::string(icon.child))) {
             showAt(*child, icon.childMoment);
         }
-        if (auto tinted = icon.tintedChild.empty() ? nullptr : clip->getClipByName(std::string(icon.tintedChild))) {
+        if (auto tinted = icon.tintedChild.empty()
+                              ? nullptr
+                              : clip->getClipByName(std::string(icon.tintedChild))) {
             tinted->setColorTransform(native::ColorTransform::tint(icon.tint));
         }
         return clip;
@@ -95,14 +100,16 @@ native::IntRect inkedPixels(const native::BitmapData& bitmap) {
             }
         }
     }
-    return right < 0 ? native::IntRect{} : native::IntRect{left, top, right - left + 1, bottom - top + 1};
+    return right < 0 ? native::IntRect{}
+                     : native::IntRect{left, top, right - left + 1, bottom - top + 1};
 }
 
 } // namespace
 
 bool drawClipIcon(cairo_t* cr, std::string_view iconId, double width, double height) {
     const std::string id = plainId(iconId);
-    const auto icon = std::find_if(ICONS.begin(), ICONS.end(), [&id](const IconClip& c) { return c.icon == id; });
+    const auto icon =
+        std::find_if(ICONS.begin(), ICONS.end(), [&id](const IconClip& c) { return c.icon == id; });
     if (icon == ICONS.end()) {
         return false;
     }

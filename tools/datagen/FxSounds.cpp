@@ -27,12 +27,15 @@ Signal snort(Noise& noise, const SnortShape& shape) {
     constexpr double length = 0.17;
     constexpr double rattleHz = 28.0;
     const std::vector<Formant> nose{{Synth::constant(260.0), 3.0, 1.0},
-        {Synth::constant(shape.nasalHz), 4.0, 0.7}, {Synth::constant(2600.0), 6.0, 0.3}};
+                                    {Synth::constant(shape.nasalHz), 4.0, 0.7},
+                                    {Synth::constant(2600.0), 6.0, 0.3}};
     Signal out;
     for (int i = 0; i < 2; ++i) {
         const double hz = shape.pitchHz * (i == 0 ? 1.0 : 0.88);
         const Curve glide = Synth::glide(hz * 1.1, hz * 0.85, length);
-        const Curve pitch = [glide](double t) { return glide(t) * (1.0 + 0.25 * std::sin(TWO_PI * rattleHz * t)); };
+        const Curve pitch = [glide](double t) {
+            return glide(t) * (1.0 + 0.25 * std::sin(TWO_PI * rattleHz * t));
+        };
         Signal grunt = SoundParts::voice(noise, length, pitch, nose, 0.9);
         Synth::mixInto(grunt, Synth::sine(length, glide), 0.0, 0.3);
         const Curve envelope = Synth::swell(0.015, 0.07, length);
@@ -56,9 +59,10 @@ Signal cheer(Noise& noise, double pitchHz) {
     for (int i = 0; i < voices; ++i) {
         const double hz = pitchHz * noise.uniform(0.93, 1.07);
         const double voiceLength = length - 0.1;
-        const Curve contour = Synth::points({{0.0, hz * 0.9}, {0.15, hz * 1.15}, {0.8, hz * 1.25}, {voiceLength, hz * 0.95}});
-        Signal call = SoundParts::voice(noise, voiceLength,
-            Synth::vibrato(contour, noise.uniform(5.0, 7.0), 0.3), yay, 0.15);
+        const Curve contour = Synth::points(
+            {{0.0, hz * 0.9}, {0.15, hz * 1.15}, {0.8, hz * 1.25}, {voiceLength, hz * 0.95}});
+        Signal call = SoundParts::voice(
+            noise, voiceLength, Synth::vibrato(contour, noise.uniform(5.0, 7.0), 0.3), yay, 0.15);
         Synth::applyGain(call, Synth::swell(0.06, 0.4, voiceLength));
         Synth::mixInto(out, call, noise.uniform(0.0, 0.08));
     }
@@ -96,14 +100,17 @@ Signal FxSounds::tibbetEncourage(Noise& noise) {
 
 Signal FxSounds::seeSawOoh(Noise& noise) {
     constexpr double length = 1.4;
-    const std::vector<Formant> ooh{{Synth::constant(330.0), 4.0, 1.0}, {Synth::constant(870.0), 5.0, 0.45},
-        {Synth::constant(2300.0), 8.0, 0.12}};
+    const std::vector<Formant> ooh{{Synth::constant(330.0), 4.0, 1.0},
+                                   {Synth::constant(870.0), 5.0, 0.45},
+                                   {Synth::constant(2300.0), 8.0, 0.12}};
     Signal out;
     for (int i = 0; i < 3; ++i) {
         const double hz = 260.0 * noise.uniform(0.95, 1.05);
         const double voiceLength = length - 0.05;
-        const Curve contour = Synth::points({{0.0, hz}, {0.55, hz * 1.6}, {voiceLength, hz * 0.85}});
-        Signal singer = SoundParts::voice(noise, voiceLength, Synth::vibrato(contour, 5.0, 0.25), ooh, 0.05);
+        const Curve contour =
+            Synth::points({{0.0, hz}, {0.55, hz * 1.6}, {voiceLength, hz * 0.85}});
+        Signal singer =
+            SoundParts::voice(noise, voiceLength, Synth::vibrato(contour, 5.0, 0.25), ooh, 0.05);
         Synth::applyGain(singer, Synth::swell(0.15, 0.45, voiceLength));
         Synth::mixInto(out, singer, noise.uniform(0.0, 0.05));
     }
@@ -119,7 +126,8 @@ Signal FxSounds::paintSmear(Noise& noise) {
     // 2 sweeps and 5 squelches in the length: the loop joins where it began.
     constexpr double sweepHz = 2.0 / length;
     constexpr double squelchHz = 5.0 / length;
-    Signal out = Synth::bandpass(noise.white(length),
+    Signal out = Synth::bandpass(
+        noise.white(length),
         [](double t) { return 700.0 * std::exp2(0.8 * std::sin(TWO_PI * sweepHz * t)); }, 1.2);
     Synth::mixInto(out, Synth::lowpass(noise.white(length), Synth::constant(300.0)), 0.0, 0.5);
     Synth::applyGain(out, [](double t) { return 0.75 + 0.25 * std::sin(TWO_PI * squelchHz * t); });
@@ -135,7 +143,7 @@ Signal FxSounds::bubblesCreate(Noise& noise) {
     for (int i = 0; i < 5; ++i) {
         const double from = noise.uniform(350.0, 550.0);
         Synth::mixInto(out, SoundParts::chirp(0.06, from, from * noise.uniform(2.5, 3.5), 0.03),
-            i * 0.075 + noise.uniform(0.0, 0.02), noise.uniform(0.6, 1.0));
+                       i * 0.075 + noise.uniform(0.0, 0.02), noise.uniform(0.6, 1.0));
     }
     return out;
 }
@@ -155,7 +163,8 @@ Signal FxSounds::trumpet(int note) {
     const Curve envelope = Synth::swell(0.03, 0.15, length);
     const Curve shaped = [envelope](double t) { return envelope(t) * (1.0 - 0.25 * t / length); };
     // The note scoops up into pitch, as a player's lip does.
-    Signal out = Synth::buzz(length, Synth::vibrato(Synth::points({{0.0, hz * 0.94}, {0.04, hz}}), 5.5, 0.12), 1.0);
+    Signal out = Synth::buzz(
+        length, Synth::vibrato(Synth::points({{0.0, hz * 0.94}, {0.04, hz}}), 5.5, 0.12), 1.0);
     // Brass brightens as it gets louder.
     out = Synth::lowpass(out, [shaped, hz](double t) { return hz * (1.5 + 7.0 * shaped(t)); });
     Synth::mixInto(out, Synth::bandpass(out, Synth::constant(1200.0), 1.2), 0.0, 0.5);
@@ -171,7 +180,9 @@ Signal FxSounds::wand(Noise& noise) {
         Signal note = Synth::sine(noteLength, Synth::constant(WAND_HZ[i]));
         Synth::mixInto(note, Synth::sine(noteLength, Synth::constant(WAND_HZ[i] * 2.0)), 0.0, 0.3);
         const Curve strike = Synth::strike(0.003, 0.22);
-        Synth::applyGain(note, [strike](double t) { return strike(t) * (1.0 + 0.3 * std::sin(TWO_PI * 14.0 * t)); });
+        Synth::applyGain(note, [strike](double t) {
+            return strike(t) * (1.0 + 0.3 * std::sin(TWO_PI * 14.0 * t));
+        });
         Synth::mixInto(out, note, 0.07 * double(i), 0.6);
     }
     Synth::mixInto(out, SoundParts::sparkle(noise, length, 30.0, 3000.0, 7000.0), 0.0, 0.25);

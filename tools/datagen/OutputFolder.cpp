@@ -11,7 +11,8 @@ namespace {
 
 bool holdsSameBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) != bytes.size()) {
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) != bytes.size()) {
         return false;
     }
     if (bytes.empty()) {
@@ -20,14 +21,16 @@ bool holdsSameBytes(const std::filesystem::path& path, std::span<const std::uint
     std::ifstream in(path, std::ios::binary);
     std::vector<char> old(bytes.size());
     in.read(old.data(), std::streamsize(old.size()));
-    return in.gcount() == std::streamsize(old.size()) && std::memcmp(old.data(), bytes.data(), bytes.size()) == 0;
+    return in.gcount() == std::streamsize(old.size()) &&
+           std::memcmp(old.data(), bytes.data(), bytes.size()) == 0;
 }
 
 } // namespace
 
 OutputFolder::OutputFolder(std::filesystem::path root) : _root(std::move(root)) {}
 
-std::string OutputFolder::write(const std::filesystem::path& relative, std::span<const std::uint8_t> bytes) const {
+std::string OutputFolder::write(const std::filesystem::path& relative,
+                                std::span<const std::uint8_t> bytes) const {
     const std::filesystem::path path = _root / relative;
     if (holdsSameBytes(path, bytes)) {
         return {};

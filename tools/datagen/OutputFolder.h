@@ -17,7 +17,8 @@ public:
     const std::filesystem::path& root() const { return _root; }
 
     // Writes the bytes to the path under the root; an error text, or empty on success.
-    std::string write(const std::filesystem::path& relative, std::span<const std::uint8_t> bytes) const;
+    std::string write(const std::filesystem::path& relative,
+                      std::span<const std::uint8_t> bytes) const;
 
 private:
     std::filesystem::path _root;

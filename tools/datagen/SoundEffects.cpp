@@ -58,7 +58,8 @@ constexpr std::array RECIPES{
 };
 
 const Recipe* recipeOrNull(std::string_view id) {
-    const auto found = std::find_if(RECIPES.begin(), RECIPES.end(), [id](const Recipe& r) { return r.id == id; });
+    const auto found =
+        std::find_if(RECIPES.begin(), RECIPES.end(), [id](const Recipe& r) { return r.id == id; });
     return found == RECIPES.end() ? nullptr : &*found;
 }
 

@@ -17,16 +17,20 @@ struct Partial {
 };
 
 // The partials of a small bell: the fundamental, the octave and the bell's own odd ratios.
-constexpr std::array<Partial, 5> BELL_PARTIALS{{{1.0, 1.0}, {2.0, 0.45}, {2.76, 0.55}, {5.4, 0.25}, {8.93, 0.12}}};
+constexpr std::array<Partial, 5> BELL_PARTIALS{
+    {{1.0, 1.0}, {2.0, 0.45}, {2.76, 0.55}, {5.4, 0.25}, {8.93, 0.12}}};
 
 } // namespace
 
 Signal SoundParts::splat(Noise& noise, const SplatShape& shape) {
-    Signal burst = Synth::lowpass(noise.white(shape.length), Synth::glide(shape.brightHz, shape.dullHz, 0.12));
+    Signal burst =
+        Synth::lowpass(noise.white(shape.length), Synth::glide(shape.brightHz, shape.dullHz, 0.12));
     Synth::applyGain(burst, Synth::strike(0.002, 0.05));
-    Signal body = Synth::bandpass(noise.white(shape.length), Synth::glide(1100.0, 600.0, 0.15), 1.5);
+    Signal body =
+        Synth::bandpass(noise.white(shape.length), Synth::glide(1100.0, 600.0, 0.15), 1.5);
     Synth::applyGain(body, Synth::strike(0.004, 0.09));
-    Signal thump = Synth::sine(shape.length, Synth::glide(shape.thumpHz, shape.thumpHz * 0.45, 0.12));
+    Signal thump =
+        Synth::sine(shape.length, Synth::glide(shape.thumpHz, shape.thumpHz * 0.45, 0.12));
     Synth::applyGain(thump, Synth::strike(0.002, 0.07));
 
     Signal out;
@@ -37,14 +41,14 @@ Signal SoundParts::splat(Noise& noise, const SplatShape& shape) {
         const double at = noise.uniform(0.06, std::max(0.07, shape.length * 0.7 - DROP_LENGTH));
         const double from = noise.uniform(450.0, 900.0);
         Synth::mixInto(out, chirp(DROP_LENGTH, from, from * noise.uniform(1.8, 2.6), 0.012), at,
-            noise.uniform(0.15, 0.3));
+                       noise.uniform(0.15, 0.3));
     }
     out.resize(Synth::frames(shape.length), 0.0);
     return out;
 }
 
-Signal SoundParts::voice(Noise& noise, double length, const Curve& pitch, std::span<const Formant> vowel,
-    double breath) {
+Signal SoundParts::voice(Noise& noise, double length, const Curve& pitch,
+                         std::span<const Formant> vowel, double breath) {
     Signal source = Synth::buzz(length, pitch, 1.0);
     Synth::mixInto(source, noise.white(length), 0.0, breath);
     return Synth::formants(source, vowel);
@@ -67,7 +71,8 @@ Signal SoundParts::chirp(double length, double fromHz, double toHz, double decay
     return out;
 }
 
-Signal SoundParts::sparkle(Noise& noise, double length, double rate, double lowHz, double highHz, bool crescendo) {
+Signal SoundParts::sparkle(Noise& noise, double length, double rate, double lowHz, double highHz,
+                           bool crescendo) {
     Signal out(Synth::frames(length), 0.0);
     const long count = std::lround(rate * length);
     const double last = std::max(0.0, length - GRAIN_LENGTH);

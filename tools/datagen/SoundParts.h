@@ -27,8 +27,8 @@ public:
     static Signal splat(Noise& noise, const SplatShape& shape);
     // A voiced sound: a buzz at the pitch, with breath noise at the given share, through the
     // formants.
-    static Signal voice(Noise& noise, double length, const Curve& pitch, std::span<const Formant> vowel,
-        double breath);
+    static Signal voice(Noise& noise, double length, const Curve& pitch,
+                        std::span<const Formant> vowel, double breath);
     // A struck bell or chime: a few inharmonic partials, the higher ones dying sooner.
     static Signal bell(double length, double hz, double decay);
     // A plucked sine sweeping from one pitch to another.
@@ -36,7 +36,7 @@ public:
     // Tiny high grains scattered over the length, rate a second, denser towards the end when
     // crescendo is set.
     static Signal sparkle(Noise& noise, double length, double rate, double lowHz, double highHz,
-        bool crescendo = false);
+                          bool crescendo = false);
     // A short puff of band-limited noise, as of steam or breath.
     static Signal puff(Noise& noise, double length, double fromHz, double toHz, double q);
 };

@@ -18,10 +18,13 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
 }
 
-bool isUtf8(std::string_view text) { return !text::firstInvalidUtf8(text).has_value(); }
+bool isUtf8(std::string_view text) {
+    return !text::firstInvalidUtf8(text).has_value();
+}
 
-std::vector<std::string> forEachSourceRow(std::string_view text,
-                                          const std::function<std::string(std::string_view row)>& parseRow) {
+std::vector<std::string>
+forEachSourceRow(std::string_view text,
+                 const std::function<std::string(std::string_view row)>& parseRow) {
     std::vector<std::string> errors;
     int number = 0;
     while (!text.empty()) {

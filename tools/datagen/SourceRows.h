@@ -16,7 +16,8 @@ bool isUtf8(std::string_view text);
 
 // Hands every row that is neither blank nor a comment to `parseRow`, which returns an error or
 // "". The errors come back as "row <n>: <error>", rows counted from 1.
-std::vector<std::string> forEachSourceRow(std::string_view text,
-                                          const std::function<std::string(std::string_view row)>& parseRow);
+std::vector<std::string>
+forEachSourceRow(std::string_view text,
+                 const std::function<std::string(std::string_view row)>& parseRow);
 
 } // namespace datagen

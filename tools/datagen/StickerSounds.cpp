@@ -18,8 +18,10 @@ Signal quack(Noise& noise, double pitchHz) {
         {Synth::points({{0.0, 500.0}, {0.05, 900.0}, {length, 700.0}}), 3.0, 1.0},
         {Synth::points({{0.0, 1100.0}, {0.05, 1500.0}, {length, 1200.0}}), 5.0, 0.8},
         {Synth::constant(2700.0), 6.0, 0.4}};
-    Signal out = Synth::formants(Synth::buzz(length, Synth::glide(pitchHz, pitchHz * 0.68, length), 0.6), beak);
-    Synth::mixInto(out, Synth::bandpass(noise.white(length), Synth::constant(1500.0), 2.0), 0.0, 0.3);
+    Signal out = Synth::formants(
+        Synth::buzz(length, Synth::glide(pitchHz, pitchHz * 0.68, length), 0.6), beak);
+    Synth::mixInto(out, Synth::bandpass(noise.white(length), Synth::constant(1500.0), 2.0), 0.0,
+                   0.3);
     Synth::applyGain(out, Synth::swell(0.008, 0.07, length));
     return out;
 }
@@ -28,9 +30,11 @@ Signal quack(Noise& noise, double pitchHz) {
 Signal toot(Noise& noise, double length) {
     Signal out(Synth::frames(length), 0.0);
     for (const double hz : {587.0, 740.0, 880.0}) {
-        Synth::mixInto(out, Synth::sine(length, Synth::points({{0.0, hz * 0.94}, {0.06, hz}})), 0.0, 0.5);
+        Synth::mixInto(out, Synth::sine(length, Synth::points({{0.0, hz * 0.94}, {0.06, hz}})), 0.0,
+                       0.5);
     }
-    Synth::mixInto(out, Synth::bandpass(noise.white(length), Synth::constant(2000.0), 2.0), 0.0, 0.6);
+    Synth::mixInto(out, Synth::bandpass(noise.white(length), Synth::constant(2000.0), 2.0), 0.0,
+                   0.6);
     Synth::applyGain(out, Synth::swell(0.04, 0.12, length));
     return out;
 }
@@ -58,8 +62,8 @@ Signal StickerSounds::muddyPuddle(Noise& noise) {
     // The mud settles with a few slow, low bubbles.
     for (int i = 0; i < 4; ++i) {
         const double from = noise.uniform(180.0, 260.0);
-        Synth::mixInto(out, SoundParts::chirp(0.08, from, from * 2.2, 0.03), 0.18 + 0.12 * i + noise.uniform(0.0, 0.04),
-            noise.uniform(0.25, 0.45));
+        Synth::mixInto(out, SoundParts::chirp(0.08, from, from * 2.2, 0.03),
+                       0.18 + 0.12 * i + noise.uniform(0.0, 0.04), noise.uniform(0.25, 0.45));
     }
     return out;
 }
@@ -86,7 +90,8 @@ Signal StickerSounds::hat(Noise& noise) {
 Signal StickerSounds::train(Noise& noise) {
     Signal out;
     for (int i = 0; i < 4; ++i) {
-        Synth::mixInto(out, SoundParts::puff(noise, 0.14, 1600.0, 500.0, 0.8), 0.16 * i, i % 2 == 0 ? 2.5 : 1.8);
+        Synth::mixInto(out, SoundParts::puff(noise, 0.14, 1600.0, 500.0, 0.8), 0.16 * i,
+                       i % 2 == 0 ? 2.5 : 1.8);
     }
     Synth::mixInto(out, toot(noise, 0.3), 0.66, 0.6);
     Synth::mixInto(out, toot(noise, 0.5), 1.02, 0.6);
@@ -96,7 +101,8 @@ Signal StickerSounds::train(Noise& noise) {
 Signal StickerSounds::flowerGrowing(Noise& noise) {
     constexpr double length = 1.6;
     constexpr double riseLength = 1.2;
-    Signal out = Synth::buzz(riseLength, Synth::vibrato(Synth::glide(260.0, 1050.0, 1.1), 7.0, 0.2), 2.0);
+    Signal out =
+        Synth::buzz(riseLength, Synth::vibrato(Synth::glide(260.0, 1050.0, 1.1), 7.0, 0.2), 2.0);
     Synth::applyGain(out, Synth::swell(0.08, 0.3, riseLength));
     Synth::mixInto(out, SoundParts::sparkle(noise, 1.1, 25.0, 2500.0, 6000.0, true), 0.0, 0.35);
     Synth::mixInto(out, SoundParts::bell(length - 1.0, 2093.0, 0.25), 1.0, 0.6);
@@ -108,7 +114,8 @@ Signal StickerSounds::fishJump(Noise& noise) {
     Signal out = Synth::bandpass(noise.white(0.35), Synth::glide(1200.0, 2500.0, 0.3), 0.8);
     Synth::applyGain(out, Synth::strike(0.005, 0.08));
     Synth::mixInto(out, SoundParts::chirp(0.25, 300.0, 900.0, 0.08), 0.02, 0.4);
-    Signal swish = Synth::bandpass(noise.white(0.5), Synth::points({{0.0, 600.0}, {0.25, 1500.0}, {0.5, 700.0}}), 1.5);
+    Signal swish = Synth::bandpass(
+        noise.white(0.5), Synth::points({{0.0, 600.0}, {0.25, 1500.0}, {0.5, 700.0}}), 1.5);
     Synth::applyGain(swish, Synth::swell(0.2, 0.25, 0.5));
     Synth::mixInto(out, swish, 0.25, 0.5);
     // Back in: a low plop, a darkening splash and a few drips.
@@ -119,8 +126,8 @@ Signal StickerSounds::fishJump(Noise& noise) {
     Synth::mixInto(out, splash, backIn, 0.9);
     for (int i = 0; i < 4; ++i) {
         const double from = noise.uniform(700.0, 1400.0);
-        Synth::mixInto(out, SoundParts::chirp(0.035, from, from * 1.8, 0.012), backIn + noise.uniform(0.12, 0.5),
-            noise.uniform(0.15, 0.3));
+        Synth::mixInto(out, SoundParts::chirp(0.035, from, from * 1.8, 0.012),
+                       backIn + noise.uniform(0.12, 0.5), noise.uniform(0.15, 0.3));
     }
     return out;
 }
@@ -132,7 +139,8 @@ Signal StickerSounds::kite(Noise& noise) {
     Synth::mixInto(out, Synth::lowpass(noise.white(length), Synth::constant(400.0)), 0.0, 0.3);
     // The kite's cloth flutters in the strongest of the wind.
     const Curve swell = Synth::swell(0.4, 0.6, length);
-    Synth::applyGain(out, [swell](double t) { return swell(t) * (1.0 + 0.15 * std::sin(TWO_PI * 9.0 * t)); });
+    Synth::applyGain(
+        out, [swell](double t) { return swell(t) * (1.0 + 0.15 * std::sin(TWO_PI * 9.0 * t)); });
     return out;
 }
 

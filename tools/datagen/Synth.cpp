@@ -30,11 +30,11 @@ Coefficients coefficientsFor(Band band, double hz, double q) {
     const double a0 = 1.0 + alpha;
     switch (band) {
     case Band::Low:
-        return {(1.0 - cosW) / 2.0 / a0, (1.0 - cosW) / a0, (1.0 - cosW) / 2.0 / a0, -2.0 * cosW / a0,
-            (1.0 - alpha) / a0};
+        return {(1.0 - cosW) / 2.0 / a0, (1.0 - cosW) / a0, (1.0 - cosW) / 2.0 / a0,
+                -2.0 * cosW / a0, (1.0 - alpha) / a0};
     case Band::High:
-        return {(1.0 + cosW) / 2.0 / a0, -(1.0 + cosW) / a0, (1.0 + cosW) / 2.0 / a0, -2.0 * cosW / a0,
-            (1.0 - alpha) / a0};
+        return {(1.0 + cosW) / 2.0 / a0, -(1.0 + cosW) / a0, (1.0 + cosW) / 2.0 / a0,
+                -2.0 * cosW / a0, (1.0 - alpha) / a0};
     case Band::Pass:
         break;
     }
@@ -234,4 +234,3 @@ void Synth::normalise(Signal& signal, double peakDb) {
 }
 
 } // namespace datagen
-

@@ -41,7 +41,9 @@ std::uint32_t lighter(std::uint32_t rgb, double share) {
 }
 
 std::uint32_t darker(std::uint32_t rgb, double share) {
-    auto mix = [share](std::uint32_t c) { return std::uint32_t(std::lround(double(c) * (1.0 - share))); };
+    auto mix = [share](std::uint32_t c) {
+        return std::uint32_t(std::lround(double(c) * (1.0 - share)));
+    };
     return (mix((rgb >> 16) & 0xFF) << 16) | (mix((rgb >> 8) & 0xFF) << 8) | mix(rgb & 0xFF);
 }
 
@@ -268,7 +270,10 @@ void buttonGlyph(cairo_t* cr, std::string_view glyph, double cx, double cy, doub
         cairo_line_to(cr, cx - s * 0.12, cy - s * 0.05);
         whiteStroke(cr, s * 0.13);
     } else {
-        const double angle = glyph == "left" ? PI : glyph == "up" ? -PI / 2 : glyph == "down" ? PI / 2 : 0;
+        const double angle = glyph == "left"   ? PI
+                             : glyph == "up"   ? -PI / 2
+                             : glyph == "down" ? PI / 2
+                                               : 0;
         arrowGlyph(cr, cx, cy, s, angle);
     }
 }
@@ -303,7 +308,8 @@ void faceFeatures(cairo_t* cr, double cx, double cy, double r, bool blink, doubl
         const double ey = cy - r * 0.12;
         if (blink) {
             cairo_move_to(cr, ex - r * 0.16, ey);
-            cairo_curve_to(cr, ex - r * 0.06, ey + r * 0.1, ex + r * 0.06, ey + r * 0.1, ex + r * 0.16, ey);
+            cairo_curve_to(cr, ex - r * 0.06, ey + r * 0.1, ex + r * 0.06, ey + r * 0.1,
+                           ex + r * 0.16, ey);
             setColour(cr, INK);
             cairo_set_line_width(cr, r * 0.06);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -328,8 +334,8 @@ void faceFeatures(cairo_t* cr, double cx, double cy, double r, bool blink, doubl
     }
     const double my = cy + r * 0.3;
     cairo_move_to(cr, cx - r * 0.25, my);
-    cairo_curve_to(cr, cx - r * 0.1, my + r * (0.15 + mouthOpen), cx + r * 0.1, my + r * (0.15 + mouthOpen),
-                   cx + r * 0.25, my);
+    cairo_curve_to(cr, cx - r * 0.1, my + r * (0.15 + mouthOpen), cx + r * 0.1,
+                   my + r * (0.15 + mouthOpen), cx + r * 0.25, my);
     if (mouthOpen > 0.05) {
         cairo_close_path(cr);
         fillAndOutline(cr, 0x8A2F4F, r * 0.05);
@@ -372,7 +378,8 @@ void drawCharacter(cairo_t* cr, const TextureSpec& spec) {
     const double t = double(spec.frame) / double(std::max(1, spec.frameCount));
     const double bounce = std::sin(2 * PI * t);
     const bool blink = spec.frameCount > 4 && spec.frame % 12 >= 9 && spec.frame % 12 <= 10;
-    const double mouth = spec.name.find("snort") != std::string::npos ? 0.25 * std::max(0.0, bounce) : 0.0;
+    const double mouth =
+        spec.name.find("snort") != std::string::npos ? 0.25 * std::max(0.0, bounce) : 0.0;
     // Head, body and antenna span about 3.3 radii; the squash pivots on the feet, so the
     // character never leaves its frame.
     const double r = std::min(w * 0.38, h * 0.27);
@@ -440,7 +447,8 @@ void drawSplat(cairo_t* cr, const TextureSpec& spec) {
     for (int i = 0; i < 5; ++i) {
         const double a = double((seed >> (i * 3)) % 628) / 100.0;
         const double d = r * (1.0 + 0.1 * double(i % 2));
-        circle(cr, w / 2 + d * std::cos(a), h / 2 + d * std::sin(a), r * (0.06 + 0.02 * double(i % 3)));
+        circle(cr, w / 2 + d * std::cos(a), h / 2 + d * std::sin(a),
+               r * (0.06 + 0.02 * double(i % 3)));
         cairo_fill(cr);
     }
     blobPath(cr, w / 2 - r * 0.2, h / 2 - r * 0.25, r * 0.35, seed >> 5);
@@ -516,7 +524,8 @@ void bucketGlyph(cairo_t* cr, double cx, double cy, double s, std::uint32_t pain
     fillAndOutline(cr, paint, s * 0.03);
     // A drip over the rim.
     cairo_move_to(cr, cx + s * 0.05, cy - s * 0.12);
-    cairo_curve_to(cr, cx + s * 0.05, cy + s * 0.1, cx + s * 0.17, cy + s * 0.1, cx + s * 0.17, cy - s * 0.1);
+    cairo_curve_to(cr, cx + s * 0.05, cy + s * 0.1, cx + s * 0.17, cy + s * 0.1, cx + s * 0.17,
+                   cy - s * 0.1);
     setColour(cr, paint);
     cairo_fill(cr);
     cairo_new_sub_path(cr);
@@ -543,8 +552,10 @@ void paletteGlyph(cairo_t* cr, double cx, double cy, double s) {
 void dinoGlyph(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx - s * 0.45, cy + s * 0.15);
     cairo_curve_to(cr, cx - s * 0.2, cy + s * 0.05, cx - s * 0.2, cy - s * 0.2, cx, cy - s * 0.15);
-    cairo_curve_to(cr, cx + s * 0.1, cy - s * 0.45, cx + s * 0.45, cy - s * 0.45, cx + s * 0.42, cy - s * 0.25);
-    cairo_curve_to(cr, cx + s * 0.4, cy - s * 0.12, cx + s * 0.25, cy - s * 0.15, cx + s * 0.22, cy);
+    cairo_curve_to(cr, cx + s * 0.1, cy - s * 0.45, cx + s * 0.45, cy - s * 0.45, cx + s * 0.42,
+                   cy - s * 0.25);
+    cairo_curve_to(cr, cx + s * 0.4, cy - s * 0.12, cx + s * 0.25, cy - s * 0.15, cx + s * 0.22,
+                   cy);
     cairo_line_to(cr, cx + s * 0.22, cy + s * 0.35);
     cairo_line_to(cr, cx + s * 0.08, cy + s * 0.35);
     cairo_line_to(cr, cx + s * 0.05, cy + s * 0.2);
@@ -602,7 +613,8 @@ void wandGlyph(cairo_t* cr, double cx, double cy, double s) {
     star(cr, cx + s * 0.15, cy - s * 0.15, s * 0.3, 5);
     fillAndOutline(cr, YELLOW, s * 0.04);
     for (int i = 0; i < 3; ++i) {
-        star(cr, cx - s * (0.3 - 0.25 * double(i)), cy - s * (0.35 - 0.12 * double(i % 2)), s * 0.06, 4);
+        star(cr, cx - s * (0.3 - 0.25 * double(i)), cy - s * (0.35 - 0.12 * double(i % 2)),
+             s * 0.06, 4);
         setColour(cr, PALETTE[std::size_t(i)]);
         cairo_fill(cr);
     }
@@ -621,7 +633,9 @@ void eraserGlyph(cairo_t* cr, double cx, double cy, double s) {
 
 void stickerStarGlyph(cairo_t* cr, double cx, double cy, double s, std::string_view who) {
     star(cr, cx, cy, s * 0.45, 5);
-    const std::uint32_t colour = who == "stickers_mossa" ? PINK : who == "stickers_tibbet" ? BLUE : YELLOW;
+    const std::uint32_t colour = who == "stickers_mossa"    ? PINK
+                                 : who == "stickers_tibbet" ? BLUE
+                                                            : YELLOW;
     fillAndOutline(cr, colour, s * 0.04);
     faceFeatures(cr, cx, cy + s * 0.02, s * 0.22, false, 0.0);
 }
@@ -658,7 +672,9 @@ void artCard(cairo_t* cr, const TextureSpec& spec) {
         circle(cr, cx + s * 0.22, cy - s * 0.32, s * 0.1);
         break;
     default: {
-        const std::uint32_t sky = spec.frame == 4 ? 0xBFE8F5 : spec.frame == 5 ? 0xFCE1EC : 0x2B2F6B;
+        const std::uint32_t sky = spec.frame == 4   ? 0xBFE8F5
+                                  : spec.frame == 5 ? 0xFCE1EC
+                                                    : 0x2B2F6B;
         cairo_rectangle(cr, 0, 0, w, h);
         setColour(cr, sky);
         cairo_fill(cr);
@@ -771,7 +787,7 @@ void drawSticker(cairo_t* cr, const TextureSpec& spec) {
     if (spec.glyph == "special" && drawClipIcon(cr, spec.name, w, h)) {
         return;
     }
-    const std::uint32_t colour = mossa ? PALETTE[std::size_t(index % 2 == 0 ? 0 : 5)]
+    const std::uint32_t colour = mossa    ? PALETTE[std::size_t(index % 2 == 0 ? 0 : 5)]
                                  : tibbet ? PALETTE[std::size_t(index % 2 == 0 ? 1 : 3)]
                                           : PALETTE[std::size_t(index % int(PALETTE.size()))];
     stickerShape(cr, index + (mossa ? 1 : tibbet ? 2 : 0), w / 2, h / 2, s, colour);
@@ -797,7 +813,8 @@ void drawPictureFrame(cairo_t* cr, const TextureSpec& spec) {
 void drawChair(cairo_t* cr, const TextureSpec& spec) {
     const double w = spec.width;
     const double h = spec.height;
-    const std::uint32_t colour = PALETTE[std::size_t((trailingNumber(spec.name) - 1) % int(PALETTE.size()))];
+    const std::uint32_t colour =
+        PALETTE[std::size_t((trailingNumber(spec.name) - 1) % int(PALETTE.size()))];
     roundedRect(cr, w * 0.2, h * 0.05, w * 0.6, h * 0.5, w * 0.12);
     fillAndOutline(cr, colour, w * 0.03);
     for (double x : {w * 0.2, w * 0.72}) {
@@ -860,7 +877,8 @@ void wavePath(cairo_t* cr, double w, double y, double amplitude) {
     for (int i = 0; i < waves; ++i) {
         const double x0 = w * double(i) / waves;
         const double x1 = w * (double(i) + 1) / waves;
-        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y - amplitude, x0 + (x1 - x0) * 0.7, y - amplitude, x1, y);
+        cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y - amplitude, x0 + (x1 - x0) * 0.7, y - amplitude,
+                       x1, y);
     }
 }
 
@@ -868,7 +886,9 @@ void drawCurve(cairo_t* cr, const TextureSpec& spec) {
     const double w = spec.width;
     const double h = spec.height;
     const int number = trailingNumber(spec.name);
-    const std::uint32_t colour = number == 1 ? WHITE : number == 2 ? lighter(PINK, 0.6) : lighter(BLUE, 0.6);
+    const std::uint32_t colour = number == 1   ? WHITE
+                                 : number == 2 ? lighter(PINK, 0.6)
+                                               : lighter(BLUE, 0.6);
     wavePath(cr, w, h * 0.5, h * 0.45);
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, 0, h);
@@ -998,24 +1018,60 @@ void drawSwatch(cairo_t* cr, const TextureSpec& spec) {
 void drawTexture(cairo_t* cr, const TextureSpec& spec) {
     cairo_save(cr);
     switch (spec.style) {
-    case TextureStyle::RoundButton: drawRoundButton(cr, spec); break;
-    case TextureStyle::DrawerIcon: drawDrawerIcon(cr, spec); break;
-    case TextureStyle::CharacterFace: drawCharacter(cr, spec); break;
-    case TextureStyle::Splat: drawSplat(cr, spec); break;
-    case TextureStyle::Panel: drawPanel(cr, spec); break;
-    case TextureStyle::PictureFrame: drawPictureFrame(cr, spec); break;
-    case TextureStyle::Chair: drawChair(cr, spec); break;
-    case TextureStyle::Table: drawTable(cr, spec); break;
-    case TextureStyle::Logo: drawLogo(cr, spec); break;
-    case TextureStyle::Curve: drawCurve(cr, spec); break;
-    case TextureStyle::CurveLine: drawCurveLine(cr, spec); break;
-    case TextureStyle::Handle: drawHandle(cr, spec); break;
-    case TextureStyle::Dot: drawDot(cr, spec); break;
-    case TextureStyle::Caption: drawCaption(cr, spec); break;
-    case TextureStyle::Sticker: drawSticker(cr, spec); break;
-    case TextureStyle::Swatch: drawSwatch(cr, spec); break;
-    case TextureStyle::BrushShape: drawBrushShape(cr, spec); break;
-    case TextureStyle::Pencil: drawPencil(cr, spec); break;
+    case TextureStyle::RoundButton:
+        drawRoundButton(cr, spec);
+        break;
+    case TextureStyle::DrawerIcon:
+        drawDrawerIcon(cr, spec);
+        break;
+    case TextureStyle::CharacterFace:
+        drawCharacter(cr, spec);
+        break;
+    case TextureStyle::Splat:
+        drawSplat(cr, spec);
+        break;
+    case TextureStyle::Panel:
+        drawPanel(cr, spec);
+        break;
+    case TextureStyle::PictureFrame:
+        drawPictureFrame(cr, spec);
+        break;
+    case TextureStyle::Chair:
+        drawChair(cr, spec);
+        break;
+    case TextureStyle::Table:
+        drawTable(cr, spec);
+        break;
+    case TextureStyle::Logo:
+        drawLogo(cr, spec);
+        break;
+    case TextureStyle::Curve:
+        drawCurve(cr, spec);
+        break;
+    case TextureStyle::CurveLine:
+        drawCurveLine(cr, spec);
+        break;
+    case TextureStyle::Handle:
+        drawHandle(cr, spec);
+        break;
+    case TextureStyle::Dot:
+        drawDot(cr, spec);
+        break;
+    case TextureStyle::Caption:
+        drawCaption(cr, spec);
+        break;
+    case TextureStyle::Sticker:
+        drawSticker(cr, spec);
+        break;
+    case TextureStyle::Swatch:
+        drawSwatch(cr, spec);
+        break;
+    case TextureStyle::BrushShape:
+        drawBrushShape(cr, spec);
+        break;
+    case TextureStyle::Pencil:
+        drawPencil(cr, spec);
+        break;
     }
     cairo_restore(cr);
 }

@@ -173,8 +173,8 @@ std::vector<TextureSpec> localeTextures(const std::string& locale) {
 
 std::vector<std::string> atlasLocales() {
     // Every offered locale but "zh-HK", which has no data of its own and falls back.
-    return {"en-GB", "es", "es-MX", "fr", "de", "it", "nl",
-            "pl", "pt", "ru", "zh-CHT", "zh-TW", "ko-KR"};
+    return {"en-GB", "es", "es-MX", "fr",     "de",    "it",   "nl",
+            "pl",    "pt", "ru",    "zh-CHT", "zh-TW", "ko-KR"};
 }
 
 } // namespace datagen

@@ -23,25 +23,25 @@ enum class TextureStyle {
     Chair,
     Table,
     Logo,
-    Curve,        // the lower drawer's wavy edge, filled
-    CurveLine,    // the same edge as a line
+    Curve,     // the lower drawer's wavy edge, filled
+    CurveLine, // the same edge as a line
     Handle,
     Dot,
-    Caption,      // a speech bubble with written words
-    Sticker,      // a sticker's icon
-    Swatch,       // a paint tin of colour
+    Caption, // a speech bubble with written words
+    Sticker, // a sticker's icon
+    Swatch,  // a paint tin of colour
     BrushShape,
     Pencil,
 };
 
 struct TextureSpec {
     std::string name;
-    int width = 0;  // stage units
+    int width = 0; // stage units
     int height = 0;
     AtlasGroup group = AtlasGroup::Default;
     TextureStyle style = TextureStyle::Panel;
-    std::string glyph;   // what the drawing shows, for the styles that draw several things
-    int frame = 0;       // 0-based frame of a numbered family, else 0
+    std::string glyph; // what the drawing shows, for the styles that draw several things
+    int frame = 0;     // 0-based frame of a numbered family, else 0
     int frameCount = 1;
 };
 

@@ -74,7 +74,8 @@ const VoiceLine* VoiceSource::lineOrNull(std::string_view id) const {
 
 VoiceSource VoiceScript::parse(std::string_view text) {
     VoiceSource source;
-    source.errors = forEachSourceRow(text, [&source](std::string_view row) { return parseRow(row, source); });
+    source.errors =
+        forEachSourceRow(text, [&source](std::string_view row) { return parseRow(row, source); });
     return source;
 }
 

@@ -29,12 +29,16 @@ int main(int argc, char** argv) {
     // The parts write disjoint files and share nothing, so they run side by side; the errors are
     // gathered in a fixed order, so the report reads the same on every run.
     std::vector<std::future<std::vector<std::string>>> parts;
-    parts.push_back(std::async(std::launch::async, [&] { return datagen::SoundEffects::writeAll(folder); }));
-    for (auto* generate : {&datagen::writeLocaleFiles, &datagen::writeVoiceLines, &datagen::writeArtImages}) {
-        parts.push_back(std::async(std::launch::async, [&, generate] { return generate(folder, dataSource); }));
+    parts.push_back(
+        std::async(std::launch::async, [&] { return datagen::SoundEffects::writeAll(folder); }));
+    for (auto* generate :
+         {&datagen::writeLocaleFiles, &datagen::writeVoiceLines, &datagen::writeArtImages}) {
+        parts.push_back(
+            std::async(std::launch::async, [&, generate] { return generate(folder, dataSource); }));
     }
-    parts.push_back(std::async(std::launch::async,
-                               [&] { return datagen::writeAtlases(folder, dataSource, fontsFolder); }));
+    parts.push_back(std::async(std::launch::async, [&] {
+        return datagen::writeAtlases(folder, dataSource, fontsFolder);
+    }));
     std::vector<std::string> errors;
     for (auto& part : parts) {
         const std::vector<std::string> more = part.get();

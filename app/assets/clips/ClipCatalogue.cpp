@@ -6,7 +6,8 @@ namespace app {
 
 std::vector<ClipEntry> clipCatalogue() {
     std::vector<ClipEntry> all{clipEntry<Splash01FC>("Splash01FC")};
-    for (auto family : {uiClips, characterClips, toolClips, mossaStickerClips, tibbetStickerClips}) {
+    for (auto family :
+         {uiClips, characterClips, toolClips, mossaStickerClips, tibbetStickerClips}) {
         auto members = family();
         all.insert(all.end(), members.begin(), members.end());
     }

@@ -19,8 +19,7 @@ struct ClipEntry {
     std::function<std::shared_ptr<clips::MovieClip>()> make;
 };
 
-template <class Clip>
-ClipEntry clipEntry(std::string_view name) {
+template <class Clip> ClipEntry clipEntry(std::string_view name) {
     return {name, [] { return std::make_shared<Clip>(); }};
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-double radians(double degrees) { return degrees * PI / 180; }
+double radians(double degrees) {
+    return degrees * PI / 180;
+}
 
 } // namespace
 
@@ -83,7 +85,9 @@ void blob(native::Graphics& g, double cx, double cy, double radius, int lobes, d
     const double dip = radius * (1 - wobble);
     const double pull = 2 * radius - dip * std::cos(PI / n);
     const double start = radians(degrees);
-    auto point = [&](double angle, double r) { return Vec{cx + r * std::cos(angle), cy + r * std::sin(angle)}; };
+    auto point = [&](double angle, double r) {
+        return Vec{cx + r * std::cos(angle), cy + r * std::sin(angle)};
+    };
     const Vec first = point(start, dip);
     g.moveTo(first.x, first.y);
     for (int i = 0; i < n; ++i) {

@@ -31,10 +31,18 @@ inline double progress(int frame, int totalFrames) {
     return totalFrames <= 1 ? 1.0 : double(frame - 1) / double(totalFrames - 1);
 }
 
-inline double lerp(double from, double to, double t) { return from + (to - from) * t; }
-inline double easeIn(double t) { return t * t; }
-inline double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
-inline double easeInOut(double t) { return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
+inline double lerp(double from, double to, double t) {
+    return from + (to - from) * t;
+}
+inline double easeIn(double t) {
+    return t * t;
+}
+inline double easeOut(double t) {
+    return 1 - (1 - t) * (1 - t);
+}
+inline double easeInOut(double t) {
+    return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+}
 
 // Shoots a little past 1 and comes back, for things that pop into place; a larger overshoot
 // pops further.
@@ -44,7 +52,9 @@ inline double backOut(double t, double overshoot = 1.7) {
 }
 
 // The height of a hop through t = 0..1: 0 at both ends, 1 in the middle.
-inline double hop(double t) { return 4 * t * (1 - t); }
+inline double hop(double t) {
+    return 4 * t * (1 - t);
+}
 
 // A to-and-fro between -1 and 1, `period` frames long, starting at 0 on frame `first`.
 inline double swing(int frame, int first, double period) {
@@ -63,7 +73,9 @@ inline double dampedWobble(double t, double cycles) {
     return (1 - u) * (1 - u) * std::sin(2 * PI * cycles * u);
 }
 
-inline double radians(double degrees) { return degrees * PI / 180; }
+inline double radians(double degrees) {
+    return degrees * PI / 180;
+}
 
 // The point `length` away from (x, y) in the direction `degrees` (0 right, clockwise).
 inline clippen::Vec towards(double x, double y, double degrees, double length) {

@@ -24,10 +24,10 @@ struct Droplet {
 
 // One arm of the splash, pointing along +x in the arm's own coordinates.
 struct Arm {
-    double blobRadius;       // its share of the central splat
-    double tongueStart;      // tongue length on the first and the last frame
+    double blobRadius;  // its share of the central splat
+    double tongueStart; // tongue length on the first and the last frame
     double tongueEnd;
-    double tongueWidth;      // half width at the base
+    double tongueWidth; // half width at the base
     std::vector<Droplet> droplets;
 };
 
@@ -57,7 +57,8 @@ void drawArm(const Arm& arm, clips::MovieClip& clip, int frame) {
         const double along = arm.tongueStart + (d.distance - arm.tongueStart) * flight;
         const double angle = d.angleDegrees * flight * M_PI / 180;
         g.beginFill(Splash01FC::COLOUR, 1);
-        g.drawCircle(along * std::cos(angle), along * std::sin(angle), d.radius * (0.45 + 0.55 * flight));
+        g.drawCircle(along * std::cos(angle), along * std::sin(angle),
+                     d.radius * (0.45 + 0.55 * flight));
         g.endFill();
     }
 }
@@ -81,7 +82,8 @@ Splash01FC::Splash01FC() : clips::MovieClip(1) {
     for (std::size_t i = 0; i < PART_NAMES.size(); ++i) {
         const Arm& arm = arms()[i];
         auto part = std::make_shared<clips::MovieClip>(
-            PART_FRAMES[i], [&arm](clips::MovieClip& clip, int frame) { drawArm(arm, clip, frame); });
+            PART_FRAMES[i],
+            [&arm](clips::MovieClip& clip, int frame) { drawArm(arm, clip, frame); });
         part->setName(PART_NAMES[i]);
         part->setRotation(REST_ROTATIONS[i]);
         addChild(std::move(part));

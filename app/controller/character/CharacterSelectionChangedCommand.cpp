@@ -10,16 +10,11 @@
 
 namespace app {
 
-CharacterSelectionChangedCommand::CharacterSelectionChangedCommand(framework::ITracker& tracker,
-                                                                   CanvasModel& canvasModel,
-                                                                   StickerModel& stickerModel,
-                                                                   InteractiveModel& interactiveModel,
-                                                                   ToolsModel& toolsModel)
-    : _tracker(tracker),
-      _canvasModel(canvasModel),
-      _stickerModel(stickerModel),
-      _interactiveModel(interactiveModel),
-      _toolsModel(toolsModel) {}
+CharacterSelectionChangedCommand::CharacterSelectionChangedCommand(
+    framework::ITracker& tracker, CanvasModel& canvasModel, StickerModel& stickerModel,
+    InteractiveModel& interactiveModel, ToolsModel& toolsModel)
+    : _tracker(tracker), _canvasModel(canvasModel), _stickerModel(stickerModel),
+      _interactiveModel(interactiveModel), _toolsModel(toolsModel) {}
 
 void CharacterSelectionChangedCommand::execute(const std::string& characterId) {
     _tracker.event(TrackId::SELECT, TrackId::CHARACTER, characterId);

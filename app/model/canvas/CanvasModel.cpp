@@ -32,13 +32,10 @@ CanvasModel::CanvasModel(const ResolutionModel& resolution,
                          CanvasSnapshotUpdated& snapshotUpdated,
                          CanvasVisibilityChanged& visibilityChanged,
                          RequestClearCanvasSignal& requestClear)
-    : onSnapshotUpdate(snapshotUpdated),
-      onVisibilityChanged(visibilityChanged),
-      _navigator(navigator),
-      _requestClear(requestClear),
+    : onSnapshotUpdate(snapshotUpdated), onVisibilityChanged(visibilityChanged),
+      _navigator(navigator), _requestClear(requestClear),
       _area(resolution.getAdjustedStageArea("left", "top", ResolutionModel::DEFAULT_BORDER)),
-      _position(resolution.getActualPosition("left", "top")),
-      _logo(std::make_shared<LogoFC>()) {
+      _position(resolution.getActualPosition("left", "top")), _logo(std::make_shared<LogoFC>()) {
     _area.width -= TOOLS_DRAWER_WIDTH;
     onDrawStarted.add(signals::ListenerKey(this, 0), [this] { canvas_draw_handler(false); });
     onDrawEnded.add(signals::ListenerKey(this, 0),
@@ -126,7 +123,8 @@ void CanvasModel::drawPainting(native::BitmapData& target, double scale) const {
 
 void CanvasModel::drawLogo(native::BitmapData& target, double scale) const {
     const native::Matrix placement =
-        native::Matrix::scaling(scale, scale).then(native::Matrix::translation(LOGO_OFFSET, LOGO_OFFSET));
+        native::Matrix::scaling(scale, scale)
+            .then(native::Matrix::translation(LOGO_OFFSET, LOGO_OFFSET));
     target.draw(*_logo, &placement, nullptr, nullptr, true);
 }
 

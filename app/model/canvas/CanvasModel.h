@@ -47,9 +47,9 @@ public:
     // Where the logo's origin lies in a complete picture, in its pixels at any scale.
     static constexpr double LOGO_OFFSET = 80;
 
-    using Dependencies = inject::Deps<ResolutionModel, navigation::StateNavigator,
-                                      CanvasSnapshotUpdated, CanvasVisibilityChanged,
-                                      RequestClearCanvasSignal>;
+    using Dependencies =
+        inject::Deps<ResolutionModel, navigation::StateNavigator, CanvasSnapshotUpdated,
+                     CanvasVisibilityChanged, RequestClearCanvasSignal>;
 
     // Everything passed in outlives the model.
     CanvasModel(const ResolutionModel& resolution, const navigation::StateNavigator& navigator,
@@ -77,8 +77,8 @@ public:
     // A new picture of the area at `scale` that belongs to the caller: background, painting
     // and, with `bakeLogo`, the logo. Opaque pictures are white where nothing lies. Null (and
     // one error line) for a scale that gives no picture.
-    std::shared_ptr<native::BitmapData> getCompleteSnapshot(double scale = 1, bool transparent = true,
-                                                            bool bakeLogo = false) const;
+    std::shared_ptr<native::BitmapData>
+    getCompleteSnapshot(double scale = 1, bool transparent = true, bool bakeLogo = false) const;
 
     void show();
     void hide();

@@ -19,20 +19,18 @@ namespace {
 // Both scale axes of a display object, as tween properties.
 std::vector<tween::Prop> scaleProps(native::DisplayObject& object, double target) {
     native::DisplayObject* raw = &object;
-    return {tween::Prop{"scaleX", [raw] { return raw->scaleX(); }, [raw](double v) { raw->setScaleX(v); },
-                        target},
-            tween::Prop{"scaleY", [raw] { return raw->scaleY(); }, [raw](double v) { raw->setScaleY(v); },
-                        target}};
+    return {tween::Prop{"scaleX", [raw] { return raw->scaleX(); },
+                        [raw](double v) { raw->setScaleX(v); }, target},
+            tween::Prop{"scaleY", [raw] { return raw->scaleY(); },
+                        [raw](double v) { raw->setScaleY(v); }, target}};
 }
 
 } // namespace
 
-BucketTool::BucketTool(std::vector<ClipFactory> fills, framework::AudioGroup& fx, tween::Tweens& tweens)
-    : _container(std::make_shared<native::Sprite>()),
-      _fx(fx),
-      _tweens(tweens),
-      _sound_start(SndId::PAINT_SPLODGE1),
-      _sound_busy(SndId::PAINT_SLODGE_LONG),
+BucketTool::BucketTool(std::vector<ClipFactory> fills, framework::AudioGroup& fx,
+                       tween::Tweens& tweens)
+    : _container(std::make_shared<native::Sprite>()), _fx(fx), _tweens(tweens),
+      _sound_start(SndId::PAINT_SPLODGE1), _sound_busy(SndId::PAINT_SLODGE_LONG),
       _sound_complete(SndId::PAINT_SPLODGE2) {
     std::erase_if(fills, [](const ClipFactory& factory) { return !factory; });
     _fillClasses = std::move(fills);

@@ -29,7 +29,8 @@ const native::RadialGradient& MultiColourBrushTool::gradient() {
                            _gradient.interpolationMethod == _interpolcationMethod &&
                            _gradient.focalPointRatio == _focalPointRatio;
     if (!isCurrent) {
-        _gradient = {_colours, _alphas, _ratios, _matrix, _spreadMethod, _interpolcationMethod,
+        _gradient = {_colours,        _alphas,       _ratios,
+                     _matrix,         _spreadMethod, _interpolcationMethod,
                      _focalPointRatio};
     }
     return _gradient;

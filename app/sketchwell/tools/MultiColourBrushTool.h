@@ -29,7 +29,9 @@ public:
     native::SpreadMethod spreadMethod() const { return _spreadMethod; }
     void setSpreadMethod(native::SpreadMethod value) { _spreadMethod = value; }
     native::InterpolationMethod interpolcationMethod() const { return _interpolcationMethod; }
-    void setInterpolcationMethod(native::InterpolationMethod value) { _interpolcationMethod = value; }
+    void setInterpolcationMethod(native::InterpolationMethod value) {
+        _interpolcationMethod = value;
+    }
     double focalPointRatio() const { return _focalPointRatio; }
     void setFocalPointRatio(double value) { _focalPointRatio = value; }
 

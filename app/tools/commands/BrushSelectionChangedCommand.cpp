@@ -5,6 +5,8 @@
 
 namespace app {
 
-void BrushSelectionChangedCommand::execute(uint32_t colour) { _toolsModel.activateBrush(colour, BRUSH_SIZE); }
+void BrushSelectionChangedCommand::execute(uint32_t colour) {
+    _toolsModel.activateBrush(colour, BRUSH_SIZE);
+}
 
 } // namespace app

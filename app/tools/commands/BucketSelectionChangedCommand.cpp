@@ -4,6 +4,8 @@
 
 namespace app {
 
-void BucketSelectionChangedCommand::execute(uint32_t colour) { _toolsModel.activateBucket(colour); }
+void BucketSelectionChangedCommand::execute(uint32_t colour) {
+    _toolsModel.activateBucket(colour);
+}
 
 } // namespace app

@@ -4,6 +4,8 @@
 
 namespace app {
 
-void ClearCanvas::execute() { _toolsModel.clearInteractiveTools(); }
+void ClearCanvas::execute() {
+    _toolsModel.clearInteractiveTools();
+}
 
 } // namespace app

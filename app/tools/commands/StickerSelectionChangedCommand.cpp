@@ -29,16 +29,19 @@ void StickerSelectionChangedCommand::execute(const std::string& id) {
         return;
     }
     image::ImageRequest request{vo->source(), {{"SMOOTHING", true}}};
-    _loader = std::make_unique<framework::StraightImageLoader>(std::move(request), _stage.onEnterFrame(), id);
-    _loader->onComplete().add(signals::ListenerKey(this, 0), [this](std::shared_ptr<native::Bitmap> picture) {
-        loader_complete_handler(std::move(picture));
-    });
+    _loader = std::make_unique<framework::StraightImageLoader>(std::move(request),
+                                                               _stage.onEnterFrame(), id);
+    _loader->onComplete().add(signals::ListenerKey(this, 0),
+                              [this](std::shared_ptr<native::Bitmap> picture) {
+                                  loader_complete_handler(std::move(picture));
+                              });
     _loader->onError().add(signals::ListenerKey(this, 0),
                            [this](const std::string& message) { loader_error_handler(message); });
     _loader->load();
 }
 
-void StickerSelectionChangedCommand::loader_complete_handler(std::shared_ptr<native::Bitmap> picture) {
+void StickerSelectionChangedCommand::loader_complete_handler(
+    std::shared_ptr<native::Bitmap> picture) {
     _toolsModel.activateImageStamp(std::move(picture));
     // Destroys this command and its loader, which lets go of the picture without releasing it.
     release();

@@ -18,7 +18,7 @@ class StraightImageLoader;
 namespace native {
 class Bitmap;
 class Stage;
-}
+} // namespace native
 
 namespace app {
 

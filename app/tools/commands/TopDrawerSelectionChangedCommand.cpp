@@ -16,12 +16,14 @@ namespace app {
 
 void TopDrawerSelectionChangedCommand::execute(const std::string& id) {
     if (id == TopDrawerItemId::BRUSH) {
-        _toolsModel.setTool(_toolsModel.wasPrevBrushMulti() ? ToolId::MULTI_COLOUR_BRUSH : ToolId::BRUSH);
+        _toolsModel.setTool(_toolsModel.wasPrevBrushMulti() ? ToolId::MULTI_COLOUR_BRUSH
+                                                            : ToolId::BRUSH);
     } else if (id == TopDrawerItemId::BUCKET) {
         _toolsModel.setTool(ToolId::BUCKET);
     } else if (id == TopDrawerItemId::STICKERS_MOSSA || id == TopDrawerItemId::STICKERS_TIBBET) {
         selectStickers();
-    } else if (id == TopDrawerItemId::INTERACTIVE_MOSSA || id == TopDrawerItemId::INTERACTIVE_TIBBET) {
+    } else if (id == TopDrawerItemId::INTERACTIVE_MOSSA ||
+               id == TopDrawerItemId::INTERACTIVE_TIBBET) {
         selectInteractive();
     } else if (id == TopDrawerItemId::ERASER) {
         _toolsModel.setTool(ToolId::ERASER);
@@ -37,7 +39,8 @@ void TopDrawerSelectionChangedCommand::selectStickers() {
     }
     const std::string interactiveId = _interactiveModel.selectedId();
     const std::vector<std::string>& animated = _interactiveModel.animatedIds();
-    if (!interactiveId.empty() && std::find(animated.begin(), animated.end(), interactiveId) != animated.end()) {
+    if (!interactiveId.empty() &&
+        std::find(animated.begin(), animated.end(), interactiveId) != animated.end()) {
         _directCommandMap.execute<InteractiveSelectionChangedCommand>(interactiveId);
     }
 }

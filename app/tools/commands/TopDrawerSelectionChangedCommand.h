@@ -21,7 +21,8 @@ class ToolsModel;
 
 class TopDrawerSelectionChangedCommand {
 public:
-    using Dependencies = inject::Deps<ToolsModel, StickerModel, InteractiveModel, inject::DirectCommandMap>;
+    using Dependencies =
+        inject::Deps<ToolsModel, StickerModel, InteractiveModel, inject::DirectCommandMap>;
 
     TopDrawerSelectionChangedCommand(ToolsModel& toolsModel, StickerModel& stickerModel,
                                      InteractiveModel& interactiveModel,

@@ -28,7 +28,8 @@ void Canvas::init(const native::Rectangle& area, double snapshotScale) {
 
     _surface->onDrawStarted().add(this, &Canvas::surface_drawStarted_handler);
     // The surface reports the end of a stroke, which is always the child's work.
-    _surface->onDrawEnded().add(signals::ListenerKey(this, 0), [this] { surface_drawEnded_handler(false); });
+    _surface->onDrawEnded().add(signals::ListenerKey(this, 0),
+                                [this] { surface_drawEnded_handler(false); });
 }
 
 void Canvas::routeDrawSignals(signals::Signal<>& started, signals::Signal<bool>& ended) {

@@ -21,36 +21,45 @@ enum Tag : std::size_t { TOOL_CHANGED, TOOL_UPDATED, SHOW_AFTER_TRANSITION, HIDE
 
 } // namespace
 
-CanvasMediator::CanvasMediator(std::shared_ptr<Canvas> view, CanvasModel& canvasModel, ToolsModel& tools,
-                               ToolChangedSignal& onToolChanged, ToolUpdatedSignal& onToolUpdated,
+CanvasMediator::CanvasMediator(std::shared_ptr<Canvas> view, CanvasModel& canvasModel,
+                               ToolsModel& tools, ToolChangedSignal& onToolChanged,
+                               ToolUpdatedSignal& onToolUpdated,
                                RequestClearCanvasSignal& requestClear, ArtLoaded& artLoaded,
-                               LowerDrawerSetX& lowerDrawerSetX, DrawerHandleClick& drawerHandleClick, ArtModel& art,
-                               assets::AssetScale& assetScale, navigation::StateNavigator& navigator,
-                               tween::Clock& clock)
-    : StateMediator(std::move(view)), _canvasModel(canvasModel), _tools(tools), _onToolChanged(onToolChanged),
-      _onToolUpdated(onToolUpdated), _requestClear(requestClear), _artLoaded(artLoaded),
-      _lowerDrawerSetX(lowerDrawerSetX), _drawerHandleClick(drawerHandleClick), _art(art),
-      _assetScale(assetScale), _navigator(navigator), _clock(clock) {}
+                               LowerDrawerSetX& lowerDrawerSetX,
+                               DrawerHandleClick& drawerHandleClick, ArtModel& art,
+                               assets::AssetScale& assetScale,
+                               navigation::StateNavigator& navigator, tween::Clock& clock)
+    : StateMediator(std::move(view)), _canvasModel(canvasModel), _tools(tools),
+      _onToolChanged(onToolChanged), _onToolUpdated(onToolUpdated), _requestClear(requestClear),
+      _artLoaded(artLoaded), _lowerDrawerSetX(lowerDrawerSetX),
+      _drawerHandleClick(drawerHandleClick), _art(art), _assetScale(assetScale),
+      _navigator(navigator), _clock(clock) {}
 
-CanvasMediator::~CanvasMediator() { disconnect(); }
+CanvasMediator::~CanvasMediator() {
+    disconnect();
+}
 
 void CanvasMediator::initialize() {
     StateMediator::initialize();
     Canvas& view = *viewComponent();
     _area = _canvasModel.area();
     view.setPosition(_canvasModel.position().x, _canvasModel.position().y);
-    _canvasModel.registerCanvasSnapshotFactory([this](double scale) { return snapshotFactory(scale); });
+    _canvasModel.registerCanvasSnapshotFactory(
+        [this](double scale) { return snapshotFactory(scale); });
     view.routeDrawSignals(_canvasModel.onDrawStarted, _canvasModel.onDrawEnded);
     view.init(_area, CanvasModel::SNAPSHOT_SCALE);
 
     view.onSnapshotUpdated.add(this, &CanvasMediator::view_snapshotUpdated_handler);
     _requestClear.add(this, &CanvasMediator::requestClear_handler);
-    _onToolChanged.add({this, TOOL_CHANGED},
-                       [this](const std::string&, sketchwell::ITool* tool) { viewComponent()->setTool(tool); });
-    _onToolUpdated.add({this, TOOL_UPDATED},
-                       [this](const std::string&, sketchwell::ITool* tool) { viewComponent()->setTool(tool); });
+    _onToolChanged.add({this, TOOL_CHANGED}, [this](const std::string&, sketchwell::ITool* tool) {
+        viewComponent()->setTool(tool);
+    });
+    _onToolUpdated.add({this, TOOL_UPDATED}, [this](const std::string&, sketchwell::ITool* tool) {
+        viewComponent()->setTool(tool);
+    });
     _canvasModel.onVisibilityChanged.add(this, &CanvasMediator::model_visibilityChanged_handler);
-    _canvasModel.reqAttachToExistingInput.add(this, &CanvasMediator::model_reqAttachToExistingInput_handler);
+    _canvasModel.reqAttachToExistingInput.add(
+        this, &CanvasMediator::model_reqAttachToExistingInput_handler);
     _artLoaded.add(this, &CanvasMediator::artLoaded_handler);
     _lowerDrawerSetX.add(this, &CanvasMediator::lowerDrawerSetX_handler);
     _drawerHandleClick.add(this, &CanvasMediator::drawerHandleClick_handler);
@@ -58,7 +67,9 @@ void CanvasMediator::initialize() {
     view.setTool(&_tools.activeTool());
 }
 
-void CanvasMediator::destroy() { disconnect(); }
+void CanvasMediator::destroy() {
+    disconnect();
+}
 
 void CanvasMediator::disconnect() {
     cancelHide();
@@ -70,7 +81,8 @@ void CanvasMediator::disconnect() {
     _onToolChanged.remove({this, TOOL_CHANGED});
     _onToolUpdated.remove({this, TOOL_UPDATED});
     _canvasModel.onVisibilityChanged.remove(this, &CanvasMediator::model_visibilityChanged_handler);
-    _canvasModel.reqAttachToExistingInput.remove(this, &CanvasMediator::model_reqAttachToExistingInput_handler);
+    _canvasModel.reqAttachToExistingInput.remove(
+        this, &CanvasMediator::model_reqAttachToExistingInput_handler);
     _artLoaded.remove(this, &CanvasMediator::artLoaded_handler);
     _lowerDrawerSetX.remove(this, &CanvasMediator::lowerDrawerSetX_handler);
     _drawerHandleClick.remove(this, &CanvasMediator::drawerHandleClick_handler);
@@ -82,13 +94,15 @@ void CanvasMediator::disconnect() {
 // before the completion, which may finish the transition within the call.
 void CanvasMediator::intro() {
     setViewVisible(false);
-    _navigator.onTransitionFinished.addOnce({this, SHOW_AFTER_TRANSITION}, [this] { setViewVisible(true); });
+    _navigator.onTransitionFinished.addOnce({this, SHOW_AFTER_TRANSITION},
+                                            [this] { setViewVisible(true); });
     introComplete();
 }
 
 // The state map goes on at once; the canvas hides with the model, the replacer standing in.
 void CanvasMediator::outro() {
-    _navigator.onTransitionFinished.addOnce({this, HIDE_AFTER_TRANSITION}, [this] { outroComplete(); });
+    _navigator.onTransitionFinished.addOnce({this, HIDE_AFTER_TRANSITION},
+                                            [this] { outroComplete(); });
     notifyOutroComplete();
     _canvasModel.hide();
 }
@@ -106,7 +120,9 @@ void CanvasMediator::view_snapshotUpdated_handler(std::shared_ptr<native::Bitmap
     _canvasModel.notifyCanvasBitmapHasChanged();
 }
 
-void CanvasMediator::requestClear_handler() { viewComponent()->clear(); }
+void CanvasMediator::requestClear_handler() {
+    viewComponent()->clear();
+}
 
 void CanvasMediator::model_visibilityChanged_handler(bool isVisible) {
     cancelHide();
@@ -120,9 +136,12 @@ void CanvasMediator::model_visibilityChanged_handler(bool isVisible) {
     });
 }
 
-void CanvasMediator::model_reqAttachToExistingInput_handler() { viewComponent()->attachToExistingInput(); }
+void CanvasMediator::model_reqAttachToExistingInput_handler() {
+    viewComponent()->attachToExistingInput();
+}
 
-void CanvasMediator::artLoaded_handler(const std::string& id, std::shared_ptr<native::Bitmap> image) {
+void CanvasMediator::artLoaded_handler(const std::string& id,
+                                       std::shared_ptr<native::Bitmap> image) {
     const auto vo = _art.getVo(id);
     if (!vo) {
         return;
@@ -143,7 +162,9 @@ void CanvasMediator::artLoaded_handler(const std::string& id, std::shared_ptr<na
     viewComponent()->setDrawing(image);
 }
 
-void CanvasMediator::lowerDrawerSetX_handler(double x) { viewComponent()->clipWidth(_area.width + x + DRAWER_SHUT_OFFSET); }
+void CanvasMediator::lowerDrawerSetX_handler(double x) {
+    viewComponent()->clipWidth(_area.width + x + DRAWER_SHUT_OFFSET);
+}
 
 // Each tap schedules its own enable and none is cancelled; the call holds the canvas weakly.
 void CanvasMediator::drawerHandleClick_handler() {

@@ -46,15 +46,16 @@ public:
     static constexpr double DRAWER_SHUT_OFFSET = 80;
 
     using Dependencies =
-        inject::Deps<CanvasModel, ToolsModel, ToolChangedSignal, ToolUpdatedSignal, RequestClearCanvasSignal,
-                     ArtLoaded, LowerDrawerSetX, DrawerHandleClick, ArtModel, assets::AssetScale,
-                     navigation::StateNavigator, tween::Clock>;
+        inject::Deps<CanvasModel, ToolsModel, ToolChangedSignal, ToolUpdatedSignal,
+                     RequestClearCanvasSignal, ArtLoaded, LowerDrawerSetX, DrawerHandleClick,
+                     ArtModel, assets::AssetScale, navigation::StateNavigator, tween::Clock>;
 
     // Everything but the view outlives the mediator.
     CanvasMediator(std::shared_ptr<Canvas> view, CanvasModel& canvasModel, ToolsModel& tools,
                    ToolChangedSignal& onToolChanged, ToolUpdatedSignal& onToolUpdated,
-                   RequestClearCanvasSignal& requestClear, ArtLoaded& artLoaded, LowerDrawerSetX& lowerDrawerSetX,
-                   DrawerHandleClick& drawerHandleClick, ArtModel& art, assets::AssetScale& assetScale,
+                   RequestClearCanvasSignal& requestClear, ArtLoaded& artLoaded,
+                   LowerDrawerSetX& lowerDrawerSetX, DrawerHandleClick& drawerHandleClick,
+                   ArtModel& art, assets::AssetScale& assetScale,
                    navigation::StateNavigator& navigator, tween::Clock& clock);
     ~CanvasMediator() override;
 

@@ -12,13 +12,17 @@ enum Tag : std::size_t { TOUCHABLE_AFTER_TRANSITION, HIDE_AFTER_TRANSITION };
 
 } // namespace
 
-CanvasReplacerMediator::CanvasReplacerMediator(std::shared_ptr<CanvasReplacer> view, CanvasModel& canvasModel,
+CanvasReplacerMediator::CanvasReplacerMediator(std::shared_ptr<CanvasReplacer> view,
+                                               CanvasModel& canvasModel,
                                                LowerDrawerTransition& lowerDrawerTransition,
-                                               navigation::StateNavigator& navigator, tween::Clock& clock)
-    : StateMediator(std::move(view)), _canvasModel(canvasModel), _lowerDrawerTransition(lowerDrawerTransition),
-      _navigator(navigator), _clock(clock) {}
+                                               navigation::StateNavigator& navigator,
+                                               tween::Clock& clock)
+    : StateMediator(std::move(view)), _canvasModel(canvasModel),
+      _lowerDrawerTransition(lowerDrawerTransition), _navigator(navigator), _clock(clock) {}
 
-CanvasReplacerMediator::~CanvasReplacerMediator() { disconnect(); }
+CanvasReplacerMediator::~CanvasReplacerMediator() {
+    disconnect();
+}
 
 void CanvasReplacerMediator::initialize() {
     StateMediator::initialize();
@@ -26,15 +30,20 @@ void CanvasReplacerMediator::initialize() {
     view.setPosition(_canvasModel.position().x, _canvasModel.position().y);
     view.init(_canvasModel.area(), CanvasModel::SNAPSHOT_SCALE);
     _canvasModel.onSnapshotUpdate.add(this, &CanvasReplacerMediator::model_snapshotUpdate_handler);
-    _canvasModel.onVisibilityChanged.add(this, &CanvasReplacerMediator::model_visibilityChanged_handler);
+    _canvasModel.onVisibilityChanged.add(this,
+                                         &CanvasReplacerMediator::model_visibilityChanged_handler);
 }
 
-void CanvasReplacerMediator::destroy() { disconnect(); }
+void CanvasReplacerMediator::destroy() {
+    disconnect();
+}
 
 void CanvasReplacerMediator::disconnect() {
     cancelHide();
-    _canvasModel.onSnapshotUpdate.remove(this, &CanvasReplacerMediator::model_snapshotUpdate_handler);
-    _canvasModel.onVisibilityChanged.remove(this, &CanvasReplacerMediator::model_visibilityChanged_handler);
+    _canvasModel.onSnapshotUpdate.remove(this,
+                                         &CanvasReplacerMediator::model_snapshotUpdate_handler);
+    _canvasModel.onVisibilityChanged.remove(
+        this, &CanvasReplacerMediator::model_visibilityChanged_handler);
     if (const auto& view = viewComponent()) {
         view->onTouch().remove(this, &CanvasReplacerMediator::view_touch_handler);
     }
@@ -50,11 +59,13 @@ void CanvasReplacerMediator::intro() {
 }
 
 void CanvasReplacerMediator::outro() {
-    _navigator.onTransitionFinished.addOnce({this, HIDE_AFTER_TRANSITION}, [this] { outroComplete(); });
+    _navigator.onTransitionFinished.addOnce({this, HIDE_AFTER_TRANSITION},
+                                            [this] { outroComplete(); });
     notifyOutroComplete();
 }
 
-void CanvasReplacerMediator::model_snapshotUpdate_handler(std::shared_ptr<native::BitmapData> snapshot) {
+void CanvasReplacerMediator::model_snapshotUpdate_handler(
+    std::shared_ptr<native::BitmapData> snapshot) {
     viewComponent()->update(snapshot);
 }
 

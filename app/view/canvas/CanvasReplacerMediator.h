@@ -30,12 +30,13 @@ class CanvasReplacerMediator : public framework::StateMediator<CanvasReplacer> {
 public:
     static constexpr double HIDE_DELAY_MS = 100;
 
-    using Dependencies = inject::Deps<CanvasModel, LowerDrawerTransition, navigation::StateNavigator, tween::Clock>;
+    using Dependencies =
+        inject::Deps<CanvasModel, LowerDrawerTransition, navigation::StateNavigator, tween::Clock>;
 
     // Everything but the view outlives the mediator.
     CanvasReplacerMediator(std::shared_ptr<CanvasReplacer> view, CanvasModel& canvasModel,
-                           LowerDrawerTransition& lowerDrawerTransition, navigation::StateNavigator& navigator,
-                           tween::Clock& clock);
+                           LowerDrawerTransition& lowerDrawerTransition,
+                           navigation::StateNavigator& navigator, tween::Clock& clock);
     ~CanvasReplacerMediator() override;
 
     void initialize() override;

@@ -73,7 +73,8 @@ template <typename Layer> void BasicCrossFaderVisual<Layer>::fadeTo(double targe
         setProgress(target);
         return;
     }
-    const tween::Target self(static_cast<const typename Layer::Object*>(this), this->weak_from_this());
+    const tween::Target self(static_cast<const typename Layer::Object*>(this),
+                             this->weak_from_this());
     tween::Prop progress{"progress", [this] { return _progress; },
                          [this](double v) { setProgress(v); }, target};
     // The last step lands exactly on the end, so the outgoing frame ends invisible.

@@ -6,6 +6,7 @@
 namespace app {
 
 CloseButton::CloseButton(gestures::GestureManager& gestures, tween::Tweens& tweens)
-    : BasicCrossFaderButton(gestures, tweens, cornerframe::make<CloseFC>(1), cornerframe::make<CloseFC>(2)) {}
+    : BasicCrossFaderButton(gestures, tweens, cornerframe::make<CloseFC>(1),
+                            cornerframe::make<CloseFC>(2)) {}
 
 } // namespace app

@@ -11,8 +11,8 @@ namespace {
 // The alpha and both scales of a button, as tween properties; one name each, so a later tween
 // on the same button takes over from an earlier one.
 std::vector<tween::Prop> alphaAndScale(CornerButton::Button* button, double alpha, double scale) {
-    return {tween::Prop{"alpha", [button] { return button->alpha(); }, [button](double v) { button->setAlpha(v); },
-                        alpha},
+    return {tween::Prop{"alpha", [button] { return button->alpha(); },
+                        [button](double v) { button->setAlpha(v); }, alpha},
             tween::Prop{"scaleX", [button] { return button->scaleX(); },
                         [button](double v) { button->setScaleX(v); }, scale},
             tween::Prop{"scaleY", [button] { return button->scaleY(); },
@@ -51,7 +51,8 @@ void CornerButton::addButton(const std::shared_ptr<Button>& button, double x) {
     addChild(button);
 }
 
-void CornerButton::button_trigger_handler(components::BasicSuperSimpleButton<components::NativeLayer>& button) {
+void CornerButton::button_trigger_handler(
+    components::BasicSuperSimpleButton<components::NativeLayer>& button) {
     if (&button == _settingsBtn.get()) {
         onSettingsClick.dispatch();
     } else if (&button == _closeBtn.get()) {
@@ -59,9 +60,13 @@ void CornerButton::button_trigger_handler(components::BasicSuperSimpleButton<com
     }
 }
 
-void CornerButton::showSetting() { show(_settingsBtn); }
+void CornerButton::showSetting() {
+    show(_settingsBtn);
+}
 
-void CornerButton::showClose() { show(_closeBtn); }
+void CornerButton::showClose() {
+    show(_closeBtn);
+}
 
 void CornerButton::show(const std::shared_ptr<Button>& button) {
     if (button == nullptr || button == _activeBtn) {

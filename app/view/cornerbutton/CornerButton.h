@@ -67,7 +67,8 @@ private:
     void show(const std::shared_ptr<Button>& button);
     void fadeOut(const std::shared_ptr<Button>& button);
     void fadeIn(const std::shared_ptr<Button>& button);
-    void button_trigger_handler(components::BasicSuperSimpleButton<components::NativeLayer>& button);
+    void
+    button_trigger_handler(components::BasicSuperSimpleButton<components::NativeLayer>& button);
 
     gestures::GestureManager& _gestures;
     tween::Tweens& _tweens;

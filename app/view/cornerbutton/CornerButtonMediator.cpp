@@ -14,13 +14,18 @@ enum Tag : std::size_t { INPUT_AFTER_TRANSITION, OUTRO_AFTER_TRANSITION };
 
 } // namespace
 
-CornerButtonMediator::CornerButtonMediator(std::shared_ptr<CornerButton> view, ResolutionModel& resolution,
+CornerButtonMediator::CornerButtonMediator(std::shared_ptr<CornerButton> view,
+                                           ResolutionModel& resolution,
                                            CharacterSelectionChanged& characterSelectionChanged,
-                                           navigation::StateNavigator& navigator, navigation::StateHistory& history)
-    : StateMediator(std::move(view)), _resolution(resolution), _characterSelectionChanged(characterSelectionChanged),
-      _navigator(navigator), _history(history) {}
+                                           navigation::StateNavigator& navigator,
+                                           navigation::StateHistory& history)
+    : StateMediator(std::move(view)), _resolution(resolution),
+      _characterSelectionChanged(characterSelectionChanged), _navigator(navigator),
+      _history(history) {}
 
-CornerButtonMediator::~CornerButtonMediator() { disconnect(); }
+CornerButtonMediator::~CornerButtonMediator() {
+    disconnect();
+}
 
 void CornerButtonMediator::initialize() {
     StateMediator::initialize();
@@ -33,14 +38,17 @@ void CornerButtonMediator::initialize() {
     _characterSelectionChanged.add(this, &CornerButtonMediator::characterSelectionChanged_handler);
 }
 
-void CornerButtonMediator::destroy() { disconnect(); }
+void CornerButtonMediator::destroy() {
+    disconnect();
+}
 
 void CornerButtonMediator::disconnect() {
     if (const auto& view = viewComponent()) {
         view->onSettingsClick.remove(this, &CornerButtonMediator::view_settingsClick_handler);
         view->onCloseClick.remove(this, &CornerButtonMediator::view_closeClick_handler);
     }
-    _characterSelectionChanged.remove(this, &CornerButtonMediator::characterSelectionChanged_handler);
+    _characterSelectionChanged.remove(this,
+                                      &CornerButtonMediator::characterSelectionChanged_handler);
     _navigator.onTransitionFinished.remove({this, INPUT_AFTER_TRANSITION});
     _navigator.onTransitionFinished.remove({this, OUTRO_AFTER_TRANSITION});
 }
@@ -49,7 +57,8 @@ void CornerButtonMediator::disconnect() {
 // navigator has finished. The listener goes on before the report, which may finish the
 // transition within the call.
 void CornerButtonMediator::outro() {
-    _navigator.onTransitionFinished.addOnce({this, OUTRO_AFTER_TRANSITION}, [this] { outroComplete(); });
+    _navigator.onTransitionFinished.addOnce({this, OUTRO_AFTER_TRANSITION},
+                                            [this] { outroComplete(); });
     notifyOutroComplete();
 }
 
@@ -63,7 +72,8 @@ void CornerButtonMediator::updateState(const std::string&, const std::string& fu
         view.showSetting();
         // No tap while the painting screen and its drawers are still coming in.
         setInputEnabled(false);
-        _navigator.onTransitionFinished.addOnce({this, INPUT_AFTER_TRANSITION}, [this] { setInputEnabled(true); });
+        _navigator.onTransitionFinished.addOnce({this, INPUT_AFTER_TRANSITION},
+                                                [this] { setInputEnabled(true); });
         return;
     }
     if (full == "/bg/help_screen/" || _navigator.isDynamic()) {
@@ -77,9 +87,13 @@ void CornerButtonMediator::setInputEnabled(bool isEnabled) {
     view.setMouseChildren(isEnabled);
 }
 
-void CornerButtonMediator::view_settingsClick_handler() { _navigator.request("/modal/bg/settings/"); }
+void CornerButtonMediator::view_settingsClick_handler() {
+    _navigator.request("/modal/bg/settings/");
+}
 
-void CornerButtonMediator::view_closeClick_handler() { _history.back(); }
+void CornerButtonMediator::view_closeClick_handler() {
+    _history.back();
+}
 
 void CornerButtonMediator::characterSelectionChanged_handler(const std::string& id) {
     if (id == "mossa") {

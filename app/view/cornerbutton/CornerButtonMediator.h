@@ -27,17 +27,18 @@ namespace app {
 class CharacterSelectionChanged;
 class ResolutionModel;
 
-class CornerButtonMediator : public framework::StateMediator<CornerButton>, public inject::UpdateBehaviour {
+class CornerButtonMediator : public framework::StateMediator<CornerButton>,
+                             public inject::UpdateBehaviour {
 public:
     static constexpr int AREA_BORDER = 2;
 
-    using Dependencies = inject::Deps<ResolutionModel, CharacterSelectionChanged, navigation::StateNavigator,
-                                      navigation::StateHistory>;
+    using Dependencies = inject::Deps<ResolutionModel, CharacterSelectionChanged,
+                                      navigation::StateNavigator, navigation::StateHistory>;
 
     // Everything but the view outlives the mediator.
     CornerButtonMediator(std::shared_ptr<CornerButton> view, ResolutionModel& resolution,
-                         CharacterSelectionChanged& characterSelectionChanged, navigation::StateNavigator& navigator,
-                         navigation::StateHistory& history);
+                         CharacterSelectionChanged& characterSelectionChanged,
+                         navigation::StateNavigator& navigator, navigation::StateHistory& history);
     ~CornerButtonMediator() override;
 
     void initialize() override;

@@ -6,6 +6,7 @@
 namespace app {
 
 SettingsButton::SettingsButton(gestures::GestureManager& gestures, tween::Tweens& tweens)
-    : BasicCrossFaderButton(gestures, tweens, cornerframe::make<SettingsFC>(1), cornerframe::make<SettingsFC>(2)) {}
+    : BasicCrossFaderButton(gestures, tweens, cornerframe::make<SettingsFC>(1),
+                            cornerframe::make<SettingsFC>(2)) {}
 
 } // namespace app

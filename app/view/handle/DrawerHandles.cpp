@@ -50,9 +50,13 @@ void DrawerHandles::init(const native::Rectangle& area) {
     addClickhandler();
 }
 
-void DrawerHandles::goPink(double time) { tintTo(PINK, time); }
+void DrawerHandles::goPink(double time) {
+    tintTo(PINK, time);
+}
 
-void DrawerHandles::goBlue(double time) { tintTo(BLUE, time); }
+void DrawerHandles::goBlue(double time) {
+    tintTo(BLUE, time);
+}
 
 void DrawerHandles::tintTo(uint32_t rgb, double time) {
     if (_line == nullptr) {
@@ -83,7 +87,8 @@ void DrawerHandles::tintTo(uint32_t rgb, double time) {
 }
 
 // A once-only listener, added again after each dispatch, so each tap runs its handler once.
-void DrawerHandles::handle_click_handler(components::BasicSuperSimpleButton<components::NativeLayer>&) {
+void DrawerHandles::handle_click_handler(
+    components::BasicSuperSimpleButton<components::NativeLayer>&) {
     const auto gpuStage = _gpuStage.lock();
     const bool wasTouchable = gpuStage != nullptr && gpuStage->touchable();
     if (gpuStage != nullptr) {
@@ -96,6 +101,8 @@ void DrawerHandles::handle_click_handler(components::BasicSuperSimpleButton<comp
     }
 }
 
-void DrawerHandles::addClickhandler() { _handleBtn->onTrigger().addOnce(this, &DrawerHandles::handle_click_handler); }
+void DrawerHandles::addClickhandler() {
+    _handleBtn->onTrigger().addOnce(this, &DrawerHandles::handle_click_handler);
+}
 
 } // namespace app

@@ -41,7 +41,8 @@ public:
     static constexpr double HANDLE_X = -340;
 
     // The manager and the tweens outlive the view; the GPU stage may go first.
-    DrawerHandles(gestures::GestureManager& gestures, tween::Tweens& tweens, std::weak_ptr<gpu::Stage> gpuStage);
+    DrawerHandles(gestures::GestureManager& gestures, tween::Tweens& tweens,
+                  std::weak_ptr<gpu::Stage> gpuStage);
     ~DrawerHandles() override;
 
     // Builds the children once; only the area's height is used.
@@ -51,7 +52,9 @@ public:
     void goBlue(double time = DEFAULT_TINT_TIME);
 
     int width() const { return _width; }
-    const std::shared_ptr<components::surface::SuperSimpleButton>& handleButton() const { return _handleBtn; }
+    const std::shared_ptr<components::surface::SuperSimpleButton>& handleButton() const {
+        return _handleBtn;
+    }
     const std::shared_ptr<Curveline01FC>& line() const { return _line; }
 
     signals::Signal<> onHandleClick;

@@ -16,16 +16,18 @@ enum Tag : std::size_t { HANDLE_CLICK, CHARACTER_CHANGED, OUTRO_AFTER_TRANSITION
 
 } // namespace
 
-DrawerHandlesMediator::DrawerHandlesMediator(std::shared_ptr<DrawerHandles> view, ResolutionModel& resolution,
-                                             LowerDrawerSetX& lowerDrawerSetX, CharacterModel& characters,
-                                             CharacterSelectionChanged& characterSelectionChanged,
-                                             DrawerHandleClick& drawerHandleClick,
-                                             navigation::StateNavigator& navigator, tween::Clock& clock)
+DrawerHandlesMediator::DrawerHandlesMediator(
+    std::shared_ptr<DrawerHandles> view, ResolutionModel& resolution,
+    LowerDrawerSetX& lowerDrawerSetX, CharacterModel& characters,
+    CharacterSelectionChanged& characterSelectionChanged, DrawerHandleClick& drawerHandleClick,
+    navigation::StateNavigator& navigator, tween::Clock& clock)
     : StateMediator(std::move(view)), _resolution(resolution), _lowerDrawerSetX(lowerDrawerSetX),
       _characters(characters), _characterSelectionChanged(characterSelectionChanged),
       _drawerHandleClick(drawerHandleClick), _navigator(navigator), _clock(clock) {}
 
-DrawerHandlesMediator::~DrawerHandlesMediator() { disconnect(); }
+DrawerHandlesMediator::~DrawerHandlesMediator() {
+    disconnect();
+}
 
 void DrawerHandlesMediator::initialize() {
     StateMediator::initialize();
@@ -37,7 +39,9 @@ void DrawerHandlesMediator::initialize() {
     _lowerDrawerSetX.add(this, &DrawerHandlesMediator::lowerDrawerSetX_handler);
 }
 
-void DrawerHandlesMediator::destroy() { disconnect(); }
+void DrawerHandlesMediator::destroy() {
+    disconnect();
+}
 
 void DrawerHandlesMediator::disconnect() {
     cancelHide();
@@ -49,7 +53,9 @@ void DrawerHandlesMediator::disconnect() {
     _navigator.onTransitionFinished.remove({this, OUTRO_AFTER_TRANSITION});
 }
 
-void DrawerHandlesMediator::lowerDrawerSetX_handler(double x) { viewComponent()->setX(_position.x + x); }
+void DrawerHandlesMediator::lowerDrawerSetX_handler(double x) {
+    viewComponent()->setX(_position.x + x);
+}
 
 // The theme is applied before the view is first seen, so the line has the right colour from
 // the first frame.
@@ -64,7 +70,8 @@ void DrawerHandlesMediator::intro() {
 // transition. The listener goes on before the report, which may finish the transition within
 // the call.
 void DrawerHandlesMediator::outro() {
-    _navigator.onTransitionFinished.addOnce({this, OUTRO_AFTER_TRANSITION}, [this] { outroComplete(); });
+    _navigator.onTransitionFinished.addOnce({this, OUTRO_AFTER_TRANSITION},
+                                            [this] { outroComplete(); });
     notifyOutroComplete();
 }
 

@@ -32,17 +32,20 @@ class DrawerHandleClick;
 class LowerDrawerSetX;
 class ResolutionModel;
 
-class DrawerHandlesMediator : public framework::StateMediator<DrawerHandles>, public inject::UpdateBehaviour {
+class DrawerHandlesMediator : public framework::StateMediator<DrawerHandles>,
+                              public inject::UpdateBehaviour {
 public:
     static constexpr double HIDE_DELAY_MS = 100;
 
-    using Dependencies = inject::Deps<ResolutionModel, LowerDrawerSetX, CharacterModel, CharacterSelectionChanged,
-                                      DrawerHandleClick, navigation::StateNavigator, tween::Clock>;
+    using Dependencies =
+        inject::Deps<ResolutionModel, LowerDrawerSetX, CharacterModel, CharacterSelectionChanged,
+                     DrawerHandleClick, navigation::StateNavigator, tween::Clock>;
 
     // Everything but the view outlives the mediator.
     DrawerHandlesMediator(std::shared_ptr<DrawerHandles> view, ResolutionModel& resolution,
                           LowerDrawerSetX& lowerDrawerSetX, CharacterModel& characters,
-                          CharacterSelectionChanged& characterSelectionChanged, DrawerHandleClick& drawerHandleClick,
+                          CharacterSelectionChanged& characterSelectionChanged,
+                          DrawerHandleClick& drawerHandleClick,
                           navigation::StateNavigator& navigator, tween::Clock& clock);
     ~DrawerHandlesMediator() override;
 

@@ -16,7 +16,9 @@ void forEveryFrame(clips::MovieClip& clip, const std::string& path, const Check&
     }
     for (int i = 0; i < clip.numChildren(); ++i) {
         if (auto child = std::dynamic_pointer_cast<clips::MovieClip>(clip.getChildAt(i))) {
-            forEveryFrame(*child, path + "/" + (child->name().empty() ? std::to_string(i) : child->name()), check);
+            forEveryFrame(*child,
+                          path + "/" + (child->name().empty() ? std::to_string(i) : child->name()),
+                          check);
         }
     }
 }
@@ -37,11 +39,13 @@ TEST(ClipCatalogue, NamesEachClipOnceAndEachMakesAFreshClip) {
 TEST(ClipCatalogue, EveryClipShowsSomethingFiniteOnEveryFrame) {
     for (const app::ClipEntry& entry : app::clipCatalogue()) {
         const auto clip = entry.make();
-        forEveryFrame(*clip, std::string(entry.name), [&clip](clips::MovieClip&, const std::string& where) {
-            const native::Rectangle bounds = clip->getBounds(clip.get());
-            EXPECT_FALSE(bounds.isEmpty()) << where;
-            EXPECT_TRUE(std::isfinite(bounds.x + bounds.y + bounds.width + bounds.height)) << where;
-            EXPECT_LT(std::max(bounds.width, bounds.height), 4000) << where;
-        });
+        forEveryFrame(
+            *clip, std::string(entry.name), [&clip](clips::MovieClip&, const std::string& where) {
+                const native::Rectangle bounds = clip->getBounds(clip.get());
+                EXPECT_FALSE(bounds.isEmpty()) << where;
+                EXPECT_TRUE(std::isfinite(bounds.x + bounds.y + bounds.width + bounds.height))
+                    << where;
+                EXPECT_LT(std::max(bounds.width, bounds.height), 4000) << where;
+            });
     }
 }

@@ -35,8 +35,9 @@ TEST(CharacterSelectionChangedCommand, ReportsClearsDropsTheSelectionsAndSetsThe
     rig.tracker.events.clear();
 
     rig.characters().selectCharacter(TIBBET);
-    EXPECT_EQ(rig.takeJournal(), (Lines{"event SELECT CHARACTER tibbet 0", "clear canvas",
-                                        "event SELECT TOOL BRUSH 0", "tool BRUSH: sticker -, item -"}));
+    EXPECT_EQ(rig.takeJournal(),
+              (Lines{"event SELECT CHARACTER tibbet 0", "clear canvas", "event SELECT TOOL BRUSH 0",
+                     "tool BRUSH: sticker -, item -"}));
     EXPECT_FALSE(rig.canvas().isModified());
     EXPECT_EQ(rig.tools.logs.count("CRITICAL"), 0);
 
@@ -46,7 +47,8 @@ TEST(CharacterSelectionChangedCommand, ReportsClearsDropsTheSelectionsAndSetsThe
     EXPECT_EQ(event.label, std::optional<std::string>("tibbet"));
 }
 
-TEST(CharacterSelectionChangedCommand, LeavesAnUnmodifiedCanvasAloneAndTheCurrentCharacterDoesNothing) {
+TEST(CharacterSelectionChangedCommand,
+     LeavesAnUnmodifiedCanvasAloneAndTheCurrentCharacterDoesNothing) {
     SelectionRig rig;
     chooseStickerAndWand(rig);
     rig.takeJournal();
@@ -56,8 +58,9 @@ TEST(CharacterSelectionChangedCommand, LeavesAnUnmodifiedCanvasAloneAndTheCurren
     EXPECT_EQ(rig.tools.model().activeToolId(), ToolId::WAND);
 
     rig.characters().selectCharacter(TIBBET);
-    EXPECT_EQ(rig.takeJournal(), (Lines{"event SELECT CHARACTER tibbet 0", "event SELECT TOOL BRUSH 0",
-                                        "tool BRUSH: sticker -, item -"}));
+    EXPECT_EQ(rig.takeJournal(),
+              (Lines{"event SELECT CHARACTER tibbet 0", "event SELECT TOOL BRUSH 0",
+                     "tool BRUSH: sticker -, item -"}));
 }
 
 TEST(CharacterSelectionChangedCommand, LetsThePreviousStickerAndItemBeChosenAgain) {

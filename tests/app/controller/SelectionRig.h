@@ -8,8 +8,8 @@
 
 #include "tests/app/tools/ToolsRig.h"
 
-#include "app/controller/drawer/ArtSelectionChangedCommand.h"
 #include "app/controller/character/CharacterSelectionChangedCommand.h"
+#include "app/controller/drawer/ArtSelectionChangedCommand.h"
 #include "app/model/ResolutionModel.h"
 #include "app/model/canvas/CanvasModel.h"
 #include "app/model/content/ArtModel.h"
@@ -107,13 +107,15 @@ private:
                                                      [this] { journal.push_back("clear canvas"); });
         injector.get<ToolChangedSignal>().add(
             signals::ListenerKey(this, 0), [this](const std::string& id, sketchwell::ITool*) {
-                journal.push_back("tool " + id + ": sticker " + orDash(tools.stickers().selectedId()) +
-                                  ", item " + orDash(tools.interactive().selectedId()));
+                journal.push_back("tool " + id + ": sticker " +
+                                  orDash(tools.stickers().selectedId()) + ", item " +
+                                  orDash(tools.interactive().selectedId()));
             });
-        injector.get<ArtLoaded>().add(signals::ListenerKey(this, 0),
-                                      [this](const std::string& id, std::shared_ptr<native::Bitmap>) {
-                                          journal.push_back("art " + id);
-                                      });
+        injector.get<ArtLoaded>().add(
+            signals::ListenerKey(this, 0),
+            [this](const std::string& id, std::shared_ptr<native::Bitmap>) {
+                journal.push_back("art " + id);
+            });
     }
     static std::string orDash(const std::string& id) { return id.empty() ? "-" : id; }
 };

@@ -96,7 +96,7 @@ TEST(ArtService, AnswersTheSameUrlAtOnceWithTheSameImage) {
 TEST(ArtService, LogsAFailedLoadOnceCachesNothingAndTriesAgainNextTime) {
     struct Case {
         const char* what;
-        std::string bytes;  // empty: no file at all
+        std::string bytes; // empty: no file at all
     };
     const std::vector<Case> cases = {
         {"missing", ""},

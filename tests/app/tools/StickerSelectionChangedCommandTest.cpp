@@ -74,7 +74,8 @@ TEST(StickerSelectionChangedCommand, TheLoadThatCompletesLastDecides) {
     rig.runFrames();
     EXPECT_EQ(run.ends, 2);
     EXPECT_EQ(rig.stampPixel(), 0xFF0000FFu);
-    EXPECT_EQ(rig.transcript, (Lines{"changed IMAGE STAMP", "updated IMAGE STAMP", "updated IMAGE STAMP"}));
+    EXPECT_EQ(rig.transcript,
+              (Lines{"changed IMAGE STAMP", "updated IMAGE STAMP", "updated IMAGE STAMP"}));
 }
 
 TEST(StickerSelectionChangedCommand, EndsAtOnceForAnIdTheRegistryLacks) {
@@ -88,7 +89,8 @@ TEST(StickerSelectionChangedCommand, EndsAtOnceForAnIdTheRegistryLacks) {
 }
 
 TEST(StickerSelectionChangedCommand, LogsAFailedLoadOnceAndReleasesItself) {
-    const std::vector<std::string> contents = {"", "not a picture at all", std::string("\x89PNG\r\n\x1a\n", 8)};
+    const std::vector<std::string> contents = {"", "not a picture at all",
+                                               std::string("\x89PNG\r\n\x1a\n", 8)};
     for (std::size_t i = 0; i < contents.size() + 1; ++i) {
         SCOPED_TRACE(i);
         ToolsRig rig;

@@ -69,7 +69,8 @@ TEST(CustomBrushSelectionChangedCommand, SelectsTheRainbowBrushForTheRainbowSwat
     ToolsRig rig;
     rig.dispatch<CustomBrushSelectionChanged>(std::string("drawer_lower_tools_brush_fill_fill"));
     EXPECT_TRUE(rig.transcript.empty());
-    rig.dispatch<CustomBrushSelectionChanged>(std::string(GfxId::DRAWER_LOWER_TOOLS_BRUSH_FILL_RAINBOW));
+    rig.dispatch<CustomBrushSelectionChanged>(
+        std::string(GfxId::DRAWER_LOWER_TOOLS_BRUSH_FILL_RAINBOW));
     EXPECT_EQ(rig.transcript, (Lines{"changed MULTI_COLOUR_BRUSH"}));
     EXPECT_TRUE(rig.model().wasPrevBrushMulti());
 }
@@ -106,7 +107,8 @@ TEST(InteractiveSelectionChangedCommand, IgnoresAnIdTheRegistryLacks) {
 TEST(TopDrawerSelectionChangedCommand, BrushTabBringsBackTheBrushChosenLast) {
     ToolsRig rig;
     const std::string brushTab(TopDrawerItemId::BRUSH);
-    rig.dispatch<CustomBrushSelectionChanged>(std::string(GfxId::DRAWER_LOWER_TOOLS_BRUSH_FILL_RAINBOW));
+    rig.dispatch<CustomBrushSelectionChanged>(
+        std::string(GfxId::DRAWER_LOWER_TOOLS_BRUSH_FILL_RAINBOW));
     rig.dispatch<TopDrawerSelectionChanged>(std::string(TopDrawerItemId::ERASER));
     rig.dispatch<TopDrawerSelectionChanged>(brushTab);
     EXPECT_EQ(rig.model().activeToolId(), "MULTI_COLOUR_BRUSH");
@@ -184,8 +186,10 @@ TEST(ClearCanvas, RemovesTheLiveItemsOfEveryInteractiveTool) {
     ToolsRig rig;
     ToolsModel& model = rig.model();
     const std::vector<std::pair<std::string_view, ChainedItemTool*>> itemTools = {
-        {ToolId::BUBBLE_BLOWER, &model.bubble()}, {ToolId::TRUMPET, &model.trumpet()},
-        {ToolId::WAND, &model.wand()},            {ToolId::SPACE_HOPPER, &model.spaceHopper()},
+        {ToolId::BUBBLE_BLOWER, &model.bubble()},
+        {ToolId::TRUMPET, &model.trumpet()},
+        {ToolId::WAND, &model.wand()},
+        {ToolId::SPACE_HOPPER, &model.spaceHopper()},
         {ToolId::MUDDY_PUDDLE, &model.muddyPuddle()}};
     for (const auto& [id, tool] : itemTools) {
         model.setTool(id);
@@ -198,7 +202,8 @@ TEST(ClearCanvas, RemovesTheLiveItemsOfEveryInteractiveTool) {
     model.activateAnimatedSticker("Kite");
     rig.painting.surface->setTool(&model.activeTool());
     rig.painting.tap(80, 60, 1);
-    const auto* kite = dynamic_cast<const BaseAnimatedSticker*>(model.animatedSticker().instanceOrNull("Kite"));
+    const auto* kite =
+        dynamic_cast<const BaseAnimatedSticker*>(model.animatedSticker().instanceOrNull("Kite"));
     ASSERT_NE(kite, nullptr);
     EXPECT_FALSE(kite->instances().empty());
     rig.transcript.clear();

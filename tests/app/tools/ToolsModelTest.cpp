@@ -28,9 +28,9 @@ namespace {
 using testing::ToolsRig;
 
 constexpr std::string_view ALL_IDS[] = {
-    ToolId::BRUSH,         ToolId::MULTI_COLOUR_BRUSH, ToolId::BUCKET, ToolId::ERASER,
-    ToolId::IMAGE_STAMP,   ToolId::ANIMATED_STICKER,   ToolId::MUDDY_PUDDLE,
-    ToolId::BUBBLE_BLOWER, ToolId::WAND,               ToolId::SPACE_HOPPER, ToolId::TRUMPET};
+    ToolId::BRUSH,       ToolId::MULTI_COLOUR_BRUSH, ToolId::BUCKET,       ToolId::ERASER,
+    ToolId::IMAGE_STAMP, ToolId::ANIMATED_STICKER,   ToolId::MUDDY_PUDDLE, ToolId::BUBBLE_BLOWER,
+    ToolId::WAND,        ToolId::SPACE_HOPPER,       ToolId::TRUMPET};
 
 TEST(ToolsModel, StartsWithTheBrushActiveAndNoRainbowMemory) {
     ToolsRig rig;
@@ -81,10 +81,11 @@ TEST(ToolsModel, TunesTheBrushesAndTheBucket) {
     EXPECT_EQ(model.brush().colour(), 0xF19157u);
 
     MultiColourBrushTool& rainbow = model.multiColourBrush();
-    EXPECT_EQ(rainbow.colours(), (std::vector<uint32_t>{0xF2A8C7, 0xF2A8C7, 0x7DB955, 0x7DB955, 0xFFF068,
-                                                        0xFFF068, 0xFF9902, 0xFF9902, 0x67C6E4, 0x67C6E4,
-                                                        0xFF0B3B, 0xFF0B3B}));
-    EXPECT_EQ(rainbow.ratios(), (std::vector<int>{0, 60, 60, 100, 100, 140, 140, 180, 180, 220, 220, 255}));
+    EXPECT_EQ(rainbow.colours(),
+              (std::vector<uint32_t>{0xF2A8C7, 0xF2A8C7, 0x7DB955, 0x7DB955, 0xFFF068, 0xFFF068,
+                                     0xFF9902, 0xFF9902, 0x67C6E4, 0x67C6E4, 0xFF0B3B, 0xFF0B3B}));
+    EXPECT_EQ(rainbow.ratios(),
+              (std::vector<int>{0, 60, 60, 100, 100, 140, 140, 180, 180, 220, 220, 255}));
     EXPECT_EQ(rainbow.alphas(), std::vector<double>(12, 1.0));
     EXPECT_DOUBLE_EQ(rainbow.fillScaleX(), 0.5);
     EXPECT_DOUBLE_EQ(rainbow.fillScaleY(), 0.5);
@@ -126,7 +127,8 @@ TEST(ToolsModel, ChoosingTheActiveToolAgainSendsNothing) {
 }
 
 TEST(ToolsModel, LogsAnUnknownIdAndChangesNothing) {
-    for (const std::string_view id : {std::string_view("PENCIL"), std::string_view("brush"), std::string_view("")}) {
+    for (const std::string_view id :
+         {std::string_view("PENCIL"), std::string_view("brush"), std::string_view("")}) {
         SCOPED_TRACE(id);
         ToolsRig rig;
         rig.model().setTool(ToolId::MULTI_COLOUR_BRUSH);
@@ -138,7 +140,8 @@ TEST(ToolsModel, LogsAnUnknownIdAndChangesNothing) {
         EXPECT_TRUE(rig.model().wasPrevBrushMulti());
         EXPECT_TRUE(rig.transcript.empty());
         ASSERT_EQ(rig.logs.count("CRITICAL"), 1);
-        EXPECT_TRUE(rig.logs.contains("Tool id (" + std::string(id) + ") not handled or recognized."));
+        EXPECT_TRUE(
+            rig.logs.contains("Tool id (" + std::string(id) + ") not handled or recognized."));
     }
 }
 
@@ -185,8 +188,10 @@ TEST(ToolsModel, ReportsAStampPictureOnlyWhenOneIsGiven) {
     auto picture = std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0));
     model.activateImageStamp(picture);
     EXPECT_EQ(model.imageStamp().image(), picture);
-    EXPECT_EQ(rig.transcript, (std::vector<std::string>{"changed IMAGE STAMP", "updated IMAGE STAMP"}));
-    EXPECT_EQ(rig.tracker.transcript, (std::vector<std::string>{"event SELECT TOOL IMAGE STAMP 0"}));
+    EXPECT_EQ(rig.transcript,
+              (std::vector<std::string>{"changed IMAGE STAMP", "updated IMAGE STAMP"}));
+    EXPECT_EQ(rig.tracker.transcript,
+              (std::vector<std::string>{"event SELECT TOOL IMAGE STAMP 0"}));
 }
 
 TEST(ToolsModel, ClearingTheInteractiveToolsLeavesTheActiveTool) {

@@ -39,9 +39,9 @@
 #include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/Injector.h"
 #include "platform/inject/SignalCommandMap.h"
+#include "platform/native/Bitmap.h"
 #include "platform/native/BitmapData.h"
 #include "platform/tween/Clock.h"
-#include "platform/native/Bitmap.h"
 #include "sketchwell/tools/ITool.h"
 #include "sketchwell/tools/ImageStampTool.h"
 
@@ -105,7 +105,9 @@ public:
     // The colour the stamp's picture shows, 0 without one.
     uint32_t stampPixel() {
         const auto& image = model().imageStamp().image();
-        return image == nullptr || image->bitmapData() == nullptr ? 0 : image->bitmapData()->getPixel32(1, 1);
+        return image == nullptr || image->bitmapData() == nullptr
+                   ? 0
+                   : image->bitmapData()->getPixel32(1, 1);
     }
 
     // The members the injector borrows come first, so they outlive it.

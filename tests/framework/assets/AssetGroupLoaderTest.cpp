@@ -61,7 +61,8 @@ TEST(AssetGroupLoader, CompletesALoadOfLoadedGroupsOnTheNextFrame) {
     tree.tickUntilIdle();
     LoadRecorder recorder(tree.loader());
 
-    for (const std::vector<std::string>& groups : {std::vector<std::string>{"UI"}, std::vector<std::string>{}}) {
+    for (const std::vector<std::string>& groups :
+         {std::vector<std::string>{"UI"}, std::vector<std::string>{}}) {
         const std::string id = tree.loader().load(groups);
         EXPECT_EQ(recorder.completionsOf(id), 0);
         tree.clock.tick(16);
@@ -105,14 +106,16 @@ TEST(AssetGroupLoader, CompletesDespiteMissingAndBrokenFilesWithOneCriticalLineE
     };
     const Case cases[] = {
         {"missing atlas index", [](AssetTree&) {}, AssetFileKind::Atlas, "gfx/none"},
-        {"malformed atlas index", [](AssetTree& t) { t.folder.write("gfx/bad.xml", "<atlas><page"); },
-         AssetFileKind::Atlas, "gfx/bad"},
+        {"malformed atlas index",
+         [](AssetTree& t) { t.folder.write("gfx/bad.xml", "<atlas><page"); }, AssetFileKind::Atlas,
+         "gfx/bad"},
         {"atlas of another root", [](AssetTree& t) { t.folder.write("gfx/bad.xml", "<pages/>"); },
          AssetFileKind::Atlas, "gfx/bad"},
         {"missing page",
          [](AssetTree& t) {
-             t.folder.write("gfx/bad.xml", "<atlas><page file=\"gone.png\"><region name=\"r\" x=\"0\" y=\"0\" "
-                                           "w=\"1\" h=\"1\"/></page></atlas>");
+             t.folder.write("gfx/bad.xml",
+                            "<atlas><page file=\"gone.png\"><region name=\"r\" x=\"0\" y=\"0\" "
+                            "w=\"1\" h=\"1\"/></page></atlas>");
          },
          AssetFileKind::Atlas, "gfx/bad"},
         {"corrupt page",
@@ -121,13 +124,17 @@ TEST(AssetGroupLoader, CompletesDespiteMissingAndBrokenFilesWithOneCriticalLineE
              t.folder.write("gfx/bad_0.png", "\x89PNG\r\n\x1a\n broken");
          },
          AssetFileKind::Atlas, "gfx/bad"},
-        {"region outside its page", [](AssetTree& t) { t.writeAtlas("gfx/bad", 8, 8, {{"r", 4, 4, 8, 8}}); },
+        {"region outside its page",
+         [](AssetTree& t) {
+             t.writeAtlas("gfx/bad", 8, 8, {{"r", 4, 4, 8, 8}});
+         },
          AssetFileKind::Atlas, "gfx/bad"},
         {"missing sound folder", [](AssetTree&) {}, AssetFileKind::SoundRoot, "snd"},
         {"corrupt sound", [](AssetTree& t) { t.folder.write("snd/fx/bad.wav", "RIFF...."); },
          AssetFileKind::SoundRoot, "snd"},
         {"missing locale file", [](AssetTree&) {}, AssetFileKind::Locale, "loc/locale.xml"},
-        {"malformed locale file", [](AssetTree& t) { t.folder.write("loc/locale.xml", "<locale><txt"); },
+        {"malformed locale file",
+         [](AssetTree& t) { t.folder.write("loc/locale.xml", "<locale><txt"); },
          AssetFileKind::Locale, "loc/locale.xml"},
     };
     for (const Case& c : cases) {

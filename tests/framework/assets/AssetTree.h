@@ -39,8 +39,8 @@ public:
     std::string path(const std::string& relative) const { return folder.at(relative).nativePath(); }
 
     // "<base>.xml" with one page "<base>_0.png" of a solid colour holding the regions.
-    void writeAtlas(const std::string& base, int width, int height, const std::vector<Region>& regions,
-                    uint32_t argb = 0xFF00FF00) {
+    void writeAtlas(const std::string& base, int width, int height,
+                    const std::vector<Region>& regions, uint32_t argb = 0xFF00FF00) {
         const std::string name = runtime::File(base).name();
         std::string xml = "<atlas><page file=\"" + name + "_0.png\">";
         for (const Region& r : regions) {
@@ -53,14 +53,17 @@ public:
     }
     void writePng(const std::string& relative, int width, int height, uint32_t argb) {
         folder.makeFolder(runtime::File(relative).parent().path().string());
-        ASSERT_EQ(image::writePngFile(*gpu::testing::solidBitmap(width, height, argb), path(relative)), "");
+        ASSERT_EQ(
+            image::writePngFile(*gpu::testing::solidBitmap(width, height, argb), path(relative)),
+            "");
     }
     void writeWav(const std::string& relative) {
         const runtime::testkit::Bytes wav = runtime::testkit::makeWav(20);
         folder.write(relative, std::string(wav.begin(), wav.end()));
     }
     void writeLocale(const std::string& relative, const std::string& entries) {
-        folder.write(relative, "<?xml version=\"1.0\" encoding=\"utf-8\"?><locale>" + entries + "</locale>");
+        folder.write(relative,
+                     "<?xml version=\"1.0\" encoding=\"utf-8\"?><locale>" + entries + "</locale>");
     }
 
     AssetGroupMap& map() { return service->map(); }
@@ -89,7 +92,9 @@ public:
 struct LoadRecorder {
     explicit LoadRecorder(AssetGroupLoader& loader) : _loader(loader) {
         loader.onProgress().add(signals::ListenerKey(this, 1),
-                                [this](const std::string& id, double f) { progress.push_back({id, f}); });
+                                [this](const std::string& id, double f) {
+                                    progress.push_back({id, f});
+                                });
         loader.onComplete().add(signals::ListenerKey(this, 2),
                                 [this](const std::string& id, const std::vector<std::string>&) {
                                     completions.push_back(id);
@@ -122,9 +127,9 @@ private:
     AssetGroupLoader& _loader;
 };
 
-#define ASSETS_REQUIRE_RENDERER(tree)                                                             \
-    if (!(tree).window.isReady()) {                                                               \
-        GTEST_SKIP() << "no software renderer: " << (tree).window.error();                        \
+#define ASSETS_REQUIRE_RENDERER(tree)                                                              \
+    if (!(tree).window.isReady()) {                                                                \
+        GTEST_SKIP() << "no software renderer: " << (tree).window.error();                         \
     }
 
 } // namespace assets::testkit

@@ -69,7 +69,8 @@ TEST(SoundAssets, VolumeReachesEverySoundAndZeroMutes) {
     AssetTree tree;
     ASSETS_REQUIRE_RENDERER(tree);
     SoundAssets& sounds = tree.service->sounds();
-    const std::pair<double, double> cases[] = {{0.5, 0.5}, {0.0, 0.0}, {1.0, 1.0}, {3.0, 1.0}, {-1.0, 0.0}};
+    const std::pair<double, double> cases[] = {
+        {0.5, 0.5}, {0.0, 0.0}, {1.0, 1.0}, {3.0, 1.0}, {-1.0, 0.0}};
     for (const auto& [set, expected] : cases) {
         SCOPED_TRACE(set);
         sounds.setVolume(set);

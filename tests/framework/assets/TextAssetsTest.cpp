@@ -16,10 +16,12 @@ TextAssets textsOf(const std::string& entries) {
 TEST(TextAssets, EachReadingShapesTheSameEntryItsOwnWay) {
     const TextAssets texts = textsOf(
         "<txt id=\"label\"><![CDATA[ <font size='58'>Zur&#252;ck &amp; vor</font> ]]></txt>"
-        "<txt id=\"page\" type=\"html\"><![CDATA[\n    First line.<br/>\n    <font color=\"#CC0000\">Second</font>\n  ]]></txt>"
+        "<txt id=\"page\" type=\"html\"><![CDATA[\n    First line.<br/>\n    <font "
+        "color=\"#CC0000\">Second</font>\n  ]]></txt>"
         "<txt id=\"credits\" type=\"html\"><![CDATA[\n  Made by us\n\n  Drawn by them\n]]></txt>"
         "<snd id=\"home_vo_trigger_01\">2.3</snd>");
-    EXPECT_EQ(texts.text("label"), "Zur\xC3\xBC" "ck & vor");
+    EXPECT_EQ(texts.text("label"), "Zur\xC3\xBC"
+                                   "ck & vor");
     EXPECT_EQ(texts.text("page"), "First line.\nSecond");
     EXPECT_EQ(texts.html("label"), "<font size='58'>Zur&#252;ck &amp; vor</font>");
     EXPECT_EQ(texts.html("page"), "First line.<br/>\n    <font color=\"#CC0000\">Second</font>");

@@ -30,8 +30,11 @@ protected:
     void SetUp() override {
         ASSETS_REQUIRE_RENDERER(tree);
         tree.writeAtlas("gfx/atlas/default", 16, 8,
-                        {{"btn", 0, 0, 8, 4}, {"walk0001", 8, 0, 2, 2}, {"walk0002", 10, 0, 2, 2},
-                         {"walk0003", 12, 0, 2, 2}, {"walk_selected0001", 14, 0, 2, 2}},
+                        {{"btn", 0, 0, 8, 4},
+                         {"walk0001", 8, 0, 2, 2},
+                         {"walk0002", 10, 0, 2, 2},
+                         {"walk0003", 12, 0, 2, 2},
+                         {"walk_selected0001", 14, 0, 2, 2}},
                         0xFFFF0000);
         tree.map().map("UI").withFile(tree.path("gfx/atlas/default"));
     }
@@ -80,8 +83,10 @@ TEST_F(TextureAssetsTest, AlignedImagesHaveTheirPivotAtTheNamedPoint) {
         const char* v;
         double pivotX, pivotY;
     };
-    const Case cases[] = {
-        {"left", "top", 0, 0}, {"center", "center", 4, 2}, {"right", "bottom", 8, 4}, {"left", "bottom", 0, 4}};
+    const Case cases[] = {{"left", "top", 0, 0},
+                          {"center", "center", 4, 2},
+                          {"right", "bottom", 8, 4},
+                          {"left", "bottom", 0, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.h) + " " + c.v);
         const auto image = tree.service->textures().imageAlign("btn", c.h, c.v);
@@ -109,7 +114,8 @@ TEST_F(TextureAssetsTest, RestoreCallbacksGetTheirTextureAfterALostRenderer) {
     loadUi(tree);
     TextureAssets& textures = tree.service->textures();
     std::vector<gpu::SubTexture> handed;
-    const auto key = textures.autoRestoreCallback("btn", [&](const gpu::SubTexture& t) { handed.push_back(t); });
+    const auto key =
+        textures.autoRestoreCallback("btn", [&](const gpu::SubTexture& t) { handed.push_back(t); });
     tree.device->restore();
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0], textures.getTexture("btn"));

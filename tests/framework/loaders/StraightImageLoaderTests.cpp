@@ -14,7 +14,8 @@ namespace {
 class PictureFile {
 public:
     PictureFile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mt-straight-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "mt-straight-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) {
             _dir = pattern;
         }
@@ -77,8 +78,8 @@ TEST(StraightImageLoader, SmoothsOnlyWhenTheParameterIsTheBooleanTrue) {
 TEST(StraightImageLoader, HandsOutTheDecodedBitmapThatOutlivesTheLoader) {
     PictureFile file;
     signals::Signal<> frames;
-    auto loader = std::make_unique<StraightImageLoader>(image::ImageRequest{file.path(), {{"SMOOTHING", true}}},
-                                                        frames, "art");
+    auto loader = std::make_unique<StraightImageLoader>(
+        image::ImageRequest{file.path(), {{"SMOOTHING", true}}}, frames, "art");
     const auto bitmap = loadOnce(*loader, frames);
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(bitmap, loader->content());

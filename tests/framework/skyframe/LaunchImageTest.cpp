@@ -40,7 +40,8 @@ TEST(LaunchImage, IsChosenByPlatformAndScreenWidth) {
     native::Stage stage(64, 48);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(int(c.width)));
-        const runtime::Capabilities facts = testkit::mobileCapabilities(c.platform, c.width, c.height);
+        const runtime::Capabilities facts =
+            testkit::mobileCapabilities(c.platform, c.width, c.height);
         Device device([facts] { return facts; });
         device.init(stage);
         EXPECT_EQ(chooseLaunchImage(device), c.expected);
@@ -75,8 +76,8 @@ class LaunchImageTest : public testkit::RootFixture {
 protected:
     std::unique_ptr<SkyframeAppRoot> launch() {
         return SkyframeAppRoot::launch<SplashRoot>(
-            appRuntime(folder.root()),
-            onDevice(AppClasses::of<NoConfig, NoBoot, NoPostBoot>(), testkit::desktopCapabilities()));
+            appRuntime(folder.root()), onDevice(AppClasses::of<NoConfig, NoBoot, NoPostBoot>(),
+                                                testkit::desktopCapabilities()));
     }
 
     // A 4 x 2 PNG under `name` in the application folder.
@@ -85,7 +86,8 @@ protected:
         const image::EncodeResult png = image::encodePng(*bitmap);
         ASSERT_TRUE(png.ok()) << png.message;
         std::ofstream(folder.at(name).path(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.bytes.data()), std::streamsize(png.bytes.size()));
+            .write(reinterpret_cast<const char*>(png.bytes.data()),
+                   std::streamsize(png.bytes.size()));
     }
 
     runtime::testkit::TempFolder folder;

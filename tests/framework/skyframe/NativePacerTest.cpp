@@ -52,7 +52,9 @@ protected:
         }
     }
 
-    static std::shared_ptr<MovieClip> clip(int frames) { return std::make_shared<MovieClip>(frames); }
+    static std::shared_ptr<MovieClip> clip(int frames) {
+        return std::make_shared<MovieClip>(frames);
+    }
 
     tween::Clock clock;
     TestPacer pacer{clock};
@@ -78,7 +80,7 @@ TEST_F(NativePacerTest, TakesItsRateFromInitAndCountsARateBelowOneAsOne) {
     auto movie = clip(100);
     pacer.add(movie);
     pacer.start();
-    pacer.init(12);   // 83.3 ms, timed from now
+    pacer.init(12); // 83.3 ms, timed from now
     clock.tick(80);
     EXPECT_EQ(movie->currentFrame(), 1);
     clock.tick(5);
@@ -103,7 +105,7 @@ TEST_F(NativePacerTest, RunsItsTimerOnlyWhileStartedAndHoldingAClip) {
     EXPECT_TRUE(pacer.isRunning());
     pacer.remove(*b);
     EXPECT_FALSE(pacer.isRunning());
-    pacer.remove(*b);   // not registered: nothing happens
+    pacer.remove(*b); // not registered: nothing happens
 
     pacer.add(a);
     pacer.stop();
@@ -190,7 +192,7 @@ TEST_F(NativePacerTest, StepsEveryOtherClipOnceWhenAListenerRemovesOne) {
     });
     pacer.start();
 
-    runTicks(1);   // a reaches its last frame and leaves in its own step
+    runTicks(1); // a reaches its last frame and leaves in its own step
     EXPECT_EQ(a->currentFrame(), 2);
     EXPECT_EQ(earlier->currentFrame(), 2);
     EXPECT_EQ(b->currentFrame(), 2);
@@ -211,10 +213,11 @@ TEST_F(NativePacerTest, StepsAClipAddedDuringATickInThatTickAndARemovedOneNoMore
     pacer.add(first);
     pacer.add(second);
     // first's listener brings `late` in and takes `second` out before its turn.
-    first->onFrameEvent().addOnce(signals::ListenerKey(this, 0), [this, &late, &second](const FrameEvent&) {
-        pacer.add(late);
-        pacer.remove(*second);
-    });
+    first->onFrameEvent().addOnce(signals::ListenerKey(this, 0),
+                                  [this, &late, &second](const FrameEvent&) {
+                                      pacer.add(late);
+                                      pacer.remove(*second);
+                                  });
     pacer.start();
     runTicks(1);
     EXPECT_EQ(first->currentFrame(), 2);

@@ -65,7 +65,8 @@ inline runtime::Capabilities desktopCapabilities() {
     return facts;
 }
 
-inline runtime::Capabilities mobileCapabilities(const std::string& platform, double width, double height) {
+inline runtime::Capabilities mobileCapabilities(const std::string& platform, double width,
+                                                double height) {
     runtime::Capabilities facts;
     facts.os = platform == "IOS" ? "iPhone OS 7.0" : "Linux 3.4";
     facts.version = platform + " 1.0";
@@ -83,11 +84,14 @@ protected:
     void SetUp() override { ASSERT_NE(window.renderer(), nullptr) << SDL_GetError(); }
 
     AppRuntime appRuntime(runtime::File applicationFolder = {}) {
-        return AppRuntime{window.renderer(), application, clock, stage, std::move(applicationFolder)};
+        return AppRuntime{window.renderer(), application, clock, stage,
+                          std::move(applicationFolder)};
     }
 
     static AppClasses onDevice(AppClasses classes, runtime::Capabilities facts) {
-        classes.makeDevice = [facts] { return std::make_unique<Device>([facts] { return facts; }); };
+        classes.makeDevice = [facts] {
+            return std::make_unique<Device>([facts] { return facts; });
+        };
         return classes;
     }
 
@@ -96,7 +100,8 @@ protected:
     SoftwareWindow window{STAGE_WIDTH, STAGE_HEIGHT};
     runtime::Application application;
     tween::Clock clock;
-    std::shared_ptr<native::Stage> stage = std::make_shared<native::Stage>(STAGE_WIDTH, STAGE_HEIGHT);
+    std::shared_ptr<native::Stage> stage =
+        std::make_shared<native::Stage>(STAGE_WIDTH, STAGE_HEIGHT);
     LogCapture logs;
 };
 

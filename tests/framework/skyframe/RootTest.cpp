@@ -91,7 +91,8 @@ public:
 class TestPostBoot : public StartupCompleteCommand {
 public:
     using Dependencies = inject::Deps<IAppRoot, Recorder>;
-    TestPostBoot(IAppRoot& root, Recorder& recorder) : StartupCompleteCommand(root), _recorder(recorder) {}
+    TestPostBoot(IAppRoot& root, Recorder& recorder)
+        : StartupCompleteCommand(root), _recorder(recorder) {}
     void execute() override {
         _recorder.events.push_back("postBoot");
         StartupCompleteCommand::execute();
@@ -121,7 +122,9 @@ protected:
         return root.contextOrNull()->injector().get<StartupCompleteSignal>();
     }
     // A restored renderer: the GPU stage reports its context once more.
-    static void contextRestored(SkyframeAppRoot& root) { root.skyframeOrNull()->stage().onContextCreated().dispatch(); }
+    static void contextRestored(SkyframeAppRoot& root) {
+        root.skyframeOrNull()->stage().onContextCreated().dispatch();
+    }
 
     Recorder recorder;
     BootGate gate;
@@ -151,7 +154,8 @@ TEST_F(BootTest, CompletesOnceWhenTheListEndsBeforeTheGpuStageIsReady) {
         "Skyframe GpuContext created, starting Skyframe.",
         "Skyframe Root created.",
         "Start boot sequence",
-        "GpuStage is not ready yet, this is unexpected. Not completing boot until GpuStage is ready.",
+        "GpuStage is not ready yet, this is unexpected. Not completing boot until GpuStage is "
+        "ready.",
         "GpuStage GpuContext created, flagging GpuStage as ready",
         "GpuStage Context created",
         "Software rendering detected, lowering framerate to 30fps",
@@ -186,8 +190,9 @@ TEST_F(BootTest, CompletesOnceWhenTheGpuStageIsReadyBeforeTheListEnds) {
     gate.open();
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"config", "setup", "step", "postBoot"}));
     EXPECT_FALSE(bootHasTriggered(*root));
-    EXPECT_EQ(logs.messages(), (std::vector<std::string>{"End of boot sequence, dispatching startup complete.",
-                                                         "Removing splash from app root"}));
+    EXPECT_EQ(logs.messages(),
+              (std::vector<std::string>{"End of boot sequence, dispatching startup complete.",
+                                        "Removing splash from app root"}));
 
     logs.clear();
     contextRestored(*root);

@@ -1,5 +1,5 @@
-#include "framework/skyframe/NativeOverlay.h"
 #include "framework/skyframe/Sprite.h"
+#include "framework/skyframe/NativeOverlay.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@ using framework::NativeOverlay;
 using framework::Sprite;
 
 // What the renderer sees: the values the sprite stores in native units.
-const native::DisplayObject& stored(const Sprite& sprite) { return sprite; }
+const native::DisplayObject& stored(const Sprite& sprite) {
+    return sprite;
+}
 
 // A sprite showing a 40 x 20 rectangle at its origin.
 std::shared_ptr<Sprite> boxSprite() {
@@ -59,7 +61,7 @@ TEST(Sprite, AddedUnderAParentTakesItsFactorsOnceAndReadsBackWhatWasSet) {
 
     EXPECT_DOUBLE_EQ(stored(*child).scaleX(), 1);
     EXPECT_DOUBLE_EQ(child->scaleX(), 2);
-    EXPECT_DOUBLE_EQ(stored(*child).scaleY(), 0.25);   // a scale of 1 becomes the factor
+    EXPECT_DOUBLE_EQ(stored(*child).scaleY(), 0.25); // a scale of 1 becomes the factor
     EXPECT_DOUBLE_EQ(child->scaleY(), 1);
     EXPECT_DOUBLE_EQ(stored(*child).x(), 50);
     EXPECT_DOUBLE_EQ(stored(*child).y(), 10);
@@ -83,7 +85,7 @@ TEST(Sprite, AddedUnderAParentTakesItsFactorsOnceAndReadsBackWhatWasSet) {
 TEST(Sprite, AddedAgainOrMovedBetweenParentsNeverConvertsTwice) {
     auto first = overlay();
     auto second = std::make_shared<Sprite>();
-    first->addChild(second);   // `second` now has the overlay's factors too
+    first->addChild(second); // `second` now has the overlay's factors too
     auto child = std::make_shared<Sprite>();
     child->setScaleX(2);
     child->setX(100);
@@ -111,9 +113,9 @@ TEST(Sprite, AnAncestorOfferedAsAChildKeepsItsOwnUnits) {
     auto child = std::make_shared<Sprite>();
     top->addChild(child);
     auto plain = std::make_shared<Sprite>();
-    plain->addChild(child);   // `child` leaves `top`, which is no ancestor of it any more
-    top->addChild(plain);     // `plain` takes the factors; `child` keeps those it has
-    child->addChild(top);     // refused by the display list: `top` is an ancestor
+    plain->addChild(child); // `child` leaves `top`, which is no ancestor of it any more
+    top->addChild(plain);   // `plain` takes the factors; `child` keeps those it has
+    child->addChild(top);   // refused by the display list: `top` is an ancestor
 
     top->setX(10);
     EXPECT_DOUBLE_EQ(stored(*top).x(), 5);
@@ -139,9 +141,15 @@ TEST(NativeOverlay, HasStageUnitsPerDevicePixelAsItsFactor) {
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
-        {1024, 2048, 0.5}, {1024, 1024, 1}, {1024, 512, 2},
+        {1024, 2048, 0.5},
+        {1024, 1024, 1},
+        {1024, 512, 2},
         // Sizes not laid out yet give 1, never a zero or infinite factor.
-        {1024, 0, 1}, {0, 2048, 1}, {-5, 100, 1}, {nan, 100, 1}, {1024, nan, 1},
+        {1024, 0, 1},
+        {0, 2048, 1},
+        {-5, 100, 1},
+        {nan, 100, 1},
+        {1024, nan, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stage << " over " << c.viewport);

@@ -1,5 +1,5 @@
-#include "framework/sound/AudioGroup.h"
 #include "framework/sound/AudioItem.h"
+#include "framework/sound/AudioGroup.h"
 
 #include "tests/framework/sound/SoundTreeFixture.h"
 
@@ -18,13 +18,16 @@ class AudioItemTest : public framework::testkit::SoundTreeFixture {
 protected:
     void SetUp() override {
         const std::pair<AudioItem::ItemSignal*, const char*> signals[] = {
-            {&pop.onPlay(), "play"}, {&pop.onStop(), "stop"}, {&pop.onResume(), "resume"},
+            {&pop.onPlay(), "play"},
+            {&pop.onStop(), "stop"},
+            {&pop.onResume(), "resume"},
             {&pop.onComplete(), "complete"}};
         for (const auto& [signal, name] : signals) {
-            signal->add({this, std::size_t(1)}, [this, name = name](const std::string& id, AudioItem& item) {
-                EXPECT_EQ(&item, &pop);
-                events.push_back(std::string(name) + " " + id);
-            });
+            signal->add({this, std::size_t(1)},
+                        [this, name = name](const std::string& id, AudioItem& item) {
+                            EXPECT_EQ(&item, &pop);
+                            events.push_back(std::string(name) + " " + id);
+                        });
         }
     }
 
@@ -81,7 +84,8 @@ TEST_F(AudioItemTest, LoopsPlayTheSoundOneMoreTimeEachAndAreUsedUp) {
         lastRun().complete();
     }
     EXPECT_EQ(runs->size(), 3u);
-    EXPECT_EQ(events, (std::vector<std::string>{"play pop", "play pop", "play pop", "complete pop"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"play pop", "play pop", "play pop", "complete pop"}));
     EXPECT_EQ(pop.loops(), 0);
     EXPECT_FALSE(pop.isPlaying());
     pop.play();
@@ -103,7 +107,8 @@ TEST_F(AudioItemTest, ResumeContinuesWhereStopLeftItAndPlayStartsAgain) {
     pop.stop();
     pop.play();
     EXPECT_EQ(lastRun().startMs, 0);
-    EXPECT_EQ(events, (std::vector<std::string>{"play pop", "stop pop", "resume pop", "stop pop", "play pop"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"play pop", "stop pop", "resume pop", "stop pop",
+                                                "play pop"}));
 }
 
 TEST_F(AudioItemTest, SeekMovesWhereTheNextRunStarts) {
@@ -128,7 +133,8 @@ TEST_F(AudioItemTest, ACompletedRunIsForgottenSoTheItemIsIdleAgain) {
     EXPECT_EQ(pop.position(), 0);
     pop.resume();
     EXPECT_EQ(lastRun().startMs, 0);
-    EXPECT_EQ(events, (std::vector<std::string>{"play pop", "complete pop", "stop pop", "resume pop"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"play pop", "complete pop", "stop pop", "resume pop"}));
 }
 
 TEST_F(AudioItemTest, ADestroyedItemCancelsItsDelayAndPlaysNoMore) {

@@ -53,7 +53,9 @@ public:
     double rightPeak() const override { return _run->isPlaying() ? _run->rightPeak : 0.0; }
     bool isPlaying() const override { return _run->isPlaying(); }
     runtime::SoundTransform transform() const override { return _run->transform; }
-    void setTransform(const runtime::SoundTransform& transform) override { _run->transform = transform; }
+    void setTransform(const runtime::SoundTransform& transform) override {
+        _run->transform = transform;
+    }
     void stop() override {
         _run->isStopped = true;
         _run->onComplete = nullptr;
@@ -66,13 +68,14 @@ private:
 
 class FakeSound final : public runtime::ISound {
 public:
-    FakeSound(std::shared_ptr<FakeRuns> runs, double lengthMs) : _runs(std::move(runs)), _lengthMs(lengthMs) {}
+    FakeSound(std::shared_ptr<FakeRuns> runs, double lengthMs)
+        : _runs(std::move(runs)), _lengthMs(lengthMs) {}
 
     double length() const override { return _lengthMs; }
     const runtime::SoundId3& id3() const override { return _id3; }
     bool isBuffering() const override { return false; }
-    std::unique_ptr<runtime::ISoundChannel> play(double startMs, int loops,
-                                                 const runtime::SoundTransform& transform) override {
+    std::unique_ptr<runtime::ISoundChannel>
+    play(double startMs, int loops, const runtime::SoundTransform& transform) override {
         auto run = std::make_shared<FakeRun>();
         run->startMs = startMs;
         run->position = startMs;
@@ -96,7 +99,9 @@ public:
         return {nullptr, "fake"};
     }
     runtime::SoundTransform globalTransform() const override { return global; }
-    void setGlobalTransform(const runtime::SoundTransform& transform) override { global = transform; }
+    void setGlobalTransform(const runtime::SoundTransform& transform) override {
+        global = transform;
+    }
     void stopAll() override { hasStoppedAll = true; }
     void pump() override {}
 

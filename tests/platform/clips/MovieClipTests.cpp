@@ -110,8 +110,8 @@ TEST(MovieClip, RedrawsOnlyWhenTheFrameChanges) {
 
 TEST(MovieClip, TakesATweenedFrameRoundedAndClamped) {
     const std::pair<double, int> cases[] = {
-        {1.0, 1}, {1.49, 1}, {1.5, 2}, {3.7, 4}, {12.0, 6}, {0.0, 1}, {-3.0, 1},
-        {INFINITY, 6}, {-INFINITY, 1},
+        {1.0, 1}, {1.49, 1}, {1.5, 2},      {3.7, 4},       {12.0, 6},
+        {0.0, 1}, {-3.0, 1}, {INFINITY, 6}, {-INFINITY, 1},
     };
     for (const auto& [value, frame] : cases) {
         SCOPED_TRACE(value);
@@ -135,13 +135,13 @@ TEST(MovieClip, RunsAFrameScriptEachTimeItsFrameIsEntered) {
     std::vector<int> entered;
     clip->addFrameScript(1, [&] { entered.push_back(1); });
     clip->addFrameScript(3, [&] { entered.push_back(3); });
-    clip->addFrameScript(9, [&] { entered.push_back(9); });   // out of range: ignored
+    clip->addFrameScript(9, [&] { entered.push_back(9); }); // out of range: ignored
     clip->addFrameScript(0, [&] { entered.push_back(0); });
     for (int i = 0; i < 4; ++i) {
-        clip->step();   // 2, 3, 4, 1
+        clip->step(); // 2, 3, 4, 1
     }
     clip->gotoAndStop(3);
-    clip->gotoAndStop(3);   // already there
+    clip->gotoAndStop(3); // already there
     clip->setCurrentFrame(1);
     EXPECT_EQ(entered, (std::vector<int>{3, 1, 3, 1}));
     clip->addFrameScript(3, [&] { entered.push_back(30); });
@@ -175,7 +175,7 @@ TEST(MovieClip, LetsAFrameScriptStopPlayGoOnOrRemoveTheClip) {
         parent->addChild(owned);
         child = owned;
     }
-    MovieClip* const borrowed = child.lock().get();   // the parent is the only owner now
+    MovieClip* const borrowed = child.lock().get(); // the parent is the only owner now
     borrowed->step();
     EXPECT_TRUE(child.expired());
     EXPECT_EQ(parent->numChildren(), 0);

@@ -32,13 +32,13 @@ TEST(DisplayObjectContainer, KeepsChildOrderThroughAddAtSetIndexAndRemove) {
     s.addChild(b);
     s.addChildAt(c, 0);
     EXPECT_EQ(order(s), "cab");
-    s.addChildAt(d, 99);   // clamped to the end
+    s.addChildAt(d, 99); // clamped to the end
     EXPECT_EQ(order(s), "cabd");
     s.setChildIndex(*c, 2);
     EXPECT_EQ(order(s), "abcd");
     s.setChildIndex(*a, -5);
     EXPECT_EQ(order(s), "abcd");
-    s.addChildAt(d, 0);    // a child already there moves
+    s.addChildAt(d, 0); // a child already there moves
     EXPECT_EQ(order(s), "dabc");
     EXPECT_EQ(s.removeChild(*b), b);
     EXPECT_EQ(order(s), "dac");
@@ -60,7 +60,7 @@ TEST(DisplayObjectContainer, MovesAChildFromItsOldParentAndNeverIntoItself) {
     EXPECT_EQ(child->parent(), second.get());
 
     second->addChild(first);
-    first->addChild(second);   // would make a loop: refused
+    first->addChild(second); // would make a loop: refused
     EXPECT_EQ(second->parent(), nullptr);
     EXPECT_TRUE(second->contains(first.get()));
     EXPECT_FALSE(first->contains(second.get()));
@@ -80,7 +80,7 @@ TEST(Stage, ReportsAddedAndRemovedForAWholeSubtree) {
     EXPECT_EQ(leaf->stage(), stage.get());
     auto other = std::make_shared<Sprite>();
     stage->addChild(other);
-    other->addChild(leaf);   // from one parent on the stage to another
+    other->addChild(leaf); // from one parent on the stage to another
     stage->removeChild(*other);
     EXPECT_EQ(leaf->stage(), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"group+", "leaf+", "leaf-", "leaf+", "leaf-"}));
@@ -90,7 +90,7 @@ TEST(DisplayObject, BoundsFollowPivotScaleMirrorAndRotation) {
     struct Case {
         const char* what;
         double pivotX, pivotY, scaleX, scaleY, rotation;
-        Rectangle expected;   // of a 20 × 10 quad at (100, 50), in its parent's coordinates
+        Rectangle expected; // of a 20 × 10 quad at (100, 50), in its parent's coordinates
     };
     constexpr std::array<Case, 5> cases{{
         {"plain", 0, 0, 1, 1, 0, {100, 50, 20, 10}},
@@ -156,7 +156,7 @@ TEST(Stage, HitTestFindsTheTopmostVisibleTouchableObject) {
         const char* what;
         Point point;
         bool isGroupTouchable;
-        const char* expected;   // "" for none
+        const char* expected; // "" for none
     };
     constexpr std::array<Case, 7> cases{{
         {"a child in a group", {15, 15}, true, "box"},

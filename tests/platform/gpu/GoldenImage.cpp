@@ -88,8 +88,8 @@ int channelDifference(uint32_t p, uint32_t q) {
     image::writePngFile(want, expectedPath);
     image::writePngFile(*diff, diffPath);
     return ::testing::AssertionFailure()
-           << name << ": " << badPixels << " pixels differ by more than " << tolerance
-           << " (worst " << worst << "); see " << actualPath << ", " << expectedPath << ", " << diffPath;
+           << name << ": " << badPixels << " pixels differ by more than " << tolerance << " (worst "
+           << worst << "); see " << actualPath << ", " << expectedPath << ", " << diffPath;
 }
 
 } // namespace gpu::testing

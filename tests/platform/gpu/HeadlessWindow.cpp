@@ -2,7 +2,8 @@
 
 namespace gpu::testing {
 
-HeadlessWindow::HeadlessWindow(int width, int height, const char* videoDriver, const char* renderDriver)
+HeadlessWindow::HeadlessWindow(int width, int height, const char* videoDriver,
+                               const char* renderDriver)
     : _width(width), _height(height) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, renderDriver, SDL_HINT_OVERRIDE);

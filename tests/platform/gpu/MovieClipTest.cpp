@@ -119,7 +119,7 @@ TEST(Juggler, HoldsItsObjectsWeaklyAndOnce) {
     EXPECT_TRUE(juggler.contains(counter.get()));
     const Counter* gone = counter.get();
     counter.reset();
-    juggler.advanceTime(0.5);   // the destroyed object just drops out
+    juggler.advanceTime(0.5); // the destroyed object just drops out
     EXPECT_FALSE(juggler.contains(gone));
     juggler.advanceTime(-3);
     EXPECT_DOUBLE_EQ(juggler.elapsedTime(), 1.0);
@@ -137,8 +137,8 @@ TEST(Juggler, IsSafeAgainstChangesDuringAnAdvance) {
     juggler.add(first);
     juggler.add(second);
     juggler.advanceTime(1);
-    EXPECT_DOUBLE_EQ(second->total, 0);   // removed before its turn
-    EXPECT_DOUBLE_EQ(late->total, 0);     // added during the advance: next time
+    EXPECT_DOUBLE_EQ(second->total, 0); // removed before its turn
+    EXPECT_DOUBLE_EQ(late->total, 0);   // added during the advance: next time
     juggler.advanceTime(1);
     EXPECT_DOUBLE_EQ(late->total, 1);
     EXPECT_DOUBLE_EQ(first->total, 2);

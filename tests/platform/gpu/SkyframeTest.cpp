@@ -22,11 +22,13 @@ TEST(Skyframe, ReportsContextRootAndStageContextOnceOnItsFirstFrame) {
     auto made = std::make_shared<Sprite>();
     Skyframe skyframe(window.renderer(), {0, 0, 16, 16}, [&] { return made; });
     std::vector<std::string> log;
-    skyframe.onContextCreated().add(signals::ListenerKey(&log, 0), [&] { log.push_back("context"); });
+    skyframe.onContextCreated().add(signals::ListenerKey(&log, 0),
+                                    [&] { log.push_back("context"); });
     skyframe.onRootCreated().add(signals::ListenerKey(&log, 1), [&] {
         log.push_back(skyframe.root() == made ? "root" : "wrong root");
     });
-    skyframe.stage().onContextCreated().add(signals::ListenerKey(&log, 2), [&] { log.push_back("stage"); });
+    skyframe.stage().onContextCreated().add(signals::ListenerKey(&log, 2),
+                                            [&] { log.push_back("stage"); });
     EXPECT_EQ(skyframe.root(), nullptr);
 
     skyframe.nextFrame(0.016);
@@ -59,7 +61,9 @@ TEST(Skyframe, RunsTheClockAndDrawsOnlyWhileStarted) {
     EXPECT_EQ(ticker->total, 0.5);
 }
 
-uint32_t centre(testing::Scene& scene) { return scene.frame()->getPixel32(8, 8) & 0xFFFFFF; }
+uint32_t centre(testing::Scene& scene) {
+    return scene.frame()->getPixel32(8, 8) & 0xFFFFFF;
+}
 
 // A cached drawing never shows a stale picture: a change deep inside a flattened or filtered
 // sprite shows in the next frame, and so does taking the filter away.

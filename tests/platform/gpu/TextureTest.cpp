@@ -19,7 +19,9 @@ namespace {
 
 using testing::solidBitmap;
 
-uint32_t rgbAt(const native::BitmapData& frame, int x, int y) { return frame.getPixel32(x, y) & 0xFFFFFF; }
+uint32_t rgbAt(const native::BitmapData& frame, int x, int y) {
+    return frame.getPixel32(x, y) & 0xFFFFFF;
+}
 
 struct TextureFixture : ::testing::Test {
     testing::Scene scene{32, 16};
@@ -82,8 +84,10 @@ TEST_F(TextureFixture, RestoresEveryTextureFromItsOwnCopyAfterALostRenderer) {
         scene.frame();
 
         std::vector<std::string> log;
-        texture->onRestored().add(signals::ListenerKey(&log, 0), [&](Texture&) { log.push_back("texture"); });
-        stage().onContextCreated().add(signals::ListenerKey(&log, 1), [&] { log.push_back("stage"); });
+        texture->onRestored().add(signals::ListenerKey(&log, 0),
+                                  [&](Texture&) { log.push_back("texture"); });
+        stage().onContextCreated().add(signals::ListenerKey(&log, 1),
+                                       [&] { log.push_back("stage"); });
         SDL_Texture* before = texture->sdlTexture();
         SDL_Event event{};
         event.type = type;
@@ -120,7 +124,8 @@ TEST_F(TextureFixture, RefusesBadSourcesWithAReason) {
     const std::array<Case, 4> cases{{
         {"a released bitmap", [&] { return device().createTexture(*disposed); }},
         {"an empty size", [&] { return device().createSolidTexture(0, 4, 0xFFFFFFFF); }},
-        {"a side over the limit", [&] { return device().createSolidTexture(tooBig, 1, 0xFFFFFFFF); }},
+        {"a side over the limit",
+         [&] { return device().createSolidTexture(tooBig, 1, 0xFFFFFFFF); }},
         {"too few pixels", [&] { return device().createTexture(std::vector<uint32_t>(3), 2, 2); }},
     }};
     for (const Case& c : cases) {

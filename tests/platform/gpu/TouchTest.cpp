@@ -25,9 +25,11 @@ struct TouchScene {
         button->setPosition(10, 10);
         group->addChild(button);
         stage->addChild(group);
-        for (DisplayObject* o : {static_cast<DisplayObject*>(stage.get()), static_cast<DisplayObject*>(group.get()),
-                                 static_cast<DisplayObject*>(button.get())}) {
-            o->onTouch().add(signals::ListenerKey(o, 0), [this](const TouchEvent& e) { log.push_back(entry(e)); });
+        for (DisplayObject* o :
+             {static_cast<DisplayObject*>(stage.get()), static_cast<DisplayObject*>(group.get()),
+              static_cast<DisplayObject*>(button.get())}) {
+            o->onTouch().add(signals::ListenerKey(o, 0),
+                             [this](const TouchEvent& e) { log.push_back(entry(e)); });
         }
     }
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(100, 100);
@@ -39,9 +41,9 @@ struct TouchScene {
 TEST(Touch, BeginsOnTheHitObjectAndFollowsItToTheEndBubblingUp) {
     TouchScene s;
     EXPECT_TRUE(s.stage->pointerDown({15, 15}));
-    s.stage->pointerMove({90, 90});   // far outside the button: still its touch
+    s.stage->pointerMove({90, 90}); // far outside the button: still its touch
     s.stage->pointerUp({90, 90});
-    s.stage->pointerMove({15, 15});   // no touch going on
+    s.stage->pointerMove({15, 15}); // no touch going on
     EXPECT_EQ(s.log, (std::vector<std::string>{"began@button", "began@group", "began@stage",
                                                "moved@button", "moved@group", "moved@stage",
                                                "ended@button", "ended@group", "ended@stage"}));
@@ -91,8 +93,9 @@ TEST(Skyframe, OffersThePressToTheNativeLayerFirst) {
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     auto quad = std::make_shared<Quad>(100, 100);
     std::vector<std::string> gpuLog;
-    quad->onTouch().add(signals::ListenerKey(&gpuLog, 0),
-                        [&](const TouchEvent& e) { gpuLog.push_back(std::string(toString(e.phase))); });
+    quad->onTouch().add(signals::ListenerKey(&gpuLog, 0), [&](const TouchEvent& e) {
+        gpuLog.push_back(std::string(toString(e.phase)));
+    });
     scene.skyframe->stage().addChild(quad);
     auto square = std::make_shared<native::Sprite>();
     square->graphics().beginFill(0xFF0000);

@@ -30,7 +30,9 @@ std::shared_ptr<native::BitmapData> gradient(int w, int h) {
     auto bitmap = native::BitmapData::create(w, h, false, 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            bitmap->setPixel32(x, y, 0xFF000000u | uint32_t(x * 255 / w) << 16 | uint32_t(y * 255 / h) << 8 | 0x80);
+            bitmap->setPixel32(x, y,
+                               0xFF000000u | uint32_t(x * 255 / w) << 16 |
+                                   uint32_t(y * 255 / h) << 8 | 0x80);
         }
     }
     return bitmap;
@@ -47,7 +49,8 @@ int largestChannelDifference(const native::BitmapData& a, const native::BitmapDa
     for (int y = top; y < (bottom < 0 ? a.height() : bottom); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             for (int shift : {24, 16, 8, 0}) {
-                const int d = int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF);
+                const int d = int((a.getPixel32(x, y) >> shift) & 0xFF) -
+                              int((b.getPixel32(x, y) >> shift) & 0xFF);
                 worst = std::max(worst, std::abs(d));
             }
         }
@@ -122,11 +125,11 @@ TEST(ImageCodec, JpegComesBackOpaqueAndCloseToThePicture) {
 
 TEST(ImageCodec, JpegShowsTransparentPixelsOverTheBackground) {
     auto picture = native::BitmapData::create(16, 16, true, 0);
-    picture->fillRect({0, 8, 16, 8}, 0x800000FF);  // the lower half: half-transparent blue
+    picture->fillRect({0, 8, 16, 8}, 0x800000FF); // the lower half: half-transparent blue
     const DecodeResult decoded = decodeImage(encodeJpeg(*picture, 95, 0xFF0000).bytes);
     ASSERT_TRUE(decoded.ok()) << decoded.message;
     auto expected = native::BitmapData::create(16, 16, false, 0xFFFF0000);
-    expected->fillRect({0, 8, 16, 8}, 0xFF7F0080);  // blue at half over red
+    expected->fillRect({0, 8, 16, 8}, 0xFF7F0080); // blue at half over red
     // Colour is stored at half resolution, so the rows along the edge are left out.
     EXPECT_LE(largestChannelDifference(*decoded.bitmap, *expected, 0, 5), 6);
     EXPECT_LE(largestChannelDifference(*decoded.bitmap, *expected, 11, 16), 6);
@@ -151,12 +154,16 @@ TEST(ImageCodec, RefusesBadBytesWithAClearError) {
     const Case cases[] = {
         {"no bytes", {}, ImageError::Empty},
         {"text", {'h', 'e', 'l', 'l', 'o'}, ImageError::UnknownFormat},
-        {"PNG cut in half", {png.begin(), png.begin() + std::ptrdiff_t(png.size() / 2)}, ImageError::Corrupt},
+        {"PNG cut in half",
+         {png.begin(), png.begin() + std::ptrdiff_t(png.size() / 2)},
+         ImageError::Corrupt},
         {"PNG signature only", {png.begin(), png.begin() + 8}, ImageError::Corrupt},
         {"PNG with flipped bytes", flippedPng, ImageError::Corrupt},
         {"PNG claiming 40000x40000", pngClaiming(40000, 40000), ImageError::TooLarge},
         {"PNG claiming 9000x8000", pngClaiming(9000, 8000), ImageError::TooLarge},
-        {"JPEG cut in half", {jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2)}, ImageError::Corrupt},
+        {"JPEG cut in half",
+         {jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2)},
+         ImageError::Corrupt},
         {"JPEG start only", {0xFF, 0xD8, 0xFF}, ImageError::Corrupt},
         {"JPEG with a broken header", brokenJpegHeader, ImageError::Corrupt},
         {"JPEG claiming 30000x30000", jpegClaiming(30000, 30000), ImageError::TooLarge},
@@ -171,7 +178,7 @@ TEST(ImageCodec, RefusesBadBytesWithAClearError) {
 }
 
 TEST(ImageCodec, TheCallerSetsThePixelLimit) {
-    const std::vector<uint8_t> png = encodePng(*samplePicture(true)).bytes;  // 5x4
+    const std::vector<uint8_t> png = encodePng(*samplePicture(true)).bytes; // 5x4
     const std::vector<uint8_t> jpeg = encodeJpeg(*gradient(16, 16)).bytes;
     EXPECT_EQ(decodeImage(png, 19).error, ImageError::TooLarge);
     EXPECT_TRUE(decodeImage(png, 20).ok());
@@ -195,7 +202,7 @@ TEST(ImageCodec, ReadsAndWritesFilesAndNamesWhatWentWrong) {
         ImageError error;
     };
     const Case cases[] = {{dir.file("missing.png"), ImageError::Unreadable},
-                          {dir.file(""), ImageError::Unreadable},  // the directory itself
+                          {dir.file(""), ImageError::Unreadable}, // the directory itself
                           {empty, ImageError::Empty},
                           {cut, ImageError::UnknownFormat}};
     for (const Case& c : cases) {

@@ -17,8 +17,9 @@ struct Reports {
     std::vector<std::string> errors;
 
     void listenTo(ImageLoader& loader) {
-        loader.onComplete().add(signals::ListenerKey(this, 1),
-                                [this](std::shared_ptr<native::Bitmap> b) { completed.push_back(std::move(b)); });
+        loader.onComplete().add(
+            signals::ListenerKey(this, 1),
+            [this](std::shared_ptr<native::Bitmap> b) { completed.push_back(std::move(b)); });
         loader.onError().add(signals::ListenerKey(this, 2),
                              [this](const std::string& m) { errors.push_back(m); });
     }
@@ -66,7 +67,7 @@ TEST_F(ImageLoaderTest, TriesAnUnreadableFileAgainOnLaterFrames) {
     ImageLoader loader({path, {}}, frames);
     reports.listenTo(loader);
     loader.load();
-    frames.dispatch();  // missing: first retry waits for the next frame
+    frames.dispatch(); // missing: first retry waits for the next frame
     EXPECT_EQ(reports.count(), 0u);
     writePicture("later.png");
     frames.dispatch();
@@ -89,7 +90,8 @@ TEST_F(ImageLoaderTest, GivesUpAfterItsRetries) {
 }
 
 TEST_F(ImageLoaderTest, FailsAtOnceOnAFileThatDoesNotDecode) {
-    const std::string path = dir.write("broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3});
+    const std::string path =
+        dir.write("broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3});
     ImageLoader loader({path, {}}, frames);
     reports.listenTo(loader);
     loader.load();

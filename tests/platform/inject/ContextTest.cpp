@@ -33,7 +33,8 @@ private:
 class Reading : public Configuration {
 public:
     using Dependencies = Deps<Journal, Named<std::string, "mappedBy">>;
-    Reading(Journal& journal, const std::string& mappedBy) : _journal(journal), _mappedBy(mappedBy) {}
+    Reading(Journal& journal, const std::string& mappedBy)
+        : _journal(journal), _mappedBy(mappedBy) {}
     void configure(Context&) override { _journal.add("read " + _mappedBy); }
 
 private:
@@ -66,7 +67,8 @@ TEST(Context, AppliesConfigurationsInTheOrderGivenWhenItInitialises) {
     EXPECT_TRUE(journal.lines.empty());
 
     context.initialize();
-    EXPECT_THAT(journal.lines, ElementsAre("pre", "read pre", "adding", "added given", "post", "added"));
+    EXPECT_THAT(journal.lines,
+                ElementsAre("pre", "read pre", "adding", "added given", "post", "added"));
 
     journal.lines.clear();
     context.initialize();

@@ -52,11 +52,13 @@ TEST(DirectCommandMap, KeepsAReleasedCommandUntilItsExecuteReturns) {
     DirectCommandMap commands(injector);
 
     commands.execute<ContentStep<1>>(std::string("gfx"), std::function<void()>([&] {
-        commands.execute<ContentStep<2>>(std::string("gfx"), std::function<void()>([&] { journal.add("done"); }));
-    }));
+                                         commands.execute<ContentStep<2>>(
+                                             std::string("gfx"),
+                                             std::function<void()>([&] { journal.add("done"); }));
+                                     }));
 
-    EXPECT_THAT(journal.lines,
-                ElementsAre("step 1 in gfx", "step 2 in gfx", "done", "step 2 gone", "step 1 gone"));
+    EXPECT_THAT(journal.lines, ElementsAre("step 1 in gfx", "step 2 in gfx", "done", "step 2 gone",
+                                           "step 1 gone"));
 }
 
 struct Waiter : AsyncCommand {

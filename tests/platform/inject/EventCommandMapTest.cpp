@@ -28,7 +28,9 @@ struct EventCommand {
 struct StoreCommand {
     using Dependencies = Deps<Journal>;
     explicit StoreCommand(Journal& j) : journal(j) {}
-    void execute(const StoreChange& change) { journal.add(change.key + " " + std::to_string(static_cast<int>(change.value))); }
+    void execute(const StoreChange& change) {
+        journal.add(change.key + " " + std::to_string(static_cast<int>(change.value)));
+    }
     Journal& journal;
 };
 
@@ -76,7 +78,9 @@ TEST_F(EventCommandMapTest, OnceOnlyMappingWaitsForAMatchingPayload) {
 }
 
 TEST_F(EventCommandMapTest, RunsItsCommandsBeforeTheBusesOtherListeners) {
-    bus.addListener("SET", signals::ListenerKey(&journal, 0), [this](const Event&) { journal.add("listener"); }, 10);
+    bus.addListener(
+        "SET", signals::ListenerKey(&journal, 0), [this](const Event&) { journal.add("listener"); },
+        10);
     commands.map<EventCommand>("SET");
     bus.dispatch(Event{"SET", {}});
     EXPECT_THAT(journal.lines, ElementsAre("event SET", "listener"));

@@ -146,7 +146,8 @@ TEST(Injector, SatisfiesDependenciesInTheirOrderBeforeEachPostConstruct) {
 
     injector.get<C>();
 
-    EXPECT_THAT(journal.lines, ElementsAre("A made", "A post", "B made in /app/", "B post", "C made", "C post"));
+    EXPECT_THAT(journal.lines,
+                ElementsAre("A made", "A post", "B made in /app/", "B post", "C made", "C post"));
 }
 
 struct Noted {

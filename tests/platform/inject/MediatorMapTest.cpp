@@ -24,7 +24,8 @@ struct Drawer {
 class ScrollerMediator : public Mediator {
 public:
     using Dependencies = Deps<Journal>;
-    ScrollerMediator(std::shared_ptr<Scroller> view, Journal& journal) : _view(std::move(view)), _journal(journal) {}
+    ScrollerMediator(std::shared_ptr<Scroller> view, Journal& journal)
+        : _view(std::move(view)), _journal(journal) {}
     ~ScrollerMediator() override { _journal.add(_view->name + " gone"); }
     void initialize() override { _journal.add("initialize " + _view->name); }
     void destroy() override { _journal.add("destroy " + _view->name); }
@@ -38,7 +39,8 @@ private:
 class DrawerMediator : public Mediator {
 public:
     DrawerMediator(std::shared_ptr<Drawer> view, Injector& injector)
-        : _view(std::move(view)), _journal(injector.get<Journal>()), _mediators(injector.get<MediatorMap>()) {}
+        : _view(std::move(view)), _journal(injector.get<Journal>()),
+          _mediators(injector.get<MediatorMap>()) {}
     ~DrawerMediator() override { _journal.add("drawer gone"); }
     void initialize() override {
         _journal.add("initialize drawer");
@@ -113,8 +115,9 @@ TEST(MediatorMap, DestroysChildMediatorsBeforeTheParentThatMadeThem) {
         EXPECT_NE(mediators.mediatorOrNull(*drawer->scroller), nullptr);
         injector.unmap<MediatorMap>();
     }
-    EXPECT_THAT(journal.lines, ElementsAre("initialize drawer", "initialize scroller", "destroy scroller",
-                                           "scroller gone", "destroy drawer", "drawer gone"));
+    EXPECT_THAT(journal.lines,
+                ElementsAre("initialize drawer", "initialize scroller", "destroy scroller",
+                            "scroller gone", "destroy drawer", "drawer gone"));
 }
 
 } // namespace

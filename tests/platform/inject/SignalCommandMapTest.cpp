@@ -20,7 +20,9 @@ struct SelectCommand {
     using Dependencies = Deps<Journal>;
     explicit SelectCommand(Journal& j) : journal(j) { journal.add("made"); }
     ~SelectCommand() { journal.add("gone"); }
-    void execute(const std::string& id, int size) { journal.add("select " + id + " " + std::to_string(size)); }
+    void execute(const std::string& id, int size) {
+        journal.add("select " + id + " " + std::to_string(size));
+    }
     Journal& journal;
 };
 
@@ -48,13 +50,17 @@ TEST_F(SignalCommandMapTest, GivesEachDispatchANewCommandWithTheSignalsValues) {
     commands.map<SelectionChanged, SelectCommand>();
     signal().dispatch("brush", 50);
     signal().dispatch("tin", 20);
-    EXPECT_THAT(journal.lines, ElementsAre("made", "select brush 50", "gone", "made", "select tin 20", "gone"));
+    EXPECT_THAT(journal.lines,
+                ElementsAre("made", "select brush 50", "gone", "made", "select tin 20", "gone"));
 }
 
 TEST_F(SignalCommandMapTest, RunsTheCommandBeforeTheOtherListenersWhenEverTheyWereAdded) {
-    signal().add(signals::ListenerKey(&journal, 1), [this](const std::string&, int) { journal.add("earlier"); }, 100);
+    signal().add(
+        signals::ListenerKey(&journal, 1),
+        [this](const std::string&, int) { journal.add("earlier"); }, 100);
     commands.map<SelectionChanged, SelectCommand>();
-    signal().add(signals::ListenerKey(&journal, 2), [this](const std::string&, int) { journal.add("later"); });
+    signal().add(signals::ListenerKey(&journal, 2),
+                 [this](const std::string&, int) { journal.add("later"); });
 
     signal().dispatch("brush", 1);
 

@@ -34,7 +34,8 @@ uint32_t colorOf(char symbol) {
     return 0;
 }
 
-std::shared_ptr<BitmapData> bitmapOf(const std::vector<std::string>& rows, bool transparent = true) {
+std::shared_ptr<BitmapData> bitmapOf(const std::vector<std::string>& rows,
+                                     bool transparent = true) {
     auto bitmap = BitmapData::create(int(rows[0].size()), int(rows.size()), transparent, 0);
     for (size_t y = 0; y < rows.size(); ++y) {
         for (size_t x = 0; x < rows[y].size(); ++x) {
@@ -92,10 +93,10 @@ TEST(BitmapData, StartsFilledWithThePremultipliedFillColour) {
     };
     const Case cases[] = {
         {true, 0x00000000, 0x00000000, 0x00000000, false},
-        {true, 0x00FFFFFF, 0x00000000, 0x00000000, false},  // alpha 0 premultiplies to 0
+        {true, 0x00FFFFFF, 0x00000000, 0x00000000, false}, // alpha 0 premultiplies to 0
         {true, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, true},
         {true, 0x80FF0000, 0x80800000, 0x80FF0000, true},
-        {false, 0x00FF0000, 0xFFFF0000, 0xFFFF0000, true},  // an opaque bitmap forces alpha 255
+        {false, 0x00FF0000, 0xFFFF0000, 0xFFFF0000, true}, // an opaque bitmap forces alpha 255
         {false, 0x00000000, 0xFF000000, 0xFF000000, true},
     };
     for (const Case& c : cases) {
@@ -174,9 +175,7 @@ TEST(BitmapData, CloneCopiesPixelsAndBoundsIntoANewBitmap) {
 TEST(BitmapData, FillRectClipsToTheBitmapAndKeepsBoundsTrue) {
     BitmapData bitmap(4, 3, true, 0);
     bitmap.fillRect({-2, 1, 4, 5}, 0xFF0000FF);
-    EXPECT_EQ(pictureOf(bitmap), (Picture{"....",
-                                          "BB..",
-                                          "BB.."}));
+    EXPECT_EQ(pictureOf(bitmap), (Picture{"....", "BB..", "BB.."}));
     EXPECT_EQ(bitmap.contentBounds(), (IntRect{0, 1, 2, 2}));
     EXPECT_EQ(bitmap.changedSince(0), (IntRect{0, 1, 2, 2}));
 
@@ -195,11 +194,7 @@ TEST(BitmapData, FillRectClipsToTheBitmapAndKeepsBoundsTrue) {
 }
 
 TEST(BitmapData, GetColorBoundsRectComparesUnpremultipliedValuesUnderTheMask) {
-    auto bitmap = bitmapOf({"......",
-                            "..R...",
-                            "......",
-                            ".r..B.",
-                            "......"});
+    auto bitmap = bitmapOf({"......", "..R...", "......", ".r..B.", "......"});
     struct Case {
         uint32_t mask;
         uint32_t color;
@@ -207,13 +202,13 @@ TEST(BitmapData, GetColorBoundsRectComparesUnpremultipliedValuesUnderTheMask) {
         IntRect expected;
     };
     const Case cases[] = {
-        {0xFF000000, 0x00000000, false, {1, 1, 4, 3}},  // everything not transparent
-        {0xFFFFFFFF, 0xFFFF0000, true, {2, 1, 1, 1}},   // exactly opaque red
-        {0x00FF0000, 0x00FF0000, true, {1, 1, 2, 3}},   // full red, whatever the alpha
-        {0xFF000000, 0x80000000, true, {1, 3, 1, 1}},   // half alpha
-        {0xFFFFFFFF, 0xFF00FF00, true, {}},             // no green anywhere
-        {0xFFFFFFFF, 0x00000000, true, {0, 0, 6, 5}},   // transparent pixels
-        {0x000000FF, 0x00000000, false, {4, 3, 1, 1}},  // any blue
+        {0xFF000000, 0x00000000, false, {1, 1, 4, 3}}, // everything not transparent
+        {0xFFFFFFFF, 0xFFFF0000, true, {2, 1, 1, 1}},  // exactly opaque red
+        {0x00FF0000, 0x00FF0000, true, {1, 1, 2, 3}},  // full red, whatever the alpha
+        {0xFF000000, 0x80000000, true, {1, 3, 1, 1}},  // half alpha
+        {0xFFFFFFFF, 0xFF00FF00, true, {}},            // no green anywhere
+        {0xFFFFFFFF, 0x00000000, true, {0, 0, 6, 5}},  // transparent pixels
+        {0x000000FF, 0x00000000, false, {4, 3, 1, 1}}, // any blue
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.mask << " " << c.color);
@@ -222,10 +217,7 @@ TEST(BitmapData, GetColorBoundsRectComparesUnpremultipliedValuesUnderTheMask) {
 }
 
 TEST(BitmapData, GetColorBoundsRectFindsPixelsLeftOfTheTopOneAndRightOfTheBottomOne) {
-    auto bitmap = bitmapOf({"...R..",
-                            "R.....",
-                            ".....R",
-                            "..R..."});
+    auto bitmap = bitmapOf({"...R..", "R.....", ".....R", "..R..."});
     EXPECT_EQ(bitmap->getColorBoundsRect(0xFF000000, 0, false), (IntRect{0, 0, 6, 4}));
     auto opaque = BitmapData::create(3, 3, false, 0xFFFFFFFF);
     opaque->setPixel32(1, 2, 0xFF0000FF);
@@ -233,28 +225,26 @@ TEST(BitmapData, GetColorBoundsRectFindsPixelsLeftOfTheTopOneAndRightOfTheBottom
 }
 
 TEST(BitmapData, GetColorBoundsRectWithinARectangleLooksNowhereElse) {
-    auto bitmap = bitmapOf({"R.....",
-                            "...R..",
-                            ".R...R",
-                            "......"});
-    EXPECT_EQ(bitmap->getColorBoundsRect({1, 1, 4, 3}, 0xFF000000, 0, false), (IntRect{1, 1, 3, 2}));
+    auto bitmap = bitmapOf({"R.....", "...R..", ".R...R", "......"});
+    EXPECT_EQ(bitmap->getColorBoundsRect({1, 1, 4, 3}, 0xFF000000, 0, false),
+              (IntRect{1, 1, 3, 2}));
     // Transparent pixels match colour 0, but only inside the rectangle, cut to the bitmap.
-    EXPECT_EQ(bitmap->getColorBoundsRect({4, -2, 9, 4}, 0x00FFFFFF, 0, true), (IntRect{4, 0, 2, 2}));
+    EXPECT_EQ(bitmap->getColorBoundsRect({4, -2, 9, 4}, 0x00FFFFFF, 0, true),
+              (IntRect{4, 0, 2, 2}));
     EXPECT_EQ(bitmap->getColorBoundsRect({2, 3, 4, 4}, 0xFF000000, 0, false), IntRect{});
 }
 
 TEST(BitmapData, CopyChannelMovesOneUnpremultipliedChannelIntoAnother) {
     // Red of the source becomes the alpha of a white destination, one pixel to the right;
     // what falls outside the destination is dropped.
-    auto source = bitmapOf({"RG",
-                            "rB"});
+    auto source = bitmapOf({"RG", "rB"});
     BitmapData dest(2, 2, true, 0xFFFFFFFF);
     dest.copyChannel(*source, source->rect(), {1, 0}, Channel::Red, Channel::Alpha);
     EXPECT_EQ(dest.getPixel32(0, 0), 0xFFFFFFFFu);
-    EXPECT_EQ(dest.getPixel32(1, 0), 0xFFFFFFFFu);  // from R
-    EXPECT_EQ(dest.getPixel32(1, 1), 0xFFFFFFFFu);  // from r: unpremultiplied red is 255
+    EXPECT_EQ(dest.getPixel32(1, 0), 0xFFFFFFFFu); // from R
+    EXPECT_EQ(dest.getPixel32(1, 1), 0xFFFFFFFFu); // from r: unpremultiplied red is 255
     dest.copyChannel(*source, {1, 0, 1, 2}, {0, 0}, Channel::Red, Channel::Alpha);
-    EXPECT_EQ(dest.getPixel32(0, 0), 0x00000000u);  // from G: no red, so transparent
+    EXPECT_EQ(dest.getPixel32(0, 0), 0x00000000u); // from G: no red, so transparent
     EXPECT_EQ(dest.getPixel32(0, 1), 0x00000000u);
 
     // Between opaque bitmaps the channel bytes are copied as they are.
@@ -263,7 +253,7 @@ TEST(BitmapData, CopyChannelMovesOneUnpremultipliedChannelIntoAnother) {
     target->copyChannel(*plain, plain->rect(), {0, 0}, Channel::Green, Channel::Blue);
     EXPECT_EQ(pictureOf(*target), (Picture{"MBM"}));
     target->copyChannel(*plain, plain->rect(), {0, 0}, Channel::Red, Channel::Alpha);
-    EXPECT_EQ(pictureOf(*target), (Picture{"MBM"}));  // an opaque bitmap keeps its alpha
+    EXPECT_EQ(pictureOf(*target), (Picture{"MBM"})); // an opaque bitmap keeps its alpha
 }
 
 TEST(BitmapData, CopyChannelIntoAlphaOfAnEmptyBitmapGrowsItsBounds) {
@@ -274,34 +264,28 @@ TEST(BitmapData, CopyChannelIntoAlphaOfAnEmptyBitmapGrowsItsBounds) {
 }
 
 TEST(BitmapData, CopyPixelsReplacesOrBlendsAClippedRectangle) {
-    auto source = bitmapOf({"Rr",
-                            "b."});
-    auto replaced = bitmapOf({"GGG",
-                              "GGG"});
+    auto source = bitmapOf({"Rr", "b."});
+    auto replaced = bitmapOf({"GGG", "GGG"});
     replaced->copyPixels(*source, source->rect(), {1, 1});
-    EXPECT_EQ(pictureOf(*replaced), (Picture{"GGG",
-                                             "GRr"}));
-    auto blended = bitmapOf({"WWW",
-                             "WWW"});
+    EXPECT_EQ(pictureOf(*replaced), (Picture{"GGG", "GRr"}));
+    auto blended = bitmapOf({"WWW", "WWW"});
     const uint64_t before = blended->version();
     blended->copyPixels(*source, source->rect(), {-1, 0}, nullptr, {}, true);
-    EXPECT_EQ(blended->getPixel32(0, 0), 0xFFFF7F7Fu);  // half red over white
+    EXPECT_EQ(blended->getPixel32(0, 0), 0xFFFF7F7Fu); // half red over white
     EXPECT_EQ(blended->getPixel32(0, 1), 0xFFFFFFFFu);
     EXPECT_EQ(blended->getPixel32(1, 0), 0xFFFFFFFFu);
     EXPECT_EQ(blended->changedSince(before), (IntRect{0, 0, 1, 2}));
 }
 
 TEST(BitmapData, CopyPixelsOntoItselfThroughAnAlphaBitmapFadesEachPixelInPlace) {
-    auto bitmap = bitmapOf({"RGBW",
-                            "rbRR"});
-    auto mask = bitmapOf({"MmM.",
-                          "mM.m"});
+    auto bitmap = bitmapOf({"RGBW", "rbRR"});
+    auto mask = bitmapOf({"MmM.", "mM.m"});
     bitmap->copyPixels(*bitmap, bitmap->rect(), {0, 0}, mask.get(), {0, 0}, false);
     EXPECT_EQ(bitmap->getPixel32(0, 0), 0xFFFF0000u);
     EXPECT_EQ(bitmap->getPixel32(1, 0), 0x8000FF00u);
     EXPECT_EQ(bitmap->getPixel32(2, 0), 0xFF0000FFu);
     EXPECT_EQ(bitmap->getPixel32(3, 0), 0x00000000u);
-    EXPECT_EQ(bitmap->getPixel32(0, 1), 0x40FF0000u);  // half of half
+    EXPECT_EQ(bitmap->getPixel32(0, 1), 0x40FF0000u); // half of half
     EXPECT_EQ(bitmap->getPixel32(1, 1), 0x800000FFu);
     EXPECT_EQ(bitmap->getPixel32(2, 1), 0x00000000u);
     EXPECT_EQ(bitmap->getPixel32(3, 1), 0x80FF0000u);
@@ -327,13 +311,13 @@ TEST(BitmapData, CopyPixelsOntoItselfMatchesACopyFromAClone) {
         bool hasMask;
         bool mergeAlpha;
     };
-    const Case cases[] = {{1, 1, false, false}, {-1, -2, false, false}, {3, 0, false, false},
-                          {-3, 0, false, false}, {2, 1, true, false},   {0, -1, true, true},
+    const Case cases[] = {{1, 1, false, false},  {-1, -2, false, false}, {3, 0, false, false},
+                          {-3, 0, false, false}, {2, 1, true, false},    {0, -1, true, true},
                           {1, 0, false, true},   {-2, 3, true, true}};
     const auto mask = randomBitmap(9, 7, 11);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << " mask " << c.hasMask << " merge "
-                                        << c.mergeAlpha);
+        SCOPED_TRACE(testing::Message()
+                     << c.dx << "," << c.dy << " mask " << c.hasMask << " merge " << c.mergeAlpha);
         auto self = randomBitmap(9, 7, 7);
         auto expected = self->clone();
         const auto source = self->clone();
@@ -384,8 +368,10 @@ TEST(BitmapData, MultiplyByChannelEqualsCopyingTheChannelIntoAlphaThenAMaskedCop
         const BitmapData* mask;
         Channel channel;
     };
-    const Case cases[] = {{randomMask.get(), Channel::Red}, {randomMask.get(), Channel::Blue},
-                          {randomMask.get(), Channel::Alpha}, {opaqueMask.get(), Channel::Green},
+    const Case cases[] = {{randomMask.get(), Channel::Red},
+                          {randomMask.get(), Channel::Blue},
+                          {randomMask.get(), Channel::Alpha},
+                          {opaqueMask.get(), Channel::Green},
                           {solidMask.get(), Channel::Red}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.channel));
@@ -393,7 +379,8 @@ TEST(BitmapData, MultiplyByChannelEqualsCopyingTheChannelIntoAlphaThenAMaskedCop
         const auto expected = bitmap->clone();
         const auto alpha = BitmapData::create(12, 10, true, 0xFFFFFFFF);
         alpha->copyChannel(*c.mask, c.mask->rect(), {0, 0}, c.channel, Channel::Alpha);
-        expected->copyPixels(*expected, target, at, alpha.get(), {double(maskRect.x), double(maskRect.y)});
+        expected->copyPixels(*expected, target, at, alpha.get(),
+                             {double(maskRect.x), double(maskRect.y)});
 
         bitmap->multiplyByChannel(*c.mask, maskRect, at, c.channel);
         EXPECT_EQ(storedPixels(*bitmap), storedPixels(*expected));
@@ -402,9 +389,7 @@ TEST(BitmapData, MultiplyByChannelEqualsCopyingTheChannelIntoAlphaThenAMaskedCop
 }
 
 TEST(BitmapData, MultiplyByChannelLeavesPixelsOutsideTheContentUnrecorded) {
-    auto bitmap = bitmapOf({"......",
-                            "......",
-                            "....RR"});
+    auto bitmap = bitmapOf({"......", "......", "....RR"});
     const auto mask = BitmapData::create(6, 3, true, 0x80000000);
     const uint64_t before = bitmap->version();
     bitmap->multiplyByChannel(*mask, {0, 0, 3, 3}, {0, 0}, Channel::Alpha);
@@ -458,8 +443,8 @@ TEST(BitmapData, ChangedSinceUnitesTheChangesAfterAVersion) {
     bitmap.setPixel32(1, 1, 0xFFFFFFFF);
     const uint64_t afterFirst = bitmap.version();
     bitmap.markChanged({5, 5, 2, 2});
-    bitmap.markChanged({8, 8, 5, 5});  // clipped to the bitmap
-    bitmap.markChanged({20, 20, 1, 1});  // outside: no change at all
+    bitmap.markChanged({8, 8, 5, 5});   // clipped to the bitmap
+    bitmap.markChanged({20, 20, 1, 1}); // outside: no change at all
     EXPECT_EQ(bitmap.version(), start + 3);
     EXPECT_EQ(bitmap.changedSince(start), (IntRect{1, 1, 9, 9}));
     EXPECT_EQ(bitmap.changedSince(afterFirst), (IntRect{5, 5, 5, 5}));

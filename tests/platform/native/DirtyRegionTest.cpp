@@ -11,10 +11,11 @@ TEST(DirtyRegion, MergesOverlappingAndNearRectanglesAndKeepsDistantOnesApart) {
     region.add({0, 0, 10, 10});
     region.add({5, 5, 10, 10});
     region.add({200, 200, 10, 10});
-    region.add({16, 0, 4, 4});   // close to the first two
+    region.add({16, 0, 4, 4}); // close to the first two
     region.add({});
     std::vector<IntRect> rects = region.rects();
-    std::sort(rects.begin(), rects.end(), [](const IntRect& a, const IntRect& b) { return a.x < b.x; });
+    std::sort(rects.begin(), rects.end(),
+              [](const IntRect& a, const IntRect& b) { return a.x < b.x; });
     EXPECT_EQ(rects, (std::vector<IntRect>{{0, 0, 20, 15}, {200, 200, 10, 10}}));
 }
 

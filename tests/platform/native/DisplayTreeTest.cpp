@@ -39,8 +39,8 @@ TEST(DisplayObjectContainer, KeepsChildrenInOrderAndFindsThem) {
     root.addChild(b);
     root.addChildAt(c, 1);
     EXPECT_EQ(names(root), (std::vector<std::string>{"a", "c", "b"}));
-    root.addChildAt(named("d"), 99);   // clamped to the end
-    root.addChildAt(named("e"), -5);   // clamped to the start
+    root.addChildAt(named("d"), 99); // clamped to the end
+    root.addChildAt(named("e"), -5); // clamped to the start
     EXPECT_EQ(names(root), (std::vector<std::string>{"e", "a", "c", "b", "d"}));
     EXPECT_EQ(root.getChildIndex(*c), 2);
     EXPECT_EQ(root.getChildByName("b"), b);
@@ -62,7 +62,7 @@ TEST(DisplayObjectContainer, RemovesWithoutDestroying) {
     EXPECT_FALSE(weak.expired());
     EXPECT_EQ(removed->parent(), nullptr);
     EXPECT_EQ(root.numChildren(), 0);
-    EXPECT_EQ(root.removeChild(*removed), nullptr);   // no longer a child
+    EXPECT_EQ(root.removeChild(*removed), nullptr); // no longer a child
     EXPECT_EQ(root.removeChildAt(3), nullptr);
 }
 
@@ -104,10 +104,10 @@ TEST(DisplayObject, ComposesPositionScaleAndRotation) {
     root.addChild(outer);
     outer->addChild(inner);
     outer->setPosition(10, 20);
-    outer->setScaleX(-2);   // mirrored
+    outer->setScaleX(-2); // mirrored
     outer->setScaleY(3);
     inner->setPosition(1, 1);
-    inner->setRotation(90);   // clockwise: +x goes to +y
+    inner->setRotation(90); // clockwise: +x goes to +y
     expectNear(inner->localToGlobal({0, 0}), 8, 23);
     expectNear(inner->localToGlobal({1, 0}), 8, 26);
     expectNear(inner->globalToLocal({8, 26}), 1, 0);
@@ -138,7 +138,8 @@ TEST(Stage, ReportsAddedAndRemovedForTheWholeSubtreeOnceTheTreeIsConsistent) {
     std::vector<std::string> log;
     for (auto* o : {outer.get(), inner.get()}) {
         o->onAddedToStage().add({o, 1}, [&log, o, &stage] {
-            log.push_back("added " + o->name() + (o->stage() == &stage && stage.contains(o) ? "" : " early"));
+            log.push_back("added " + o->name() +
+                          (o->stage() == &stage && stage.contains(o) ? "" : " early"));
         });
         o->onRemovedFromStage().add({o, 2}, [&log, o] {
             log.push_back("removed " + o->name() + (o->stage() == nullptr ? "" : " early"));
@@ -147,9 +148,10 @@ TEST(Stage, ReportsAddedAndRemovedForTheWholeSubtreeOnceTheTreeIsConsistent) {
     stage.addChild(outer);
     EXPECT_TRUE(inner->isOnStage());
     auto other = named("other");
-    other->addChild(inner);   // leaves the stage by moving off it
+    other->addChild(inner); // leaves the stage by moving off it
     stage.removeChild(*outer);
-    EXPECT_EQ(log, (std::vector<std::string>{"added outer", "added inner", "removed inner", "removed outer"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"added outer", "added inner", "removed inner",
+                                             "removed outer"}));
     EXPECT_FALSE(outer->isOnStage());
 }
 
@@ -161,7 +163,8 @@ TEST(Stage, ReportsAMoveWithinTheStageAsRemovedThenAdded) {
     a->addChild(c);
     std::vector<std::string> log;
     c->onRemovedFromStage().add({c.get(), 1}, [&] { log.push_back("removed"); });
-    c->onAddedToStage().add({c.get(), 2}, [&] { log.push_back(c->parent() == b.get() ? "added" : "early"); });
+    c->onAddedToStage().add({c.get(), 2},
+                            [&] { log.push_back(c->parent() == b.get() ? "added" : "early"); });
     b->addChild(c);
     EXPECT_EQ(log, (std::vector<std::string>{"removed", "added"}));
 }

@@ -16,7 +16,8 @@ namespace {
 
 constexpr uint32_t RED = 0xFFFF0000, GREEN = 0xFF00FF00, WHITE = 0xFFFFFFFF;
 
-std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb, double alpha = 1) {
+std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb,
+                            double alpha = 1) {
     auto s = std::make_shared<Shape>();
     s->graphics().beginFill(rgb, alpha);
     s->graphics().drawRect(x, y, w, h);
@@ -48,10 +49,7 @@ TEST(BitmapDataDraw, CompositesOverExistingPixelsThroughAMatrixAndAClip) {
     const Rectangle clip{0, 0, 3, 4};
     target->draw(*shape, &m, nullptr, &clip);
     EXPECT_EQ(picture(*target, {{WHITE, '.'}, {RED, 'R'}}),
-              (std::vector<std::string>{"........",
-                                        ".RR.....",
-                                        ".RR.....",
-                                        "........"}));
+              (std::vector<std::string>{"........", ".RR.....", ".RR.....", "........"}));
     auto half = rect(0, 0, 8, 4, 0xFF0000, 0.5);
     target->draw(*half);
     // Red at half alpha over white; tolerance 1 for the rounding of alpha 0.5.
@@ -73,7 +71,7 @@ TEST(BitmapDataDraw, RecordsOnlyTheRectangleItTouched) {
     EXPECT_LE(target->contentBounds().width, 7);
 
     const uint64_t v = target->version();
-    target->draw(Sprite{});   // nothing to draw: nothing changes
+    target->draw(Sprite{}); // nothing to draw: nothing changes
     EXPECT_EQ(target->version(), v);
 }
 
@@ -106,7 +104,7 @@ TEST(BitmapDataDraw, ComposesNestedTintsAndMultipliesAlphaDownToEachLeaf) {
     auto b = rect(2, 0, 6, 2, 0x0000FF);
     a->setAlpha(0.5);
     b->setAlpha(0.5);
-    b->setColorTransform(ColorTransform::tint(0xFF0000));   // the outer tint wins
+    b->setColorTransform(ColorTransform::tint(0xFF0000)); // the outer tint wins
     group->addChild(a);
     group->addChild(b);
     source.addChild(group);
@@ -118,7 +116,7 @@ TEST(BitmapDataDraw, ComposesNestedTintsAndMultipliesAlphaDownToEachLeaf) {
     EXPECT_NEAR(alphaOf(overlap), 112, 2);
     EXPECT_EQ(alone & 0xFF00FF, 0u);
     EXPECT_EQ(overlap & 0xFF00FF, 0u);
-    EXPECT_EQ((overlap >> 8) & 0xFF, overlap >> 24);   // pure green, premultiplied
+    EXPECT_EQ((overlap >> 8) & 0xFF, overlap >> 24); // pure green, premultiplied
 
     auto tinted = BitmapData::create(2, 2, true, 0);
     const ColorTransform blue = ColorTransform::tint(0x0000FF);
@@ -138,14 +136,8 @@ TEST(BitmapDataDraw, ClipsToAMaskThatDoesNotShowItself) {
     source.addChild(content);
     target->draw(source);
     EXPECT_EQ(picture(*target, {{0, '.'}, {RED, 'R'}}),
-              (std::vector<std::string>{"........",
-                                        "........",
-                                        "..RRRR..",
-                                        "..RRRR..",
-                                        "..RRRR..",
-                                        "........",
-                                        "........",
-                                        "........"}));
+              (std::vector<std::string>{"........", "........", "..RRRR..", "..RRRR..", "..RRRR..",
+                                        "........", "........", "........"}));
 }
 
 TEST(BitmapDataDraw, CompositesAnUnscaledBitmapLikeCairoDoes) {
@@ -197,7 +189,8 @@ TEST(BitmapDataDraw, ShowsBitmapsWithSnappingSmoothingTintAndNothingOnceReleased
     EXPECT_EQ(picture(*nearest, {{0, '.'}, {RED, 'R'}, {0xFF0000FF, 'B'}}),
               (std::vector<std::string>{"RRBB....", "RRBB....", "RRBB....", "RRBB...."}));
     auto smooth = drawView(PixelSnapping::Auto, true, 0, 2);
-    EXPECT_NE(picture(*smooth, {{0, '.'}, {RED, 'R'}, {0xFF0000FF, 'B'}})[1].find('?'), std::string::npos);
+    EXPECT_NE(picture(*smooth, {{0, '.'}, {RED, 'R'}, {0xFF0000FF, 'B'}})[1].find('?'),
+              std::string::npos);
 
     const ColorTransform tint = ColorTransform::tint(0x00FF00);
     auto tinted = drawView(PixelSnapping::Auto, false, 0, 1, &tint);

@@ -11,7 +11,8 @@ namespace {
 
 constexpr uint32_t RED = 0xFFFF0000, GREEN = 0xFF00FF00, BLUE = 0xFF0000FF;
 
-std::shared_ptr<BitmapData> render(const Shape& shape, int w, int h, const ColorTransform* ct = nullptr) {
+std::shared_ptr<BitmapData> render(const Shape& shape, int w, int h,
+                                   const ColorTransform* ct = nullptr) {
     auto b = BitmapData::create(w, h, true, 0);
     b->draw(shape, nullptr, ct);
     return b;
@@ -24,12 +25,9 @@ TEST(Graphics, FillsARectangleOnWholePixels) {
     s.graphics().beginFill(0xFF0000);
     s.graphics().drawRect(2, 1, 4, 3);
     s.graphics().endFill();
-    EXPECT_EQ(picture(*render(s, 8, 5), {{0, '.'}, {RED, 'R'}}),
-              (std::vector<std::string>{"........",
-                                        "..RRRR..",
-                                        "..RRRR..",
-                                        "..RRRR..",
-                                        "........"}));
+    EXPECT_EQ(
+        picture(*render(s, 8, 5), {{0, '.'}, {RED, 'R'}}),
+        (std::vector<std::string>{"........", "..RRRR..", "..RRRR..", "..RRRR..", "........"}));
 }
 
 TEST(Graphics, FillsAPathAndACircle) {
@@ -37,16 +35,16 @@ TEST(Graphics, FillsAPathAndACircle) {
     s.graphics().beginFill(0x00FF00);
     s.graphics().moveTo(0, 0);
     s.graphics().lineTo(4, 0);
-    s.graphics().lineTo(4, 4);   // the fill closes itself back to (0, 0)
+    s.graphics().lineTo(4, 4); // the fill closes itself back to (0, 0)
     s.graphics().endFill();
     s.graphics().beginFill(0x0000FF);
     s.graphics().drawCircle(12, 4, 3);
     auto b = render(s, 16, 8);
-    EXPECT_EQ(rawPixel(*b, 3, 1), GREEN);   // inside the triangle
-    EXPECT_EQ(rawPixel(*b, 0, 3), 0u);      // beyond its closing edge
+    EXPECT_EQ(rawPixel(*b, 3, 1), GREEN); // inside the triangle
+    EXPECT_EQ(rawPixel(*b, 0, 3), 0u);    // beyond its closing edge
     EXPECT_EQ(rawPixel(*b, 12, 4), BLUE);
     EXPECT_EQ(rawPixel(*b, 12, 0), 0u);
-    EXPECT_EQ(rawPixel(*b, 9, 0), 0u);      // outside the circle, inside its square
+    EXPECT_EQ(rawPixel(*b, 9, 0), 0u); // outside the circle, inside its square
 }
 
 TEST(Graphics, StrokesLinesWithRoundCapsAndCurvesThroughTheirMiddle) {
@@ -67,11 +65,11 @@ TEST(Graphics, StrokesLinesWithRoundCapsAndCurvesThroughTheirMiddle) {
     Shape curve;
     curve.graphics().lineStyle(4, 0xFF0000);
     curve.graphics().moveTo(2, 14);
-    curve.graphics().curveTo(8, 2, 14, 14);   // passes (8, 8), its tangent level there
+    curve.graphics().curveTo(8, 2, 14, 14); // passes (8, 8), its tangent level there
     auto c = render(curve, 16, 16);
     EXPECT_EQ(rawPixel(*c, 7, 7), RED);
     EXPECT_EQ(rawPixel(*c, 8, 8), RED);
-    EXPECT_EQ(rawPixel(*c, 8, 5), 0u);   // a curve, not lines to the control point
+    EXPECT_EQ(rawPixel(*c, 8, 5), 0u); // a curve, not lines to the control point
 }
 
 TEST(Graphics, PaintsSolidColoursThroughTheColourTransform) {
@@ -90,7 +88,7 @@ TEST(Graphics, PaintsSolidColoursThroughTheColourTransform) {
 struct GradientCase {
     const char* name;
     SpreadMethod spread;
-    int distance;   // pixels right of the centre
+    int distance; // pixels right of the centre
     uint32_t expected;
 };
 
@@ -162,7 +160,7 @@ TEST(Graphics, ReportsEachAppendAndClearAsDamageWithHalfTheStroke) {
     g.clear();
     EXPECT_EQ(damage.back(), (Rectangle{8, -2, 34, 14}));
     EXPECT_TRUE(g.isEmpty());
-    g.lineTo(5, 5);   // the line style went with the clear: nothing is drawn
+    g.lineTo(5, 5); // the line style went with the clear: nothing is drawn
     EXPECT_TRUE(g.isEmpty());
 }
 
@@ -178,5 +176,5 @@ TEST(Graphics, HitsFillsIncludingTransparentOnesAndStrokes) {
     EXPECT_FALSE(g.hitTest({10.5, 5}));
     EXPECT_TRUE(g.hitTest({25, 5.9}));
     EXPECT_FALSE(g.hitTest({25, 6.5}));
-    EXPECT_TRUE(g.hitTest({30.5, 5}));   // the round cap
+    EXPECT_TRUE(g.hitTest({30.5, 5})); // the round cap
 }

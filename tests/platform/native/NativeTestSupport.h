@@ -15,7 +15,9 @@ inline uint32_t rawPixel(const BitmapData& b, int x, int y) {
     return b.pixels()[std::size_t(y) * std::size_t(b.width()) + std::size_t(x)];
 }
 
-inline int alphaOf(uint32_t p) { return int(p >> 24); }
+inline int alphaOf(uint32_t p) {
+    return int(p >> 24);
+}
 
 // The bitmap as rows of characters: `key` names each exact premultiplied value; any other
 // value shows as '?'.

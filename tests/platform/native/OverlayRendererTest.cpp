@@ -1,5 +1,5 @@
-#include "platform/native/Bitmap.h"
 #include "platform/native/OverlayRenderer.h"
+#include "platform/native/Bitmap.h"
 #include "platform/native/Shape.h"
 #include "platform/native/Sprite.h"
 
@@ -101,7 +101,7 @@ TEST(OverlayRenderer, RedrawsChangedBitmapPixelsWhereTheViewShowsThem) {
     data->fillRect({3, 4, 2, 2}, 0xFFFF0000);
     const auto& rects = renderer.render();
     EXPECT_TRUE(covers(rects, {13, 24, 2, 2}));
-    EXPECT_EQ(totalArea(rects), 6 * 6);   // the pixels and the margin: bitmaps need no tiles
+    EXPECT_EQ(totalArea(rects), 6 * 6); // the pixels and the margin: bitmaps need no tiles
     EXPECT_EQ(rawPixel(renderer.buffer(), 14, 25), RED);
 }
 
@@ -143,7 +143,9 @@ void checkPartialEqualsFull(double scale) {
     constexpr int W = 200, H = 150;
     const int bw = int(W * scale), bh = int(H * scale);
     std::mt19937 rng(1234);
-    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng);
+    };
     Stage stage(W, H);
     std::vector<std::shared_ptr<DisplayObject>> objects;
     auto layerData = BitmapData::create(W, H, true, 0);
@@ -174,15 +176,26 @@ void checkPartialEqualsFull(double scale) {
             layer->setAlpha(uniform(0, 1));
         }
         switch (rng() % 8) {
-        case 0: o.setPosition(uniform(-20, W), uniform(-20, H)); break;
-        case 1: o.setVisible(!o.visible()); break;
-        case 2: o.setAlpha(uniform(0, 1)); break;
-        case 3: o.setRotation(uniform(0, 360)); break;
+        case 0:
+            o.setPosition(uniform(-20, W), uniform(-20, H));
+            break;
+        case 1:
+            o.setVisible(!o.visible());
+            break;
+        case 2:
+            o.setAlpha(uniform(0, 1));
+            break;
+        case 3:
+            o.setRotation(uniform(0, 360));
+            break;
         case 4:
             tip->graphics().lineStyle(uniform(1, 6), rng() & 0xFFFFFF, 1);
             tip->graphics().curveTo(uniform(0, W), uniform(0, H), uniform(0, W), uniform(0, H));
             break;
-        case 5: layerData->fillRect({int(rng() % W), int(rng() % H), 6, 5}, 0xFF000000 | (rng() & 0xFFFFFF)); break;
+        case 5:
+            layerData->fillRect({int(rng() % W), int(rng() % H), 6, 5},
+                                0xFF000000 | (rng() & 0xFFFFFF));
+            break;
         case 6:
             if (rng() % 2 == 0) {
                 tip->graphics().clear();
@@ -203,11 +216,12 @@ void checkPartialEqualsFull(double scale) {
         full.render();
         for (int y = 0; y < bh; ++y) {
             for (int x = 0; x < bw; ++x) {
-                ASSERT_EQ(rawPixel(partial.buffer(), x, y), rawPixel(full.buffer(), x, y)) << x << "," << y;
+                ASSERT_EQ(rawPixel(partial.buffer(), x, y), rawPixel(full.buffer(), x, y))
+                    << x << "," << y;
             }
         }
     }
-    EXPECT_LT(redrawn, int64_t(150) * bw * bh);   // the partial renders did redraw less
+    EXPECT_LT(redrawn, int64_t(150) * bw * bh); // the partial renders did redraw less
 }
 
 } // namespace

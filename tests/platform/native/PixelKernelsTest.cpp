@@ -17,9 +17,11 @@ constexpr uint32_t SEED = 20240611;
 // The blends round each channel of the result once more: within 1 of the reference below
 // (in fact within 0.5).
 constexpr double TOLERANCE = 1.0;
-constexpr int COUNT = 1000;  // not a multiple of any vector width or block size
+constexpr int COUNT = 1000; // not a multiple of any vector width or block size
 
-uint32_t channel(uint32_t p, int shift) { return (p >> shift) & 0xFFu; }
+uint32_t channel(uint32_t p, int shift) {
+    return (p >> shift) & 0xFFu;
+}
 
 std::vector<uint32_t> randomPremultiplied(std::mt19937& rng, int count) {
     std::vector<uint32_t> pixels(static_cast<size_t>(count));
@@ -101,7 +103,8 @@ TEST(PixelKernels, MultiplyByMaskAlphaRowScalesAllFourChannels) {
         const double k = channel(mask[i], 24) / 255.0;
         for (int shift : {24, 16, 8, 0}) {
             // One rounding to the nearest: within half a step.
-            ASSERT_LE(std::fabs(double(channel(pixels[i], shift)) - channel(before[i], shift) * k), 0.5)
+            ASSERT_LE(std::fabs(double(channel(pixels[i], shift)) - channel(before[i], shift) * k),
+                      0.5)
                 << i;
         }
     }
@@ -126,8 +129,8 @@ TEST(PixelKernels, BlendOverScaledRowPicksTheNearestSourcePixels) {
         for (int i = 0; i < count; ++i) {
             const auto x = size_t((c.x0 + int64_t(i) * c.step) >> 16);
             for (int shift : {24, 16, 8, 0}) {
-                expectNear(dst[size_t(i)], shift, exactOver(before[size_t(i)], src[x], c.alpha, shift),
-                           size_t(i));
+                expectNear(dst[size_t(i)], shift,
+                           exactOver(before[size_t(i)], src[x], c.alpha, shift), size_t(i));
             }
         }
     }
@@ -140,7 +143,7 @@ TEST(PixelKernels, BlendOverEveryFourthRowEqualsTheScaledKernelWithAStepOfFour) 
     std::mt19937 rng(SEED + 6);
     for (uint32_t alpha : {255u, 128u, 1u}) {
         SCOPED_TRACE(alpha);
-        const int count = 203;  // 12 whole blocks and a tail
+        const int count = 203; // 12 whole blocks and a tail
         std::vector<uint32_t> src(size_t(4 * count), 0u);
         const auto painted = randomPremultiplied(rng, 4 * count);
         for (size_t i = 0; i < src.size(); ++i) {
@@ -156,7 +159,8 @@ TEST(PixelKernels, BlendOverEveryFourthRowEqualsTheScaledKernelWithAStepOfFour) 
         for (int i = 0; i < count - 1; ++i) {
             for (int shift : {24, 16, 8, 0}) {
                 expectNear(fourth[size_t(i)], shift,
-                           exactOver(before[size_t(i)], src[size_t(4 * i + 1)], alpha, shift), size_t(i));
+                           exactOver(before[size_t(i)], src[size_t(4 * i + 1)], alpha, shift),
+                           size_t(i));
             }
         }
         EXPECT_EQ(fourth.back(), before.back());
@@ -174,7 +178,9 @@ TEST(PixelKernels, MultiplyByMaskChannelRowScalesByTheChosenByte) {
         for (size_t i = 0; i < pixels.size(); ++i) {
             const double k = channel(mask[i], maskShift) / 255.0;
             for (int shift : {24, 16, 8, 0}) {
-                ASSERT_LE(std::fabs(double(channel(pixels[i], shift)) - channel(before[i], shift) * k), 0.5)
+                ASSERT_LE(
+                    std::fabs(double(channel(pixels[i], shift)) - channel(before[i], shift) * k),
+                    0.5)
                     << i;
             }
         }
@@ -189,7 +195,8 @@ TEST(PixelKernels, FindFirstAndLastMaskedAgreeWithAPlainSearch) {
         uint32_t value;
         bool isEqual;
     };
-    const Case cases[] = {{0x00FFFFFF, 0, true}, {0x00FFFFFF, 0x808080, false}, {0xFF000000, 0xFF000000, false}};
+    const Case cases[] = {
+        {0x00FFFFFF, 0, true}, {0x00FFFFFF, 0x808080, false}, {0xFF000000, 0xFF000000, false}};
     std::mt19937 rng(SEED + 8);
     std::uniform_int_distribution<int> place(0, 99);
     for (int trial = 0; trial < 300; ++trial) {
@@ -206,7 +213,8 @@ TEST(PixelKernels, FindFirstAndLastMaskedAgreeWithAPlainSearch) {
                     last = i;
                 }
             }
-            ASSERT_EQ(findFirstMasked(row.data(), count, c.mask, c.value, c.isEqual), first) << trial;
+            ASSERT_EQ(findFirstMasked(row.data(), count, c.mask, c.value, c.isEqual), first)
+                << trial;
             ASSERT_EQ(findLastMasked(row.data(), count, c.mask, c.value, c.isEqual), last) << trial;
         }
     }
@@ -245,7 +253,8 @@ TEST(PixelKernels, PremultiplyAndUnpremultiplyRowsAreExactForEveryValue) {
         ASSERT_EQ(out[i], premultiply(straight[i])) << std::hex << straight[i];
         const double a = channel(straight[i], 24);
         for (int shift : {16, 8, 0}) {
-            ASSERT_LE(std::fabs(channel(out[i], shift) - channel(straight[i], shift) * a / 255.0), 0.5);
+            ASSERT_LE(std::fabs(channel(out[i], shift) - channel(straight[i], shift) * a / 255.0),
+                      0.5);
         }
     }
     out.resize(premultiplied.size());

@@ -12,7 +12,8 @@ using namespace native;
 
 namespace {
 
-std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h, double alpha = 1) {
+std::shared_ptr<Sprite> box(const std::string& name, double x, double y, double w, double h,
+                            double alpha = 1) {
     auto s = std::make_shared<Sprite>();
     s->setName(name);
     s->graphics().beginFill(0x808080, alpha);
@@ -29,7 +30,9 @@ struct Recorder {
     std::vector<std::string> log;
     void watch(DisplayObject& o, const std::string& as) {
         auto rec = [this, as](const char* what) {
-            return [this, as, what](const MouseEvent& e) { log.push_back(std::string(what) + ":" + as + "<-" + nameOf(e.target)); };
+            return [this, as, what](const MouseEvent& e) {
+                log.push_back(std::string(what) + ":" + as + "<-" + nameOf(e.target));
+            };
         };
         o.onMouseDown().add({this, std::hash<std::string>{}(as) + 1}, rec("down"));
         o.onMouseUp().add({this, std::hash<std::string>{}(as) + 2}, rec("up"));
@@ -42,7 +45,7 @@ struct Recorder {
 TEST(Stage, HitsTheTopmostObjectThatTakesInput) {
     Stage stage(100, 100);
     auto bottom = box("bottom", 0, 0, 50, 50);
-    auto top = box("top", 20, 20, 50, 50, 0);   // alpha 0 is still hit
+    auto top = box("top", 20, 20, 50, 50, 0); // alpha 0 is still hit
     auto bitmap = std::make_shared<Bitmap>(BitmapData::create(10, 10, true, 0));
     bitmap->setName("bitmap");
     bitmap->setPosition(80, 80);
@@ -51,13 +54,13 @@ TEST(Stage, HitsTheTopmostObjectThatTakesInput) {
     stage.addChild(bitmap);
     EXPECT_EQ(nameOf(stage.hitTarget(10, 10)), "bottom");
     EXPECT_EQ(nameOf(stage.hitTarget(30, 30)), "top");
-    EXPECT_EQ(nameOf(stage.hitTarget(85, 85)), "bitmap");   // a transparent bitmap is hit too
+    EXPECT_EQ(nameOf(stage.hitTarget(85, 85)), "bitmap"); // a transparent bitmap is hit too
     EXPECT_EQ(stage.hitTarget(75, 75), nullptr);
     top->setVisible(false);
     EXPECT_EQ(nameOf(stage.hitTarget(30, 30)), "bottom");
     top->setVisible(true);
     top->setMouseEnabled(false);
-    EXPECT_EQ(nameOf(stage.hitTarget(30, 30)), "bottom");   // passes through
+    EXPECT_EQ(nameOf(stage.hitTarget(30, 30)), "bottom"); // passes through
 }
 
 TEST(Stage, LetsAContainerTakeThePressesOfChildrenThatTakeNone) {
@@ -74,7 +77,7 @@ TEST(Stage, LetsAContainerTakeThePressesOfChildrenThatTakeNone) {
     layer->setMouseChildren(false);
     EXPECT_EQ(nameOf(stage.hitTarget(15, 15)), "layer");
     layer->setMouseEnabled(false);
-    EXPECT_EQ(nameOf(stage.hitTarget(15, 15)), "pad");   // a plain layer lets presses through
+    EXPECT_EQ(nameOf(stage.hitTarget(15, 15)), "pad"); // a plain layer lets presses through
 
     layer->setMouseChildren(true);
     layer->setMouseEnabled(true);
@@ -95,7 +98,7 @@ TEST(Stage, HitsOnlyInsideMasksAndNeverTheMaskItself) {
     EXPECT_FALSE(masked->hitTestPoint(60, 60));
     EXPECT_FALSE(masked->hitTestPoint(60, 60, false));
     masked->setMask(nullptr);
-    EXPECT_EQ(nameOf(stage.hitTarget(20, 20)), "mask");   // an ordinary child again
+    EXPECT_EQ(nameOf(stage.hitTarget(20, 20)), "mask"); // an ordinary child again
     EXPECT_EQ(nameOf(stage.hitTarget(60, 60)), "masked");
 }
 
@@ -114,21 +117,22 @@ TEST(Stage, BubblesPressesReleasesAndClicksToTheStage) {
 
     stage.pointerDown(5, 5);
     EXPECT_TRUE(stage.isPointerDown());
-    stage.pointerMove(50, 50);   // moves only update the pointer
+    stage.pointerMove(50, 50); // moves only update the pointer
     EXPECT_EQ(stage.pointer(), (Point{50, 50}));
     stage.pointerUp(5, 5);
-    EXPECT_EQ(r.log, (std::vector<std::string>{"down:a<-a", "down:parent<-a", "down:stage<-a", "up:a<-a",
-                                               "up:parent<-a", "up:stage<-a", "click:a<-a", "click:parent<-a",
-                                               "click:stage<-a"}));
+    EXPECT_EQ(r.log, (std::vector<std::string>{"down:a<-a", "down:parent<-a", "down:stage<-a",
+                                               "up:a<-a", "up:parent<-a", "up:stage<-a",
+                                               "click:a<-a", "click:parent<-a", "click:stage<-a"}));
 
     r.log.clear();
     stage.pointerDown(5, 5);
-    stage.pointerUp(25, 5);   // released on another object: no click
+    stage.pointerUp(25, 5); // released on another object: no click
     stage.pointerDown(5, 5);
-    stage.pointerUp(90, 90);  // released on nothing: still the stage's
-    EXPECT_EQ(r.log, (std::vector<std::string>{"down:a<-a", "down:parent<-a", "down:stage<-a", "up:parent<-b",
-                                               "up:stage<-b", "down:a<-a", "down:parent<-a", "down:stage<-a",
-                                               "up:stage<-stage"}));
+    stage.pointerUp(90, 90); // released on nothing: still the stage's
+    EXPECT_EQ(r.log,
+              (std::vector<std::string>{"down:a<-a", "down:parent<-a", "down:stage<-a",
+                                        "up:parent<-b", "up:stage<-b", "down:a<-a",
+                                        "down:parent<-a", "down:stage<-a", "up:stage<-stage"}));
 }
 
 TEST(Stage, FinishesADispatchWhoseListenerTakesTheTargetAway) {

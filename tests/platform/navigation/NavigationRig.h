@@ -7,11 +7,11 @@
 #include "platform/inject/Injector.h"
 #include "platform/inject/Mediator.h"
 #include "platform/inject/StateRoles.h"
+#include "platform/native/Sprite.h"
 #include "platform/navigation/StateHistory.h"
 #include "platform/navigation/StateMap.h"
 #include "platform/navigation/StateNavigator.h"
 #include "platform/navigation/StateView.h"
-#include "platform/native/Sprite.h"
 
 #include <functional>
 #include <map>
@@ -77,7 +77,8 @@ class FakeMediator : public inject::Mediator,
                      public inject::UpdateBehaviour {
 public:
     using Dependencies = inject::Deps<Journal>;
-    FakeMediator(std::shared_ptr<View> view, Journal& journal) : _view(std::move(view)), _journal(journal) {
+    FakeMediator(std::shared_ptr<View> view, Journal& journal)
+        : _view(std::move(view)), _journal(journal) {
         _journal.add("make " + name());
     }
 
@@ -158,8 +159,9 @@ private:
 struct NavigationRig {
     NavigationRig() {
         injector.mapInstance(journal);
-        navigator.onTransitionFinished.add(signals::ListenerKey(this, 0),
-                                           [this] { journal.add("finished " + navigator.currentState().path()); });
+        navigator.onTransitionFinished.add(signals::ListenerKey(this, 0), [this] {
+            journal.add("finished " + navigator.currentState().path());
+        });
     }
 
     template <typename View> void mapView(std::initializer_list<std::string_view> paths) {

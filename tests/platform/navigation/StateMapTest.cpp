@@ -71,12 +71,13 @@ TEST(StateMap, StacksViewsInMappingOrderWithinEachLayer) {
 
     // The canvas, made last, lies under the spinner mapped after it; the splash, mapped after
     // the spinner, above it.
-    EXPECT_THAT(childrenOf(*rig.nativeRoot), ElementsAre(rig.map.viewOrNull<Canvas>().get(),
-                                                         rig.map.viewOrNull<Spinner>().get(),
-                                                         rig.map.viewOrNull<Splash>().get()));
+    EXPECT_THAT(childrenOf(*rig.nativeRoot),
+                ElementsAre(rig.map.viewOrNull<Canvas>().get(), rig.map.viewOrNull<Spinner>().get(),
+                            rig.map.viewOrNull<Splash>().get()));
     EXPECT_THAT(childrenOf(*rig.gpuRoot),
                 ElementsAre(foreign.get(), rig.map.viewOrNull<Background>().get(),
-                            rig.map.viewOrNull<Screen>().get(), rig.map.viewOrNull<Drawer>().get()));
+                            rig.map.viewOrNull<Screen>().get(),
+                            rig.map.viewOrNull<Drawer>().get()));
 }
 
 struct WithAssets : StateView {
@@ -88,8 +89,11 @@ struct WithAssets : StateView {
 class AssetsMediator : public inject::Mediator {
 public:
     using Dependencies = inject::Deps<Journal>;
-    AssetsMediator(std::shared_ptr<WithAssets> view, Journal& journal) : _view(std::move(view)), _journal(journal) {}
-    void initialize() override { _journal.add("init with " + (_view->gfx ? *_view->gfx : std::string("nothing"))); }
+    AssetsMediator(std::shared_ptr<WithAssets> view, Journal& journal)
+        : _view(std::move(view)), _journal(journal) {}
+    void initialize() override {
+        _journal.add("init with " + (_view->gfx ? *_view->gfx : std::string("nothing")));
+    }
 
 private:
     std::shared_ptr<WithAssets> _view;
@@ -121,9 +125,10 @@ TEST(StateMap, LetsThePreparerFillAViewBeforeItsMediatorSetsItUp) {
     rig.map.map("/bg/").toView<WithAssets>().withMediator<AssetsMediator>();
     rig.map.map("/bg/").toView<Background>().withMediator<FakeMediator<Background>>();
     rig.navigator.start("/bg/");
-    EXPECT_THAT(rig.journal.take(), ElementsAre("prepare without txt", "init with textures", "prepare without txt",
-                                                "make background", "init background", "update background / /bg/",
-                                                "in background", "finished /bg/"));
+    EXPECT_THAT(rig.journal.take(),
+                ElementsAre("prepare without txt", "init with textures", "prepare without txt",
+                            "make background", "init background", "update background / /bg/",
+                            "in background", "finished /bg/"));
     EXPECT_EQ(rig.map.viewOrNull<WithAssets>()->snd, 7);
 }
 

@@ -37,7 +37,9 @@ struct KeptTransition : inject::TransitionBehaviour {
         onComplete();
         onComplete();
     }
-    void transitionOut(std::function<void()> onComplete) override { keeper.out = std::move(onComplete); }
+    void transitionOut(std::function<void()> onComplete) override {
+        keeper.out = std::move(onComplete);
+    }
     Keeper& keeper;
 };
 
@@ -49,8 +51,14 @@ struct Screens : NavigationRig {
         mapView<Corner>({"/bg/home/", "/bg/main/"});
         mapView<Main>({"/bg/main/"});
         map.map("/modal/bg/").toView<Backdrop>().withMediator<FakeMediator<Backdrop>>().asDynamic();
-        map.map("/modal/bg/settings/").toView<Settings>().withMediator<FakeMediator<Settings>>().asDynamic();
-        map.map("/modal/bg/confirm/*/").toView<Confirm>().withMediator<FakeMediator<Confirm>>().asDynamic();
+        map.map("/modal/bg/settings/")
+            .toView<Settings>()
+            .withMediator<FakeMediator<Settings>>()
+            .asDynamic();
+        map.map("/modal/bg/confirm/*/")
+            .toView<Confirm>()
+            .withMediator<FakeMediator<Confirm>>()
+            .asDynamic();
         map.map("*").withResponders<Tracker>();
         navigator.start();
         navigator.request("/bg/home/");
@@ -74,8 +82,9 @@ TEST(StateNavigator, EntersTheDefaultStateAndIgnoresItsCurrentPath) {
     rig.navigator.request("/bg/home/"); // waits for the start
     rig.navigator.start();
     EXPECT_THAT(rig.journal.take(),
-                ElementsAre("finished /", "init guard", "prepare guard /home/ /bg/home/", "validate guard",
-                            "update guard /home/ /bg/home/", "finished /bg/home/"));
+                ElementsAre("finished /", "init guard", "prepare guard /home/ /bg/home/",
+                            "validate guard", "update guard /home/ /bg/home/",
+                            "finished /bg/home/"));
     rig.navigator.request("BG/Home");
     EXPECT_THAT(rig.journal.take(), IsEmpty());
 }
@@ -89,8 +98,9 @@ TEST(StateNavigator, WaitsForEveryOutroAndIntro) {
 
     rig.journal.hold("in main");
     rig.journal.release("out home");
-    EXPECT_THAT(rig.journal.take(), ElementsAre("update corner / /bg/main/", "update main / /bg/main/",
-                                                "update tracker /main/ /bg/main/", "in main"));
+    EXPECT_THAT(rig.journal.take(),
+                ElementsAre("update corner / /bg/main/", "update main / /bg/main/",
+                            "update tracker /main/ /bg/main/", "in main"));
     rig.journal.release("in main");
     EXPECT_THAT(rig.journal.take(), ElementsAre("finished /bg/main/"));
     EXPECT_FALSE(rig.navigator.isInTransition());
@@ -103,7 +113,8 @@ TEST(StateNavigator, CountsEachCallbackOnce) {
     rig.map.map("/a/").withResponders<KeptTransition>();
     rig.mapView<Home>({"/a/", "/b/"});
     rig.navigator.start("/a/");
-    EXPECT_THAT(rig.journal.take(), ElementsAre("make home", "init home", "update home / /a/", "in home", "finished /a/"));
+    EXPECT_THAT(rig.journal.take(), ElementsAre("make home", "init home", "update home / /a/",
+                                                "in home", "finished /a/"));
 
     rig.navigator.request("/b/");
     rig.navigator.request("/c/");
@@ -139,9 +150,9 @@ TEST(StateNavigator, PreparesAllValidatorsBeforeValidating) {
     rig.journal.hold("prepare guard");
     rig.journal.hold("prepare second");
     rig.navigator.request("/bg/main/");
-    EXPECT_THAT(rig.journal.take(), ElementsAre("init guard", "init second",
-                                                "prepare guard / /bg/main/",
-                                                "prepare second /main/ /bg/main/"));
+    EXPECT_THAT(rig.journal.take(),
+                ElementsAre("init guard", "init second", "prepare guard / /bg/main/",
+                            "prepare second /main/ /bg/main/"));
     rig.journal.release("prepare second");
     EXPECT_THAT(rig.journal.take(), IsEmpty());
 
@@ -167,11 +178,12 @@ TEST(StateNavigator, LaysDynamicStatesOverTheBaseState) {
     rig.navigator.request("/modal/bg/settings/");
     EXPECT_THAT(rig.journal.take(),
                 ElementsAre("make backdrop", "init backdrop", "make settings", "init settings",
-                            "update corner / /bg/main/modal/bg/settings/", "update main / /bg/main/modal/bg/settings/",
+                            "update corner / /bg/main/modal/bg/settings/",
+                            "update main / /bg/main/modal/bg/settings/",
                             "update backdrop /settings/ /bg/main/modal/bg/settings/",
                             "update settings / /bg/main/modal/bg/settings/",
-                            "update tracker /bg/settings/ /bg/main/modal/bg/settings/", "in backdrop", "in settings",
-                            "finished /bg/main/modal/bg/settings/"));
+                            "update tracker /bg/settings/ /bg/main/modal/bg/settings/",
+                            "in backdrop", "in settings", "finished /bg/main/modal/bg/settings/"));
     const State& current = rig.navigator.currentState();
     EXPECT_TRUE(rig.navigator.isDynamic());
     EXPECT_EQ(current.lastSegment(), "settings");
@@ -188,9 +200,10 @@ TEST(StateNavigator, LaysDynamicStatesOverTheBaseState) {
     EXPECT_THAT(lines, ::testing::Not(::testing::Contains("out backdrop")));
 
     rig.navigator.removeDynamic();
-    EXPECT_THAT(rig.journal.take(), ElementsAre("out backdrop", "out confirm", "update corner / /bg/main/",
-                                                "update main / /bg/main/", "update tracker /main/ /bg/main/",
-                                                "finished /bg/main/"));
+    EXPECT_THAT(rig.journal.take(),
+                ElementsAre("out backdrop", "out confirm", "update corner / /bg/main/",
+                            "update main / /bg/main/", "update tracker /main/ /bg/main/",
+                            "finished /bg/main/"));
     EXPECT_FALSE(rig.navigator.isDynamic());
     rig.navigator.removeDynamic();
     EXPECT_THAT(rig.journal.take(), IsEmpty());
@@ -202,9 +215,10 @@ TEST(StateNavigator, LeavesTheModalAndItsBaseForAnotherBaseState) {
     rig.navigator.request("/modal/bg/settings/");
     rig.journal.take();
     rig.navigator.request("/bg/home/");
-    EXPECT_THAT(rig.journal.take(), ElementsAre("out main", "out backdrop", "out settings", "update home / /bg/home/",
-                                                "update corner / /bg/home/", "update tracker /home/ /bg/home/",
-                                                "in home", "finished /bg/home/"));
+    EXPECT_THAT(rig.journal.take(),
+                ElementsAre("out main", "out backdrop", "out settings", "update home / /bg/home/",
+                            "update corner / /bg/home/", "update tracker /home/ /bg/home/",
+                            "in home", "finished /bg/home/"));
 }
 
 TEST(StateNavigator, TellsWhetherAPathIsActive) {
@@ -251,7 +265,8 @@ TEST(StateNavigator, QueuesRequestsMadeDuringATransitionAndDropsRepeats) {
         }
     }
     // The modal is laid over the state it finds when its turn comes.
-    EXPECT_THAT(finished, ElementsAre("finished /bg/main/", "finished /bg/home/", "finished /bg/home/modal/bg/settings/"));
+    EXPECT_THAT(finished, ElementsAre("finished /bg/main/", "finished /bg/home/",
+                                      "finished /bg/home/modal/bg/settings/"));
 }
 
 TEST(StateNavigator, CallsOnceListenersAddedDuringATransitionAtItsEnd) {
@@ -267,8 +282,8 @@ TEST(StateNavigator, CallsOnceListenersAddedDuringATransitionAtItsEnd) {
     rig.journal.release("in main");
     EXPECT_THAT(rig.journal.take(),
                 ElementsAre("finished /bg/main/", "once", "out main", "update home / /bg/home/",
-                            "update corner / /bg/home/", "update tracker /home/ /bg/home/", "in home",
-                            "finished /bg/home/"));
+                            "update corner / /bg/home/", "update tracker /home/ /bg/home/",
+                            "in home", "finished /bg/home/"));
     rig.navigator.request("/bg/main/");
     EXPECT_THAT(rig.journal.take(), ::testing::Not(::testing::Contains("once")));
 }

@@ -214,9 +214,9 @@ TEST(MainLoop, FeedsWindowEventsToTheApplicationAndTheStage) {
     EXPECT_FALSE(loop.frame(16.0));
 
     const std::string back = "key " + std::to_string(Keyboard::BACK);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"activate", "stage activate", back,
-                                                       "deactivate", "stage deactivate",
-                                                       "exiting"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"activate", "stage activate", back, "deactivate",
+                                        "stage deactivate", "exiting"}));
 }
 
 } // namespace

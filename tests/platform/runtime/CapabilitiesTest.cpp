@@ -16,8 +16,8 @@ namespace {
 using Tags = std::vector<std::string>;
 
 // The locales the app offers, in its order.
-const Tags APP_LOCALES{"en-GB", "es", "es-MX", "fr", "de", "it", "nl",
-                       "pl", "pt", "ru", "zh-HK", "zh-CHT", "zh-TW", "ko-KR"};
+const Tags APP_LOCALES{"en-GB", "es", "es-MX", "fr",    "de",     "it",    "nl",
+                       "pl",    "pt", "ru",    "zh-HK", "zh-CHT", "zh-TW", "ko-KR"};
 
 TEST(MatchLocales, OrdersTheSupportedLocalesByHowWellTheySuit) {
     struct Case {
@@ -56,8 +56,8 @@ TEST(BestLocale, IsTheFirstMatchOrNone) {
 }
 
 TEST(LocaleTags, JoinsLanguageAndCountryAndSkipsThePosixLocaleAndRepeats) {
-    const SDL_Locale locales[] = {{"en", "GB"}, {"fr", nullptr}, {"C", nullptr},
-                                  {"POSIX", nullptr}, {"en", "GB"}, {"de", ""},
+    const SDL_Locale locales[] = {{"en", "GB"},       {"fr", nullptr}, {"C", nullptr},
+                                  {"POSIX", nullptr}, {"en", "GB"},    {"de", ""},
                                   {nullptr, nullptr}, {"it", nullptr}};
     EXPECT_EQ(runtime::localeTags(locales), (Tags{"en-GB", "fr", "de"}));
     EXPECT_TRUE(runtime::localeTags(nullptr).empty());

@@ -57,7 +57,8 @@ TEST(Descriptor, GivesAnEmptyDocumentAndAReasonForBadText) {
 
 TEST(Descriptor, LoadsAFileAndNamesTheFileItCannotRead) {
     runtime::testkit::TempFolder folder;
-    const auto good = folder.write("good.xml", R"(<application xmlns="urn:app"><id>a.b</id></application>)");
+    const auto good =
+        folder.write("good.xml", R"(<application xmlns="urn:app"><id>a.b</id></application>)");
     const auto bad = folder.write("bad.xml", "<application>");
     const auto huge = folder.write("huge.xml", std::string(Descriptor::MAX_BYTES + 1, ' '));
 

@@ -25,8 +25,9 @@ struct LoopFixture {
     explicit LoopFixture(int windowSize, int stageSize)
         : window("test", windowSize, windowSize),
           nativeStage(std::make_shared<native::Stage>(stageSize, stageSize)),
-          skyframe(window.renderer(), {0, 0, windowSize, windowSize},
-                   [this, stageSize] { return makeRoot(stageSize); }, nativeStage),
+          skyframe(
+              window.renderer(), {0, 0, windowSize, windowSize},
+              [this, stageSize] { return makeRoot(stageSize); }, nativeStage),
           loop(window, application, skyframe, [this](double) { nativeStage->enterFrame(); }) {
         skyframe.stage().setSize(stageSize, stageSize);
         skyframe.stage().setColor(0x000000);
@@ -65,7 +66,9 @@ struct LoopFixture {
     runtime::MainLoop loop;
 };
 
-int channel(uint32_t argb, int shift) { return int((argb >> shift) & 0xFF); }
+int channel(uint32_t argb, int shift) {
+    return int((argb >> shift) & 0xFF);
+}
 
 SDL_Event mouseEvent(uint32_t type, int x, int y) {
     SDL_Event event{};
@@ -100,9 +103,8 @@ TEST(MainLoop, ShowsHalfTransparentNativePaintOverTheGpuBackground) {
 TEST(MainLoop, RoutesThePointerInStageUnitsNativeLayerFirst) {
     LoopFixture f(32, 16);
     std::vector<std::string> log;
-    f.square->onMouseDown().add({&log, 0}, [&](const native::MouseEvent&) {
-        log.push_back("native down");
-    });
+    f.square->onMouseDown().add({&log, 0},
+                                [&](const native::MouseEvent&) { log.push_back("native down"); });
     ASSERT_TRUE(f.loop.frame(16.0));
     f.background->onTouch().add({&log, 1}, [&](const gpu::TouchEvent& e) {
         const std::string at =

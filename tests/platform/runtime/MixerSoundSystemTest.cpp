@@ -1,6 +1,7 @@
 // The device-backed system on SDL's dummy audio driver, asked for by name so the tests do not
-// hang on the machine's own sound set-up: the device opens and mixes, but nothing is heard. Runs end on the audio thread in real time, so
-// these tests check what does not wait for one: loading, starting, stopping and transforms.
+// hang on the machine's own sound set-up: the device opens and mixes, but nothing is heard. Runs
+// end on the audio thread in real time, so these tests check what does not wait for one: loading,
+// starting, stopping and transforms.
 
 #include "platform/runtime/SoundSystem.h"
 
@@ -24,7 +25,8 @@ const runtime::SoundSystemOptions DUMMY{"dummy"};
 class MixerSound : public ::testing::Test {
 protected:
     void SetUp() override {
-        system = runtime::openSoundSystem(DUMMY, [this](std::string_view reason) { silentReasons.emplace_back(reason); });
+        system = runtime::openSoundSystem(
+            DUMMY, [this](std::string_view reason) { silentReasons.emplace_back(reason); });
         ASSERT_FALSE(system->isSilent()) << silentReasons.front();
     }
 
@@ -131,7 +133,8 @@ TEST(MixerSoundSystemFallback, AnAudioDeviceThatDoesNotOpenGivesSilenceAndSaysWh
     std::vector<std::string> reasons;
     runtime::SoundSystemOptions options;
     options.driver = "no-such-driver";
-    auto system = runtime::openSoundSystem(options, [&](std::string_view reason) { reasons.emplace_back(reason); });
+    auto system = runtime::openSoundSystem(
+        options, [&](std::string_view reason) { reasons.emplace_back(reason); });
     EXPECT_TRUE(system->isSilent());
     ASSERT_EQ(reasons.size(), 1u);
     EXPECT_FALSE(reasons.front().empty());

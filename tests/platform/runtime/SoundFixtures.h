@@ -18,7 +18,9 @@ inline void putLittle(Bytes& bytes, std::uint64_t value, int count) {
     }
 }
 
-inline void putText(Bytes& bytes, const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+inline void putText(Bytes& bytes, const std::string& text) {
+    bytes.insert(bytes.end(), text.begin(), text.end());
+}
 
 // A 16-bit PCM WAV of a 440 Hz sine at half scale.
 inline Bytes makeWav(double ms, int rate = 22050, int channels = 1) {
@@ -73,12 +75,12 @@ inline Bytes makeOggPage(const Bytes& body, std::uint8_t flags, std::uint64_t gr
 inline Bytes makeVorbisIdHeader(std::uint32_t rate) {
     Bytes body{1};
     putText(body, "vorbis");
-    putLittle(body, 0, 4);    // version
-    body.push_back(2);        // channels
+    putLittle(body, 0, 4); // version
+    body.push_back(2);     // channels
     putLittle(body, rate, 4);
-    putLittle(body, 0, 12);   // bitrates
-    body.push_back(0xB8);     // block sizes
-    body.push_back(1);        // framing
+    putLittle(body, 0, 12); // bitrates
+    body.push_back(0xB8);   // block sizes
+    body.push_back(1);      // framing
     return body;
 }
 

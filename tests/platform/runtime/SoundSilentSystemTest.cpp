@@ -28,14 +28,16 @@ TEST_F(SilentSound, LoadsAndMeasuresLikeTheDevice) {
     TempFolder folder;
     const auto file = folder.at("tone.wav");
     const Bytes wav = makeWav(400);
-    std::ofstream(file.path(), std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
+    std::ofstream(file.path(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
     auto result = system.load(file);
     ASSERT_TRUE(result.isOk()) << result.error;
     EXPECT_NEAR(result.sound->length(), 400, 0.1);
     EXPECT_TRUE(system.isSilent());
 
     EXPECT_FALSE(system.load(folder.at("missing.wav")).isOk());
-    EXPECT_NE(system.load(folder.write("empty.wav", "")).error.find("empty.wav"), std::string::npos);
+    EXPECT_NE(system.load(folder.write("empty.wav", "")).error.find("empty.wav"),
+              std::string::npos);
 }
 
 TEST_F(SilentSound, CompletesOnTheNextPumpNotOnTheOneItStartsIn) {

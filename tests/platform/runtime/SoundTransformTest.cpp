@@ -9,8 +9,8 @@ using runtime::SoundTransform;
 struct MixCase {
     const char* name;
     SoundTransform transform;
-    float left, right;         // in
-    float outLeft, outRight;   // expected
+    float left, right;       // in
+    float outLeft, outRight; // expected
 };
 
 TEST(SoundTransform, RoutesPansAndScalesAFrame) {

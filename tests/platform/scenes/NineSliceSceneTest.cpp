@@ -29,7 +29,8 @@ std::shared_ptr<native::BitmapData> panelPage() {
     page->fillRect({0, 0, 1, PANEL}, 0xFF000000);
     page->fillRect({PANEL - 1, 0, 1, PANEL}, 0xFF000000);
     page->fillRect({BORDER, BORDER, PANEL - 2 * BORDER, PANEL - 2 * BORDER}, 0xFFFFF0A0);
-    const int corners[4][2] = {{0, 0}, {PANEL - BORDER, 0}, {0, PANEL - BORDER}, {PANEL - BORDER, PANEL - BORDER}};
+    const int corners[4][2] = {
+        {0, 0}, {PANEL - BORDER, 0}, {0, PANEL - BORDER}, {PANEL - BORDER, PANEL - BORDER}};
     for (int c = 0; c < 4; ++c) {
         for (int cell = 0; cell < 4; ++cell) {
             const int cx = cell % 2, cy = cell / 2;
@@ -48,9 +49,9 @@ std::shared_ptr<native::BitmapData> panelPage() {
             const uint32_t got = frame.getPixel32(x + dx, y + dy);
             const uint32_t want = page.getPixel32(px + dx, py + dy);
             if (got != want) {
-                return ::testing::AssertionFailure() << "pixel (" << x + dx << ", " << y + dy
-                                                     << ") is " << std::hex << got
-                                                     << ", the corner has " << want;
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x + dx << ", " << y + dy << ") is " << std::hex << got
+                       << ", the corner has " << want;
             }
         }
     }
@@ -68,14 +69,15 @@ TEST(NineSliceScene, StretchesEdgesAndCentreButKeepsTheCornersAtTwoSizes) {
     const auto pageBitmap = panelPage();
     const gpu::TexturePtr page = scene.skyframe->device().createTexture(*pageBitmap);
     ASSERT_NE(page, nullptr) << scene.skyframe->device().lastError();
-    const gpu::Atlas atlas(page, {{"panel", {0, 0, PANEL, PANEL}}, {"magenta", {PANEL, 0, 4, PANEL}}});
+    const gpu::Atlas atlas(page,
+                           {{"panel", {0, 0, PANEL, PANEL}}, {"magenta", {PANEL, 0, 4, PANEL}}});
     const auto panel = atlas.getTexture("panel");
     ASSERT_TRUE(panel.has_value());
 
     const Placement placements[] = {{4, 4, 20, 16}, {32, 8, 60, 52}};
     for (const Placement& p : placements) {
-        auto image = std::make_shared<NineSliceImage>(*panel, gpu::Rectangle{BORDER, BORDER, PANEL - 2 * BORDER,
-                                                                            PANEL - 2 * BORDER});
+        auto image = std::make_shared<NineSliceImage>(
+            *panel, gpu::Rectangle{BORDER, BORDER, PANEL - 2 * BORDER, PANEL - 2 * BORDER});
         image->setSize(p.width, p.height);
         image->setPosition(p.x, p.y);
         scene.skyframe->stage().addChild(image);

@@ -23,7 +23,7 @@ struct Line {
     const char* family;
     const char* text;
     uint32_t color;
-    std::set<std::string> fonts;   // what the text must resolve to
+    std::set<std::string> fonts; // what the text must resolve to
 };
 
 // Each line is drawn into a bitmap, made a texture and shown as an image at (x, y) of its box.

@@ -26,7 +26,8 @@ struct TagLog {
 
     ListenerKey key(std::size_t tag) const { return ListenerKey(&tagOwner, tag); }
     void add(std::size_t tag, int priority = 0) {
-        signal.add(key(tag), [this, tag](int) { log.push_back(std::to_string(tag)); }, priority);
+        signal.add(
+            key(tag), [this, tag](int) { log.push_back(std::to_string(tag)); }, priority);
     }
 };
 
@@ -47,8 +48,10 @@ TEST(Signal, PassesItsArgumentsToEveryListener) {
     Signal<int, std::string> signal;
     std::vector<std::string> got;
     int owner = 0;
-    signal.add(ListenerKey(&owner, 1), [&](int n, std::string s) { got.push_back(s + std::to_string(n)); });
-    signal.add(ListenerKey(&owner, 2), [&](int n, std::string s) { got.push_back(std::to_string(n) + s); });
+    signal.add(ListenerKey(&owner, 1),
+               [&](int n, std::string s) { got.push_back(s + std::to_string(n)); });
+    signal.add(ListenerKey(&owner, 2),
+               [&](int n, std::string s) { got.push_back(std::to_string(n) + s); });
     signal.dispatch(7, "x");
     EXPECT_EQ(got, (std::vector<std::string>{"x7", "7x"}));
 }
@@ -222,7 +225,8 @@ TEST(Signal, NestedDispatchCallsEveryListenerInOrderAtEachLevel) {
             signal.dispatch(1);
         }
     });
-    signal.add(ListenerKey(&owner, 2), [&](int depth) { log.push_back("b" + std::to_string(depth)); });
+    signal.add(ListenerKey(&owner, 2),
+               [&](int depth) { log.push_back("b" + std::to_string(depth)); });
     signal.dispatch(0);
     EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "b1", "b0"}));
 }
@@ -241,7 +245,8 @@ TEST(Signal, RemovalInsideANestedDispatchHoldsForTheOuterOne) {
         log.push_back("b" + std::to_string(depth));
         signal.remove(ListenerKey(&owner, 2));
     });
-    signal.add(ListenerKey(&owner, 3), [&](int depth) { log.push_back("c" + std::to_string(depth)); });
+    signal.add(ListenerKey(&owner, 3),
+               [&](int depth) { log.push_back("c" + std::to_string(depth)); });
     signal.dispatch(0);
     EXPECT_EQ(log, (std::vector<std::string>{"a0", "a1", "b1", "c1", "c0"}));
     EXPECT_EQ(signal.numListeners(), 2u);

@@ -13,7 +13,8 @@ namespace {
 // Whether Pango takes the markup, as the engine will hand it over.
 bool pangoAccepts(const std::string& markup) {
     GError* error = nullptr;
-    const bool ok = pango_parse_markup(markup.c_str(), int(markup.size()), 0, nullptr, nullptr, nullptr, &error);
+    const bool ok = pango_parse_markup(markup.c_str(), int(markup.size()), 0, nullptr, nullptr,
+                                       nullptr, &error);
     g_clear_error(&error);
     return ok;
 }
@@ -29,19 +30,25 @@ TEST(HtmlMarkup, ConvertsTheSubsetOfTheTexts) {
         {"Home", 12, "Home"},
         {"Line one<br/>Line two", 12, "Line one\nLine two"},
         {"a<br>b<BR />c</br>d", 12, "a\nb\nc\nd"},
-        {"\n    Press DONE when\n    you have finished   \n", 12, "Press DONE when you have finished"},
+        {"\n    Press DONE when\n    you have finished   \n", 12,
+         "Press DONE when you have finished"},
         {"Hello <br/>   world", 12, "Hello\nworld"},
-        {"Pick a <font color=\"#CC0000\">tool</font> now", 12, "Pick a <span foreground=\"#cc0000\">tool</span> now"},
-        {"<b>bold</b> and <i>slanted</i> and <u>under</u>", 12, "<b>bold</b> and <i>slanted</i> and <u>under</u>"},
+        {"Pick a <font color=\"#CC0000\">tool</font> now", 12,
+         "Pick a <span foreground=\"#cc0000\">tool</span> now"},
+        {"<b>bold</b> and <i>slanted</i> and <u>under</u>", 12,
+         "<b>bold</b> and <i>slanted</i> and <u>under</u>"},
         {"<font size=\"58\">Zurück</font>", 80, "<span size=\"59392\">Zurück</span>"},
         {"<font size='60'>Guardar</font>", 80, "<span size=\"61440\">Guardar</span>"},
-        {"<font size=\"-12\">Image sauvegardée</font>", 122, "<span size=\"112640\">Image sauvegardée</span>"},
+        {"<font size=\"-12\">Image sauvegardée</font>", 122,
+         "<span size=\"112640\">Image sauvegardée</span>"},
         {"<font size=\"20\">a<font size=\"+4\">b</font></font>", 80,
          "<span size=\"20480\">a<span size=\"24576\">b</span></span>"},
-        {"<FONT COLOR=\"#c00\" SIZE=\"10.5\">x</FONT>", 12, "<span foreground=\"#cc0000\" size=\"10752\">x</span>"},
+        {"<FONT COLOR=\"#c00\" SIZE=\"10.5\">x</FONT>", 12,
+         "<span foreground=\"#cc0000\" size=\"10752\">x</span>"},
         {"<font size=\"99999\">huge</font><font size=\"-500\">tiny</font>", 12,
          "<span size=\"1024000\">huge</span><span size=\"1024\">tiny</span>"},
-        {"<font face=\"calibri_Bold\">T</font>", 12, "<span font_family=\"Carlito,Noto Sans CJK TC\">T</span>"},
+        {"<font face=\"calibri_Bold\">T</font>", 12,
+         "<span font_family=\"Carlito,Noto Sans CJK TC\">T</span>"},
         {"Tom &amp; Jerry &lt;3 &quot;q&quot; &apos;a&apos; &#233;&#xE9;&nbsp;!", 12,
          "Tom &amp; Jerry &lt;3 &quot;q&quot; 'a' éé\u00A0!"},
         {"A & B &bogus; C &#xD800;", 12, "A &amp; B &amp;bogus; C \uFFFD"},
@@ -49,7 +56,8 @@ TEST(HtmlMarkup, ConvertsTheSubsetOfTheTexts) {
         {"One<br/><font size=\"20\"> </font><br/>Two", 12,
          "One\n<span size=\"20480\"></span><span size=\"20480\">\n</span>Two"},
         {"Big<br/><font size=\"20\"><br/></font>x", 12, "Big\n<span size=\"20480\">\n</span>x"},
-        {"<p align=\"center\"><span class=\"x\">Hi</span> <img src=\"a.png\"/>there</p>", 12, "Hi there"},
+        {"<p align=\"center\"><span class=\"x\">Hi</span> <img src=\"a.png\"/>there</p>", 12,
+         "Hi there"},
         {"<p>One</p>\n<p>Two</p>", 12, "One\nTwo"},
         {"a<!-- a <b> note -->b<?pi?>c<!DOCTYPE x>d", 12, "abcd"},
         {"<b>x<i>y</b>z</i>", 12, "<b>x<i>y</i></b><i>z</i>"},
@@ -70,12 +78,9 @@ TEST(HtmlMarkup, ConvertsTheSubsetOfTheTexts) {
 
 TEST(HtmlMarkup, ShowsMalformedHtmlAsPlainTextWithAnError) {
     const char* cases[] = {
-        "Hello <font color=\"#CC0000\"",
-        "<font color=\"#CC0000>Hi</font>",
-        "a <!-- never closed <b>b</b>",
-        "x </> y",
-        "<font \"x\">y</font>",
-        "<b",
+        "Hello <font color=\"#CC0000\"", "<font color=\"#CC0000>Hi</font>",
+        "a <!-- never closed <b>b</b>",  "x </> y",
+        "<font \"x\">y</font>",          "<b",
     };
     for (const char* html : cases) {
         SCOPED_TRACE(html);
@@ -123,11 +128,44 @@ TEST(HtmlMarkup, KeepsNestingWithinItsLimit) {
 // Soups of fragments of the subset, broken and whole, in random order (seed 20261226): whatever
 // comes in, what goes out is markup Pango takes.
 TEST(HtmlMarkup, AlwaysWritesMarkupPangoTakes) {
-    const std::vector<std::string> fragments = {
-        "<b>", "</b>", "<i>", "</i>", "<u>", "</u>", "<br/>", "<br", "<p>", "</p>", "<font color=\"#CC0000\">",
-        "<font size='-12'>", "<font size=+4 face=mossa>", "</font>", "<font", "\"", "'", "=", "&amp;", "&#x41;",
-        "&#99999999;", "&", ";", "<", ">", "/", "<!--", "-->", " ", "\n", "text", "Привет", "說明", "\xC3", "\x01",
-        "<span>", "</x>", "<a href=\"b\">"};
+    const std::vector<std::string> fragments = {"<b>",
+                                                "</b>",
+                                                "<i>",
+                                                "</i>",
+                                                "<u>",
+                                                "</u>",
+                                                "<br/>",
+                                                "<br",
+                                                "<p>",
+                                                "</p>",
+                                                "<font color=\"#CC0000\">",
+                                                "<font size='-12'>",
+                                                "<font size=+4 face=mossa>",
+                                                "</font>",
+                                                "<font",
+                                                "\"",
+                                                "'",
+                                                "=",
+                                                "&amp;",
+                                                "&#x41;",
+                                                "&#99999999;",
+                                                "&",
+                                                ";",
+                                                "<",
+                                                ">",
+                                                "/",
+                                                "<!--",
+                                                "-->",
+                                                " ",
+                                                "\n",
+                                                "text",
+                                                "Привет",
+                                                "說明",
+                                                "\xC3",
+                                                "\x01",
+                                                "<span>",
+                                                "</x>",
+                                                "<a href=\"b\">"};
     std::mt19937 random(20261226);
     std::uniform_int_distribution<std::size_t> pick(0, fragments.size() - 1);
     std::uniform_int_distribution<int> length(0, 30);

@@ -17,7 +17,8 @@ namespace {
 using test::engine;
 using test::inkOf;
 
-TextFormat format(const char* family, double size = 40, uint32_t color = 0x000000, Align align = Align::Left) {
+TextFormat format(const char* family, double size = 40, uint32_t color = 0x000000,
+                  Align align = Align::Left) {
     TextFormat f;
     f.family = family;
     f.size = size;
@@ -31,7 +32,8 @@ uint32_t alphaAt(const native::BitmapData& b, int x, int y) {
 }
 
 TEST(TextEngine, RefusesAFolderWithoutFonts) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "text-engine-no-fonts";
+    const std::filesystem::path folder =
+        std::filesystem::path(testing::TempDir()) / "text-engine-no-fonts";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "readme.ttf") << "not a font";
 
@@ -49,13 +51,15 @@ TEST(TextEngine, SeesOnlyTheFontsOfItsFolder) {
     std::set<std::string> seen;
     for (const std::string& family : engine().families()) {
         if (generic.count(family) == 0) {
-            EXPECT_TRUE(family == "Comic Neue" || family == "Carlito" || family.starts_with("Noto Sans CJK") ||
+            EXPECT_TRUE(family == "Comic Neue" || family == "Carlito" ||
+                        family.starts_with("Noto Sans CJK") ||
                         family.starts_with("Noto Sans Mono CJK"))
                 << family;
             seen.insert(family);
         }
     }
-    EXPECT_TRUE(seen.count("Comic Neue") && seen.count("Carlito") && seen.count("Noto Sans CJK TC"));
+    EXPECT_TRUE(seen.count("Comic Neue") && seen.count("Carlito") &&
+                seen.count("Noto Sans CJK TC"));
 }
 
 struct Sample {
@@ -67,7 +71,7 @@ struct Sample {
 TEST(TextEngine, DrawsEachScriptInTheFontOfItsFamily) {
     const Sample samples[] = {
         {"mossa", "Hello", "Comic Neue"},
-        {"mossa", "Привет", "Carlito"},             // Comic Neue has no Cyrillic
+        {"mossa", "Привет", "Carlito"}, // Comic Neue has no Cyrillic
         {"mossa", "홈", "Noto Sans CJK TC"},
         {"calibri_Bold", "Help", "Carlito"},
         {"calibri_Bold", "Помощь", "Carlito"},
@@ -101,12 +105,14 @@ TEST(TextEngine, MixedScriptsFallBackRunByRun) {
 }
 
 TEST(TextEngine, HonoursAFontFaceInTheHtml) {
-    const TextLayout layout = engine().layoutHtml("Home <font face=\"calibri_Bold\">Help</font>", format("mossa"));
+    const TextLayout layout =
+        engine().layoutHtml("Home <font face=\"calibri_Bold\">Help</font>", format("mossa"));
     EXPECT_EQ(layout.fontFamilies(), (std::vector<std::string>{"Comic Neue", "Carlito"}));
 }
 
 TEST(TextEngine, WrapsAtTheBoxWidth) {
-    const char* sentence = "Pick a tool from the drawer and paint with brushes, stickers and the magic wand";
+    const char* sentence =
+        "Pick a tool from the drawer and paint with brushes, stickers and the magic wand";
     const TextLayout unwrapped = engine().layoutText(sentence, format("mossa"));
     EXPECT_EQ(unwrapped.lineCount(), 1);
     int previousLines = 1;
@@ -119,8 +125,13 @@ TEST(TextEngine, WrapsAtTheBoxWidth) {
         previousLines = wrapped.lineCount();
     }
     // No blanks to break at: CJK breaks between characters, a long word inside itself.
-    EXPECT_GT(engine().layoutText("請按完成查看你的圖畫展覽", format("notoSansCJKtcRegular"), {200, true}).lineCount(), 1);
-    const TextLayout word = engine().layoutText("Supercalifragilistic", format("mossa"), {120, true});
+    EXPECT_GT(
+        engine()
+            .layoutText("請按完成查看你的圖畫展覽", format("notoSansCJKtcRegular"), {200, true})
+            .lineCount(),
+        1);
+    const TextLayout word =
+        engine().layoutText("Supercalifragilistic", format("mossa"), {120, true});
     EXPECT_GT(word.lineCount(), 1);
     EXPECT_LE(word.bounds().right(), 120);
 }
@@ -130,7 +141,8 @@ TEST(TextEngine, AlignsLinesInTheBox) {
     for (const bool wrap : {false, true}) {
         SCOPED_TRACE(wrap ? "wrapped" : "not wrapped");
         auto inkFor = [&](Align align) {
-            const TextLayout layout = engine().layoutText("Hi", format("mossa", 40, 0, align), {BOX, wrap});
+            const TextLayout layout =
+                engine().layoutText("Hi", format("mossa", 40, 0, align), {BOX, wrap});
             EXPECT_EQ(layout.width(), BOX);
             const TextBitmap drawn = layout.toBitmap();
             native::IntRect ink = inkOf(*drawn.bitmap);
@@ -149,7 +161,8 @@ TEST(TextEngine, AlignsLinesInTheBox) {
 }
 
 TEST(TextEngine, AlignsEachLineOfAnUnwrappedBlock) {
-    const TextLayout layout = engine().layoutText("A\nwider line", format("mossa", 40, 0, Align::Right), {500});
+    const TextLayout layout =
+        engine().layoutText("A\nwider line", format("mossa", 40, 0, Align::Right), {500});
     const TextBitmap drawn = layout.toBitmap();
     const native::BitmapData& b = *drawn.bitmap;
     const int lineHeight = int(layout.height() / 2);
@@ -163,19 +176,22 @@ TEST(TextEngine, AlignsEachLineOfAnUnwrappedBlock) {
 
 TEST(TextEngine, ShowsHtmlColoursSizesAndBreaks) {
     const TextLayout layout = engine().layoutHtml(
-        "Black <font color=\"#CC0000\">red</font><br/><font size=\"+40\">Big</font>", format("mossa", 30, 0x000000));
+        "Black <font color=\"#CC0000\">red</font><br/><font size=\"+40\">Big</font>",
+        format("mossa", 30, 0x000000));
     EXPECT_TRUE(layout.error().empty()) << layout.error();
     EXPECT_EQ(layout.lineCount(), 2);
     EXPECT_EQ(layout.text(), "Black red\nBig");
     const std::set<uint32_t> colours = test::opaqueColours(*layout.toBitmap().bitmap);
     EXPECT_EQ(colours, (std::set<uint32_t>{0xFF000000u, 0xFFCC0000u}));
     // The second line is set at 70 px, so it is taller than the first at 30.
-    EXPECT_GT(layout.height(), 2.0 * engine().layoutText("Black", format("mossa", 30)).height() + 20);
+    EXPECT_GT(layout.height(),
+              2.0 * engine().layoutText("Black", format("mossa", 30)).height() + 20);
 }
 
 TEST(TextEngine, SetsASpacerLineInItsFontSize) {
     const double line = engine().layoutHtml("One", format("mossa", 60)).height();
-    const TextLayout spaced = engine().layoutHtml("One<br/><font size=\"20\"> </font><br/>Two", format("mossa", 60));
+    const TextLayout spaced =
+        engine().layoutHtml("One<br/><font size=\"20\"> </font><br/>Two", format("mossa", 60));
     EXPECT_EQ(spaced.lineCount(), 3);
     EXPECT_NEAR(spaced.height(), 2 * line + line / 3, line / 10);
 }
@@ -209,9 +225,11 @@ TEST(TextEngine, SynthesisesStylesTheFontsLack) {
 }
 
 TEST(TextEngine, DrawsThroughAColourTransform) {
-    const TextLayout layout = engine().layoutHtml("A<font color=\"#CC0000\">B</font>", format("mossa", 40, 0x000000));
+    const TextLayout layout =
+        engine().layoutHtml("A<font color=\"#CC0000\">B</font>", format("mossa", 40, 0x000000));
     auto colours = [&](const native::ColorTransform& ct) {
-        auto b = native::BitmapData::create(int(layout.width()) + 4, int(layout.height()) + 4, true, 0);
+        auto b =
+            native::BitmapData::create(int(layout.width()) + 4, int(layout.height()) + 4, true, 0);
         const uint64_t before = b->version();
         layout.drawInto(*b, {2, 2}, ct);
         EXPECT_GT(b->version(), before);
@@ -229,7 +247,7 @@ TEST(TextEngine, DrawsThroughAColourTransform) {
     native::ColorTransform redToBlue;
     redToBlue.redMultiplier = 0;
     redToBlue.blueOffset = 255;
-    EXPECT_EQ(colours(redToBlue).first, (std::set<uint32_t>{0xFF0000FFu}));   // black and red both
+    EXPECT_EQ(colours(redToBlue).first, (std::set<uint32_t>{0xFF0000FFu})); // black and red both
     const auto faded = colours(native::ColorTransform::alpha(0.5));
     EXPECT_NEAR(double(faded.second), 128, 2);
     EXPECT_EQ(colours(native::ColorTransform::alpha(0)).second, 0u);
@@ -254,7 +272,8 @@ TEST(TextEngine, KeepsBadFormatNumbersInRange) {
     f.size = 1e9;
     EXPECT_LT(engine().layoutText("x", f).height(), 2 * MAX_FONT_SIZE);
     EXPECT_EQ(engine().layoutText("x", format("mossa"), {std::nan(""), true}).lineCount(), 1);
-    const TextLayout vast = engine().layoutText("x", format("mossa", 12, 0, Align::Right), {1e300, true});
+    const TextLayout vast =
+        engine().layoutText("x", format("mossa", 12, 0, Align::Right), {1e300, true});
     EXPECT_EQ(vast.width(), MAX_BOX_SIDE);
     const TextBitmap drawn = vast.toBitmap();
     ASSERT_TRUE(drawn.bitmap);

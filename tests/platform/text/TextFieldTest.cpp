@@ -76,7 +76,7 @@ TEST(TextField, FollowsEveryChangeOfItsText) {
     f->setHtmlText("two<br/>lines");
     EXPECT_TRUE(f->isHtml());
     EXPECT_EQ(f->numLines(), 2);
-    f->setText("two<br/>lines");   // the same letters, now plain
+    f->setText("two<br/>lines"); // the same letters, now plain
     EXPECT_FALSE(f->isHtml());
     EXPECT_EQ(f->numLines(), 1);
     EXPECT_EQ(f->layout().text(), "two<br/>lines");
@@ -98,7 +98,7 @@ TEST(TextField, DrawsOnTheNativeListThroughItsTransformAndColour) {
     target->draw(*f, &at);
     const native::IntRect ink = inkOf(*target);
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_NEAR(ink.x + ink.width / 2.0, 200, 4);   // centred in the box that starts at x 100
+    EXPECT_NEAR(ink.x + ink.width / 2.0, 200, 4); // centred in the box that starts at x 100
     EXPECT_GE(ink.y, 50);
     EXPECT_EQ(test::opaqueColours(*target), (std::set<uint32_t>{0xFF0000FFu}));
 
@@ -126,13 +126,14 @@ TEST(TextField, RedrawsWhereItsTextChangedOnTheStage) {
     overlay.render();
     ASSERT_FALSE(inkOf(overlay.buffer()).isEmpty());
 
-    f->setText("Hi");   // shorter: the old words must go
+    f->setText("Hi"); // shorter: the old words must go
     EXPECT_FALSE(overlay.render().empty());
     native::OverlayRenderer fresh(stage, 400, 120);
     fresh.render();
     for (int y = 0; y < 120; ++y) {
         for (int x = 0; x < 400; ++x) {
-            ASSERT_EQ(overlay.buffer().getPixel32(x, y), fresh.buffer().getPixel32(x, y)) << x << "," << y;
+            ASSERT_EQ(overlay.buffer().getPixel32(x, y), fresh.buffer().getPixel32(x, y))
+                << x << "," << y;
         }
     }
     EXPECT_LT(inkOf(overlay.buffer()).right(), 100);

@@ -26,8 +26,12 @@ void* operator new(std::size_t size) {
     }
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -49,7 +53,8 @@ TEST_F(Allocation, IdleClockAllocatesNothingPerTick) {
     int owner = 0;
     // A listener whose closure is too big for std::function to keep inline.
     std::array<double, 8> bulk{};
-    clock.onFrame.add(signals::ListenerKey(&owner, 1), [&frames, bulk] { frames += bulk.empty() ? 0 : 1; });
+    clock.onFrame.add(signals::ListenerKey(&owner, 1),
+                      [&frames, bulk] { frames += bulk.empty() ? 0 : 1; });
     clock.tick(16);
     EXPECT_EQ(allocationsDuring(60), 0);
     EXPECT_EQ(frames, 61);

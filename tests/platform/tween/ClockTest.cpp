@@ -18,7 +18,9 @@ struct CallLog {
     std::vector<std::string> calls;
 
     std::function<void()> record(std::string name) {
-        return [this, name] { calls.push_back(name + "@" + std::to_string(static_cast<int>(clock.now()))); };
+        return [this, name] {
+            calls.push_back(name + "@" + std::to_string(static_cast<int>(clock.now())));
+        };
     }
 };
 

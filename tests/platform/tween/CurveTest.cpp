@@ -10,10 +10,18 @@ using tween::curveThrough;
 using tween::Point;
 using tween::QuadPiece;
 
-Point minus(Point p, Point q) { return {p.x - q.x, p.y - q.y}; }
-double cross(Point u, Point v) { return u.x * v.y - u.y * v.x; }
-double dot(Point u, Point v) { return u.x * v.x + u.y * v.y; }
-double length(Point u) { return std::hypot(u.x, u.y); }
+Point minus(Point p, Point q) {
+    return {p.x - q.x, p.y - q.y};
+}
+double cross(Point u, Point v) {
+    return u.x * v.y - u.y * v.x;
+}
+double dot(Point u, Point v) {
+    return u.x * v.x + u.y * v.y;
+}
+double length(Point u) {
+    return std::hypot(u.x, u.y);
+}
 
 void expectNear(Point p, Point q, double tolerance = 1e-9) {
     EXPECT_NEAR(p.x, q.x, tolerance);

@@ -42,9 +42,10 @@ TEST(Ease, EveryCurveRunsFromZeroToOneThroughItsKnownMiddle) {
 }
 
 TEST(Ease, InAndOutCurvesMirrorEachOther) {
-    const std::pair<EaseFn, EaseFn> pairs[] = {
-        {&Ease::quadIn, &Ease::quadOut}, {&Ease::quartIn, &Ease::quartOut},
-        {&Ease::quintIn, &Ease::quintOut}, {&Ease::backIn, &Ease::backOut}};
+    const std::pair<EaseFn, EaseFn> pairs[] = {{&Ease::quadIn, &Ease::quadOut},
+                                               {&Ease::quartIn, &Ease::quartOut},
+                                               {&Ease::quintIn, &Ease::quintOut},
+                                               {&Ease::backIn, &Ease::backOut}};
     for (const auto& [in, out] : pairs) {
         for (double t = 0.0; t <= 1.0; t += 0.125) {
             EXPECT_NEAR(out(t), 1.0 - in(1.0 - t), 1e-12) << "t = " << t;
@@ -75,6 +76,8 @@ TEST(Ease, BackAndElasticOvershootWhileTheOthersStayInRange) {
     EXPECT_GT(elasticMax, 1.3);
 }
 
-TEST(Ease, TheDefaultIsQuadraticOut) { EXPECT_EQ(tween::DEFAULT_EASE, &Ease::quadOut); }
+TEST(Ease, TheDefaultIsQuadraticOut) {
+    EXPECT_EQ(tween::DEFAULT_EASE, &Ease::quadOut);
+}
 
 } // namespace

@@ -87,16 +87,19 @@ TEST_F(TimelineTest, NestedTimelineWithADelayPlaysAtItsPlaceInTheParent) {
     tickSeconds(0.5);
     EXPECT_EQ(events, (std::vector<std::string>{"inner call"}));
     tickSeconds(1.0);
-    EXPECT_EQ(events, (std::vector<std::string>{"inner call", "inner complete", "outer call", "outer complete"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"inner call", "inner complete", "outer call",
+                                                "outer complete"}));
 }
 
 TEST_F(TimelineTest, RestartRewindsSilentlyAndPlaysAgainFromTheStart) {
     box->x = 10;
     Timeline tl(tweens);
-    tl.add(tween::to(box, 0.5, {prop(box, "x", 100, true)}, {.ease = &Ease::linear, .onStart = record("a start"),
-                                                              .onComplete = record("a complete")}));
+    tl.add(tween::to(
+        box, 0.5, {prop(box, "x", 100, true)},
+        {.ease = &Ease::linear, .onStart = record("a start"), .onComplete = record("a complete")}));
     tl.call(record("call"));
-    tl.add(tween::to(box, 0.5, {prop(box, "x", -100, true)}, {.ease = &Ease::linear, .onStart = record("b start")}));
+    tl.add(tween::to(box, 0.5, {prop(box, "x", -100, true)},
+                     {.ease = &Ease::linear, .onStart = record("b start")}));
     tickSeconds(0.75);
     EXPECT_DOUBLE_EQ(box->x, 60.0);
     EXPECT_EQ(events, (std::vector<std::string>{"a start", "a complete", "call", "b start"}));
@@ -145,7 +148,8 @@ TEST_F(TimelineTest, BuiltPausedItHoldsItsFromValuesUntilPlayed) {
 
 TEST_F(TimelineTest, ReversePlaysBackToTheStartAndReportsIt) {
     Timeline tl(tweens);
-    tl.add(tween::to(box, 0.5, {prop(box, "x", 100)}, {.ease = &Ease::linear, .onComplete = record("child complete")}));
+    tl.add(tween::to(box, 0.5, {prop(box, "x", 100)},
+                     {.ease = &Ease::linear, .onComplete = record("child complete")}));
     tl.call(record("call"));
     listen(tl.onComplete(), "complete");
     listen(tl.onReverseComplete(), "reverse complete");
@@ -168,7 +172,8 @@ TEST_F(TimelineTest, ReversePlaysBackToTheStartAndReportsIt) {
     tickSeconds(1.0);
     tl.reverse();
     tickSeconds(1.0);
-    EXPECT_EQ(events, (std::vector<std::string>{"child complete", "call", "complete", "reverse complete"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"child complete", "call", "complete", "reverse complete"}));
 }
 
 TEST_F(TimelineTest, ReversingATimelineThatHasNotStartedReportsAtOnce) {
@@ -182,8 +187,10 @@ TEST_F(TimelineTest, ReversingATimelineThatHasNotStartedReportsAtOnce) {
 
 TEST_F(TimelineTest, SeekAndPlayFromJumpSilentlyToAnyPoint) {
     Timeline tl(tweens, {.isPaused = true});
-    tl.add(tween::to(box, 1.0, {prop(box, "x", 100)}, {.ease = &Ease::linear, .onStart = record("start")}));
-    tl.add(tween::to(box, 1.0, {prop(box, "y", 100)}, {.ease = &Ease::linear, .onComplete = record("y complete")}));
+    tl.add(tween::to(box, 1.0, {prop(box, "x", 100)},
+                     {.ease = &Ease::linear, .onStart = record("start")}));
+    tl.add(tween::to(box, 1.0, {prop(box, "y", 100)},
+                     {.ease = &Ease::linear, .onComplete = record("y complete")}));
     tl.seek(1.5);
     EXPECT_DOUBLE_EQ(box->x, 100.0);
     EXPECT_DOUBLE_EQ(box->y, 50.0);

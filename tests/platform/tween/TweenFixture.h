@@ -31,7 +31,9 @@ inline tween::Prop prop(const std::shared_ptr<Box>& box, const std::string& name
                        value, isRelative};
 }
 
-inline tween::TweenOptions linear() { return {.ease = &tween::Ease::linear}; }
+inline tween::TweenOptions linear() {
+    return {.ease = &tween::Ease::linear};
+}
 
 struct TweenFixture {
     tween::Clock clock;

@@ -50,7 +50,8 @@ TEST_F(TweenTest, WaitsOutItsDelayAndReadsRelativeValuesWhenItStarts) {
 
 TEST_F(TweenTest, FromTweenShowsItsStartAtOnceAndEndsAtThePresentValue) {
     box->x = 40;
-    tweens.from(box, 1.0, {prop(box, "x", 0), prop(box, "y", 10, true)}, {.delay = 1.0, .ease = &Ease::linear});
+    tweens.from(box, 1.0, {prop(box, "x", 0), prop(box, "y", 10, true)},
+                {.delay = 1.0, .ease = &Ease::linear});
     EXPECT_DOUBLE_EQ(box->x, 0.0);
     EXPECT_DOUBLE_EQ(box->y, 10.0);
     tickSeconds(1.5);
@@ -63,7 +64,8 @@ TEST_F(TweenTest, FromTweenShowsItsStartAtOnceAndEndsAtThePresentValue) {
 
 TEST_F(TweenTest, RepeatsBackAndForthAndEndsWhereItsLastCycleDoes) {
     tweens.to(box, 0.5, {prop(box, "x", 10)}, {.ease = &Ease::linear, .repeat = 2, .isYoyo = true});
-    const std::pair<double, double> steps[] = {{0.25, 5}, {0.5, 5}, {0.25, 0}, {0.25, 5}, {10.0, 10}};
+    const std::pair<double, double> steps[] = {
+        {0.25, 5}, {0.5, 5}, {0.25, 0}, {0.25, 5}, {10.0, 10}};
     for (const auto& [seconds, x] : steps) {
         tickSeconds(seconds);
         EXPECT_DOUBLE_EQ(box->x, x) << "at " << clock.now() << " ms";
@@ -84,22 +86,26 @@ TEST_F(TweenTest, EndlessTweenRunsUntilKilled) {
 
 TEST_F(TweenTest, ReportsStartUpdatesAndCompletionInOrder) {
     tweens.to(box, 0.5, {prop(box, "x", 10)},
-              {.delay = 0.1, .onStart = record("start"), .onUpdate = record("update"), .onComplete = record("complete")});
+              {.delay = 0.1,
+               .onStart = record("start"),
+               .onUpdate = record("update"),
+               .onComplete = record("complete")});
     tickSeconds(0.05);
     EXPECT_TRUE(events.empty());
     tickSeconds(0.1);
     tickSeconds(0.1);
     tickSeconds(1.0);
     tickSeconds(1.0);
-    EXPECT_EQ(events, (std::vector<std::string>{"start", "update", "update", "update", "complete"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"start", "update", "update", "update", "complete"}));
 }
 
 TEST_F(TweenTest, LongTickRunsStartAndCompletionAndTheNextTweenStartsFromThere) {
-    tweens.to(box, 0.2, {prop(box, "x", 10)},
-              {.onStart = record("start"), .onComplete = [&] {
-                   events.push_back("complete");
-                   tweens.to(box, 1.0, {prop(box, "x", 20)}, linear());
-               }});
+    tweens.to(box, 0.2, {prop(box, "x", 10)}, {.onStart = record("start"), .onComplete = [&] {
+                                                   events.push_back("complete");
+                                                   tweens.to(box, 1.0, {prop(box, "x", 20)},
+                                                             linear());
+                                               }});
     tickSeconds(5.0);
     EXPECT_EQ(events, (std::vector<std::string>{"start", "complete"}));
     EXPECT_DOUBLE_EQ(box->x, 10.0);
@@ -113,7 +119,7 @@ TEST_F(TweenTest, NewTweenOfAPropertyTakesItOverFromARunningOne) {
     tickSeconds(0.5);
     tweens.to(box, 1.0, {prop(box, "x", 0)}, linear());
     tickSeconds(0.5);
-    EXPECT_DOUBLE_EQ(box->x, 25.0); // from 50 back towards 0, the first tween no longer writes it
+    EXPECT_DOUBLE_EQ(box->x, 25.0);  // from 50 back towards 0, the first tween no longer writes it
     EXPECT_DOUBLE_EQ(box->y, 100.0); // the first tween keeps y
     EXPECT_EQ(events, (std::vector<std::string>{"first complete"}));
 
@@ -157,7 +163,8 @@ TEST_F(TweenTest, TweenWhoseTargetIsGoneEndsWithoutSettersOrCallbacks) {
     auto doomed = std::make_shared<Box>();
     std::weak_ptr<Box> watch = doomed;
     tween::Prop p{"x", [] { return 0.0; }, [&](double) { ++sets; }, 10};
-    auto running = tweens.to(doomed, 1.0, {p}, {.onUpdate = record("update"), .onComplete = record("complete")});
+    auto running = tweens.to(doomed, 1.0, {p},
+                             {.onUpdate = record("update"), .onComplete = record("complete")});
     tweens.to(doomed, 1.0, {p}, {.delay = 0.5, .onStart = record("late start")});
     tickSeconds(0.1);
     const int setsBefore = sets;
@@ -172,7 +179,8 @@ TEST_F(TweenTest, TweenWhoseTargetIsGoneEndsWithoutSettersOrCallbacks) {
 
 TEST_F(TweenTest, TweenWithoutATargetAlwaysRuns) {
     double v = 0;
-    tweens.to({}, 1.0, {tween::Prop{"v", [&] { return v; }, [&](double n) { v = n; }, 8}}, linear());
+    tweens.to({}, 1.0, {tween::Prop{"v", [&] { return v; }, [&](double n) { v = n; }, 8}},
+              linear());
     tickSeconds(0.5);
     EXPECT_DOUBLE_EQ(v, 4.0);
 }
@@ -213,13 +221,15 @@ TEST_F(TweenTest, PauseAllHoldsTweensAndDelayedCallsWhereTheyAre) {
 
 TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenOrStartOthersSafely) {
     tween::TweenHandle self;
-    self = tweens.to(box, 1.0, {prop(box, "x", 100)}, {.onUpdate = [&] {
-                                                           events.push_back("update");
-                                                           self.kill();
-                                                           tweens.killTweensOf(box);
-                                                           tweens.delayedCall(0, record("made inside"));
-                                                       },
-                                                       .onComplete = record("complete")});
+    self = tweens.to(box, 1.0, {prop(box, "x", 100)},
+                     {.onUpdate =
+                          [&] {
+                              events.push_back("update");
+                              self.kill();
+                              tweens.killTweensOf(box);
+                              tweens.delayedCall(0, record("made inside"));
+                          },
+                      .onComplete = record("complete")});
     tickSeconds(0.1);
     tickSeconds(0.1);
     tickSeconds(2.0);

@@ -127,14 +127,8 @@ TEST(Layer, EraseSparesLockedAndDisposedLayersAndGoesOnBelowThem) {
     top->erase();
 
     const std::vector<std::string> erased = {
-        "########",
-        "########",
-        "##....##",
-        "##....##",
-        "##....##",
-        "##....##",
-        "########",
-        "########",
+        "########", "########", "##....##", "##....##",
+        "##....##", "##....##", "########", "########",
     };
     EXPECT_EQ(alphaPicture(*top->bitmapData()), std::vector<std::string>(8, "########"));
     EXPECT_EQ(alphaPicture(*locked->bitmapData()), std::vector<std::string>(8, "########"));
@@ -159,7 +153,8 @@ TEST(Layer, EraseThroughAKeptScratchGivesThePixelsOfAFreshOne) {
         }
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
-                ASSERT_EQ(withKept->bitmapData()->getPixel32(x, y), withOwn->bitmapData()->getPixel32(x, y))
+                ASSERT_EQ(withKept->bitmapData()->getPixel32(x, y),
+                          withOwn->bitmapData()->getPixel32(x, y))
                     << x << "," << y;
             }
         }
@@ -218,7 +213,7 @@ TEST(Layer, InheritModeMovesAPrivateCopyAndBakesItOnExit) {
     view.setPosition(3, 3);
 
     layer.enterInheritMode(view);
-    picture->fillRect({0, 0, 2, 2}, 0xFFFF0000);  // the layer's copy does not follow
+    picture->fillRect({0, 0, 2, 2}, 0xFFFF0000); // the layer's copy does not follow
     const auto ignored = rects({{0, 0, 8, 8}});
     layer.enterEditMode(ignored);
     EXPECT_EQ(ignored->parent(), nullptr);

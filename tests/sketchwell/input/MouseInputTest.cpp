@@ -28,9 +28,8 @@ protected:
         input.onStart().add(signals::ListenerKey(this, 1), [this](int32_t id) {
             log.push_back("start " + std::to_string(id) + at());
         });
-        input.onUpdate().add(signals::ListenerKey(this, 2), [this](int32_t) {
-            log.push_back("update" + at());
-        });
+        input.onUpdate().add(signals::ListenerKey(this, 2),
+                             [this](int32_t) { log.push_back("update" + at()); });
         input.onEnd().add(signals::ListenerKey(this, 3), [this](int32_t id, bool isLast) {
             log.push_back("end " + std::to_string(id) + (isLast ? " last" : "") + at() +
                           " points " + std::to_string(input.numPoints()));
@@ -68,8 +67,8 @@ TEST_F(MouseInputTest, StartsOnlyOnPressesInsideTheAreaCountingItsLeftAndTopEdge
         bool starts;
     };
     const Case cases[] = {
-        {{20, 10}, true},   {{59.5, 39.5}, true}, {{60, 20}, false},
-        {{30, 40}, false},  {{19.9, 20}, false},  {{30, 9.9}, false},
+        {{20, 10}, true},  {{59.5, 39.5}, true}, {{60, 20}, false},
+        {{30, 40}, false}, {{19.9, 20}, false},  {{30, 9.9}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
@@ -92,7 +91,7 @@ TEST_F(MouseInputTest, ThePointClosesInByAQuarterEachFrameAndEndsAtTheExactRelea
     stage->enterFrame();
     stage->enterFrame();
     stage->enterFrame();
-    move(90, 70);   // outside the area and the pad: the stroke follows
+    move(90, 70); // outside the area and the pad: the stroke follows
     stage->pointerUp(200, 200);
     EXPECT_EQ(log, (std::vector<std::string>{
                        "start 1 20,20",
@@ -125,7 +124,7 @@ TEST_F(MouseInputTest, AttachingStartsWhereThePointerIsOnlyInsideTheArea) {
     move(25, 15);
     input.attachToExistingInput();
     EXPECT_EQ(log, std::vector<std::string>{"start 1 25,15"});
-    input.attachToExistingInput();   // already down: no second start
+    input.attachToExistingInput(); // already down: no second start
     release(25, 15);
 
     log.clear();

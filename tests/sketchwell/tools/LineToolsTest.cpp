@@ -59,7 +59,7 @@ TEST_F(LineToolsTest, AStrokeIsLiveUntilItsEleventhUpdateBakesIt) {
     painting.surface->setTool(&brush);
     painting.press(2, 8);
     painting.moveTo(14, 8);
-    painting.frames(9);   // with the start's own update: ten updates
+    painting.frames(9); // with the start's own update: ten updates
     const auto layer = brush.layer();
     ASSERT_NE(layer, nullptr);
     EXPECT_TRUE(isBlank(*layer->bitmapData()));
@@ -113,7 +113,7 @@ TEST_F(LineToolsTest, TheEraserRemovesPaintUnderItsLineButSparesALockedOutline) 
     surface.setTool(&eraser);
     painting.press(2, 8);
     painting.moveTo(14, 8);
-    painting.frames(10);   // the eleventh update erases
+    painting.frames(10); // the eleventh update erases
     const auto& paint = *surface.baseLayerOrNull(0)->bitmapData();
     EXPECT_EQ(alphaAt(paint, 3, 8), 0u);
     EXPECT_EQ(eraser.layer(), outline);

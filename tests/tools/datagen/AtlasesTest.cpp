@@ -56,7 +56,8 @@ protected:
         const CaptionArt captions = realCaptions();
         EXPECT_TRUE(captions.errors().empty()) << captions.errors().front();
         for (const Multiplier& multiplier : AtlasWriter::multipliers()) {
-            const std::vector<std::string> errors = AtlasWriter::write(folder, multiplier, {}, captions);
+            const std::vector<std::string> errors =
+                AtlasWriter::write(folder, multiplier, {}, captions);
             EXPECT_TRUE(errors.empty()) << errors.front();
         }
     }
@@ -72,7 +73,8 @@ protected:
 
     // Every region the app sees with the given locale's atlas loaded, by name; a name seen
     // twice is recorded in `repeated`.
-    static std::map<std::string, Placed> regionsSeen(const std::string& multiplier, const std::string& locale,
+    static std::map<std::string, Placed> regionsSeen(const std::string& multiplier,
+                                                     const std::string& locale,
                                                      std::vector<std::string>& repeated) {
         std::vector<std::string> atlases = SHARED_ATLASES;
         atlases.push_back("loc/" + locale);
@@ -106,8 +108,10 @@ TEST_F(Atlases, HoldEveryTextureNameExactlyOnceAtEveryMultiplier) {
     for (const Multiplier& multiplier : AtlasWriter::multipliers()) {
         for (const std::string& locale : atlasLocales()) {
             std::vector<std::string> repeated;
-            const std::map<std::string, Placed> seen = regionsSeen(multiplier.folder, locale, repeated);
-            EXPECT_TRUE(repeated.empty()) << multiplier.folder << " " << locale << ": " << repeated.front();
+            const std::map<std::string, Placed> seen =
+                regionsSeen(multiplier.folder, locale, repeated);
+            EXPECT_TRUE(repeated.empty())
+                << multiplier.folder << " " << locale << ": " << repeated.front();
             std::set<std::string> names;
             for (const auto& [name, placed] : seen) {
                 names.insert(name);
@@ -123,12 +127,18 @@ TEST_F(Atlases, PutEachTextureInTheAtlasOfTheScreensThatShowIt) {
         std::string atlas;
     };
     const std::vector<Case> cases{
-        {"settings_btn_home", "default"},          {"settings_btn_mossa_ani0007", "default"},
-        {"gen_small_arrow_up", "default"},         {"char_mossa_snort0001", "scene_home"},
-        {"corner_splat_pink_01", "scene_home"},    {"help_page_dot0002", "scene_home"},
-        {"drawer_tools_brush0001", "scene_draw"},  {"stickers_icon_mossa_selected0015", "scene_draw"},
-        {"art_icon0007", "scene_draw"},            {"end_room_chair_05", "scene_end"},
-        {"end_room_chars_lunket0045", "scene_end"}, {"home_tibbet_intro_txt0008", "loc/fr"},
+        {"settings_btn_home", "default"},
+        {"settings_btn_mossa_ani0007", "default"},
+        {"gen_small_arrow_up", "default"},
+        {"char_mossa_snort0001", "scene_home"},
+        {"corner_splat_pink_01", "scene_home"},
+        {"help_page_dot0002", "scene_home"},
+        {"drawer_tools_brush0001", "scene_draw"},
+        {"stickers_icon_mossa_selected0015", "scene_draw"},
+        {"art_icon0007", "scene_draw"},
+        {"end_room_chair_05", "scene_end"},
+        {"end_room_chars_lunket0045", "scene_end"},
+        {"home_tibbet_intro_txt0008", "loc/fr"},
     };
     std::vector<std::string> repeated;
     const std::map<std::string, Placed> seen = regionsSeen("@2x", "fr", repeated);
@@ -156,13 +166,15 @@ TEST_F(Atlases, IndexesParseAndRegionsLieApartInsidePagesNoLargerThanTheLimit) {
                 EXPECT_LE(pixels.height(), AtlasWriter::MAX_PAGE_SIDE) << page.file;
                 for (std::size_t i = 0; i < page.regions.size(); ++i) {
                     const native::IntRect& r = page.regions[i].region;
-                    EXPECT_TRUE(!r.isEmpty() && r.x >= 1 && r.y >= 1 && r.right() < pixels.width() &&
-                                r.bottom() < pixels.height())
+                    EXPECT_TRUE(!r.isEmpty() && r.x >= 1 && r.y >= 1 &&
+                                r.right() < pixels.width() && r.bottom() < pixels.height())
                         << page.regions[i].name << " leaves " << page.file;
                     // The extruded edge repeats the region's border pixels just outside it.
                     const int midY = r.y + r.height / 2;
-                    EXPECT_EQ(pixels.getPixel32(r.x - 1, midY), pixels.getPixel32(r.x, midY)) << page.regions[i].name;
-                    EXPECT_EQ(pixels.getPixel32(r.right(), midY), pixels.getPixel32(r.right() - 1, midY))
+                    EXPECT_EQ(pixels.getPixel32(r.x - 1, midY), pixels.getPixel32(r.x, midY))
+                        << page.regions[i].name;
+                    EXPECT_EQ(pixels.getPixel32(r.right(), midY),
+                              pixels.getPixel32(r.right() - 1, midY))
                         << page.regions[i].name;
                     for (std::size_t j = 0; j < i; ++j) {
                         EXPECT_TRUE(r.intersection(page.regions[j].region).isEmpty())
@@ -183,8 +195,10 @@ TEST_F(Atlases, ScaleEveryTextureByTheMultipliersFactor) {
         for (const auto& [name, placed] : full) {
             ASSERT_TRUE(scaled.contains(name)) << multiplier << " " << name;
             const native::IntRect& r = scaled.at(name).rect;
-            EXPECT_EQ(r.width, std::max(1L, std::lround(double(placed.rect.width) * factor))) << multiplier << " " << name;
-            EXPECT_EQ(r.height, std::max(1L, std::lround(double(placed.rect.height) * factor))) << multiplier << " " << name;
+            EXPECT_EQ(r.width, std::max(1L, std::lround(double(placed.rect.width) * factor)))
+                << multiplier << " " << name;
+            EXPECT_EQ(r.height, std::max(1L, std::lround(double(placed.rect.height) * factor)))
+                << multiplier << " " << name;
         }
     }
     // At the full multiplier a pixel is a stage unit: the buttons are the size of the table.
@@ -197,8 +211,10 @@ TEST(AtlasWriter, WritesTheSameBytesOnEveryRun) {
     const ScratchFolder second;
     const Multiplier small{"@1x", 0.25};
     const CaptionArt captions = realCaptions();
-    ASSERT_TRUE(AtlasWriter::write(OutputFolder(first.root()), small, "sheet.png", captions).empty());
-    ASSERT_TRUE(AtlasWriter::write(OutputFolder(second.root()), small, "sheet.png", captions).empty());
+    ASSERT_TRUE(
+        AtlasWriter::write(OutputFolder(first.root()), small, "sheet.png", captions).empty());
+    ASSERT_TRUE(
+        AtlasWriter::write(OutputFolder(second.root()), small, "sheet.png", captions).empty());
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(first.root())) {
         if (entry.is_regular_file()) {
@@ -207,7 +223,9 @@ TEST(AtlasWriter, WritesTheSameBytesOnEveryRun) {
     }
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) {
-        EXPECT_EQ(ScratchFolder::bytesOf(first.root() / file), ScratchFolder::bytesOf(second.root() / file)) << file;
+        EXPECT_EQ(ScratchFolder::bytesOf(first.root() / file),
+                  ScratchFolder::bytesOf(second.root() / file))
+            << file;
     }
 }
 
@@ -239,7 +257,8 @@ TEST(AtlasPacker, KeepsRectanglesApartOnPagesNoLargerThanTheSide) {
                 const PackedRect& b = result.places[j];
                 // Apart by the gap: grow one rectangle by it and they still must not meet.
                 const bool apart = a.page != b.page || a.x + c.sizes[i].width + GAP <= b.x ||
-                                   b.x + c.sizes[j].width + GAP <= a.x || a.y + c.sizes[i].height + GAP <= b.y ||
+                                   b.x + c.sizes[j].width + GAP <= a.x ||
+                                   a.y + c.sizes[i].height + GAP <= b.y ||
                                    b.y + c.sizes[j].height + GAP <= a.y;
                 EXPECT_TRUE(apart) << c.what << ": " << i << " and " << j;
             }

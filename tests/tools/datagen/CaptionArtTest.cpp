@@ -24,16 +24,18 @@ namespace fs = std::filesystem;
 const fs::path NAMES_FILE = fs::path(MT_TEST_DATA_DIR) / ".." / ".." / "data-src" / "captions.txt";
 
 TEST(CaptionNames, ReadsOneLocaleARowAndNamesEachBadRow) {
-    const CaptionNames names = CaptionNames::parse("# a note\n"
-                                                   "\n"
-                                                   "en-GB\tMossa\tTibbet\r\n"
-                                                   "ru\t Мосса \tТиббет\n"
-                                                   "fr\tMossa\n"
-                                                   "en-GB\tMossa\tTibbet\n"
-                                                   "de\tMo\xff\tTibbet\n"
-                                                   "it\t" + std::string(CaptionNames::MAX_NAME_BYTES + 1, 'M') +
-                                                   "\tTibbet\n"
-                                                   "nl\tMossa\tTibbet\textra");
+    const CaptionNames names =
+        CaptionNames::parse("# a note\n"
+                            "\n"
+                            "en-GB\tMossa\tTibbet\r\n"
+                            "ru\t Мосса \tТиббет\n"
+                            "fr\tMossa\n"
+                            "en-GB\tMossa\tTibbet\n"
+                            "de\tMo\xff\tTibbet\n"
+                            "it\t" +
+                            std::string(CaptionNames::MAX_NAME_BYTES + 1, 'M') +
+                            "\tTibbet\n"
+                            "nl\tMossa\tTibbet\textra");
     ASSERT_NE(names.nameOrNull("en-GB", "tibbet"), nullptr);
     EXPECT_EQ(*names.nameOrNull("en-GB", "tibbet"), "Tibbet");
     ASSERT_NE(names.nameOrNull("ru", "mossa"), nullptr);
@@ -70,8 +72,9 @@ TEST(CaptionArt, CutsNamesIntoGraphemeClusters) {
         {"Тиббет", {"Т", "и", "б", "б", "е", "т"}},
         {"莫莎", {"莫", "莎"}},
         {"모사", {"모", "사"}},
-        {"Mo\xcc\x81ssa", {"M", "o\xcc\x81", "s", "s", "a"}},   // o with a combining acute
-        {"\xe1\x84\x86\xe1\x85\xa9\xe1\x84\x89\xe1\x85\xa1", {"\xe1\x84\x86\xe1\x85\xa9", "\xe1\x84\x89\xe1\x85\xa1"}},   // 모사 in jamo
+        {"Mo\xcc\x81ssa", {"M", "o\xcc\x81", "s", "s", "a"}}, // o with a combining acute
+        {"\xe1\x84\x86\xe1\x85\xa9\xe1\x84\x89\xe1\x85\xa1",
+         {"\xe1\x84\x86\xe1\x85\xa9", "\xe1\x84\x89\xe1\x85\xa1"}}, // 모사 in jamo
         {"Mo\xff", {}},
         {"", {}},
     };
@@ -85,7 +88,7 @@ TEST(CaptionArt, PopsTheLettersInThenBouncesAndSettlesOnTheLastFrame) {
         const char* what;
         int frameCount;
         int letterCount;
-        std::vector<std::size_t> shown;   // letters shown in each frame
+        std::vector<std::size_t> shown; // letters shown in each frame
     };
     const std::vector<Case> cases{
         {"a letter a frame", 7, 5, {1, 2, 3, 4, 5, 5, 5}},
@@ -103,7 +106,8 @@ TEST(CaptionArt, PopsTheLettersInThenBouncesAndSettlesOnTheLastFrame) {
             const bool isLast = frame == c.frameCount - 1;
             const bool isBounce = !isLast && frame == c.frameCount - 2 && c.frameCount > 2;
             if (!isLast && !isBounce && pose.letters.size() > before) {
-                EXPECT_GT(pose.letters.back().scale, 1) << "the newest letter pops, frame " << frame;
+                EXPECT_GT(pose.letters.back().scale, 1)
+                    << "the newest letter pops, frame " << frame;
             }
             EXPECT_EQ(pose.wordScale > 1, isBounce) << "frame " << frame;
             if (isLast) {
@@ -121,8 +125,10 @@ class CaptionFrames : public ::testing::Test {
 protected:
     static constexpr double SCALE = 0.5;
 
-    static std::shared_ptr<native::BitmapData> render(const CaptionArt& art, const TextureSpec& spec) {
-        auto bitmap = native::BitmapData::create(int(spec.width * SCALE), int(spec.height * SCALE), true, 0);
+    static std::shared_ptr<native::BitmapData> render(const CaptionArt& art,
+                                                      const TextureSpec& spec) {
+        auto bitmap =
+            native::BitmapData::create(int(spec.width * SCALE), int(spec.height * SCALE), true, 0);
         cairo_t* cr = cairo_create(bitmap->surface());
         cairo_scale(cr, SCALE, SCALE);
         drawTexture(cr, spec);
@@ -146,7 +152,8 @@ protected:
             for (int x = 0; x < bitmap.width(); ++x) {
                 const std::uint32_t p = bitmap.getPixel32(x, y);
                 if ((p >> 24) < 0xC0) {
-                    continue;   // the faint rim of the bubble, whose unpremultiplied colour means little
+                    continue; // the faint rim of the bubble, whose unpremultiplied colour means
+                              // little
                 }
                 const int r = int((p >> 16) & 0xFF);
                 const int g = int((p >> 8) & 0xFF);
@@ -198,18 +205,22 @@ TEST_F(CaptionFrames, WithoutTheFontsFolderSayWhyOnceAndDrawTheBubbleAlone) {
     const fs::path missing = scratch.root() / "no-fonts";
     const CaptionArt art = CaptionArt::load(missing, NAMES_FILE);
     ASSERT_EQ(art.errors().size(), 1U);
-    EXPECT_NE(art.errors().front().find(missing.string()), std::string::npos) << art.errors().front();
+    EXPECT_NE(art.errors().front().find(missing.string()), std::string::npos)
+        << art.errors().front();
     const std::vector<TextureSpec> specs = localeTextures("en-GB");
-    const auto last = std::find_if(specs.begin(), specs.end(),
-                                   [](const TextureSpec& s) { return s.name == "home_mossa_intro_txt0007"; });
+    const auto last = std::find_if(specs.begin(), specs.end(), [](const TextureSpec& s) {
+        return s.name == "home_mossa_intro_txt0007";
+    });
     ASSERT_NE(last, specs.end());
     const auto frame = render(art, *last);
     EXPECT_EQ(inkOf(*frame, true).pixels, 0);
-    EXPECT_NE(frame->getPixel32(frame->width() / 2, frame->height() / 2), 0U) << "the bubble is drawn";
+    EXPECT_NE(frame->getPixel32(frame->width() / 2, frame->height() / 2), 0U)
+        << "the bubble is drawn";
 }
 
 TEST(CaptionArt, NamesTheLocalesItHasNoNamesForInOneLine) {
-    const CaptionArt art(std::nullopt, CaptionNames::parse("en-GB\tMossa\tTibbet\nfr\tMossa\tTibbet\n"));
+    const CaptionArt art(std::nullopt,
+                         CaptionNames::parse("en-GB\tMossa\tTibbet\nfr\tMossa\tTibbet\n"));
     const std::vector<std::string> expected{
         "no caption names for es, es-MX, de, it, nl, pl, pt, ru, zh-CHT, zh-TW, ko-KR"};
     EXPECT_EQ(art.errors(), expected);

@@ -41,8 +41,8 @@ TEST(ClipIcons, EverySpecialToolAndAnimatedStickerIconShowsItsClip) {
         const int inked = inkOf(id, *bitmap);
         EXPECT_GT(inked, 160 * 160 / 20) << id;
         // Fitted inside the icon with a margin: nothing on its edge.
-        EXPECT_EQ(bitmap->getPixel32(0, 80) | bitmap->getPixel32(159, 80) | bitmap->getPixel32(80, 0) |
-                      bitmap->getPixel32(80, 159),
+        EXPECT_EQ(bitmap->getPixel32(0, 80) | bitmap->getPixel32(159, 80) |
+                      bitmap->getPixel32(80, 0) | bitmap->getPixel32(80, 159),
                   0u)
             << id;
         ++icons;

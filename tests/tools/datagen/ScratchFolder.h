@@ -18,7 +18,8 @@ namespace datagen::testkit {
 class ScratchFolder {
 public:
     ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mt-datagen-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "mt-datagen-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             ADD_FAILURE() << "mkdtemp failed";
         }

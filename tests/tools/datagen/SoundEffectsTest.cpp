@@ -151,7 +151,8 @@ TEST(SoundEffects, WritesEverySoundTheAppPlaysIntoItsGroupsFolder) {
         EXPECT_TRUE(std::filesystem::is_regular_file(fx / (std::string(id) + ".wav"))) << id;
     }
     for (const std::string_view id : SndId::stickerSounds()) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(fx / "stickers" / (std::string(id) + ".wav"))) << id;
+        EXPECT_TRUE(std::filesystem::is_regular_file(fx / "stickers" / (std::string(id) + ".wav")))
+            << id;
     }
     // Names keep their case and hyphens.
     EXPECT_TRUE(std::filesystem::is_regular_file(fx / "SeeSaw_Ooooh.wav"));
@@ -201,7 +202,7 @@ TEST(SoundEffects, TwoRunsWriteTheSameBytes) {
 TEST(SoundEffects, TrumpetNotesRiseThroughTheScale) {
     double previous = 0.0;
     for (const std::string_view id :
-        {SndId::TRUMPET1, SndId::TRUMPET2, SndId::TRUMPET3, SndId::TRUMPET4, SndId::TRUMPET5}) {
+         {SndId::TRUMPET1, SndId::TRUMPET2, SndId::TRUMPET3, SndId::TRUMPET4, SndId::TRUMPET5}) {
         SCOPED_TRACE(std::string(id));
         const ParsedWav wav = parseWav(*SoundEffects::render(id));
         ASSERT_EQ(wav.error, "");

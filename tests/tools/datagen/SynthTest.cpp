@@ -28,14 +28,22 @@ TEST(Synth, FiltersPassTheirBandAndDampTheRest) {
     };
     const Curve at1k = Synth::constant(1000.0);
     const Case cases[] = {
-        {"lowpass below", [&](const Signal& s) { return Synth::lowpass(s, at1k); }, 100.0, 0.97, 1.03},
-        {"lowpass at", [&](const Signal& s) { return Synth::lowpass(s, at1k); }, 1000.0, 0.68, 0.73},
-        {"lowpass above", [&](const Signal& s) { return Synth::lowpass(s, at1k); }, 10000.0, 0.0, 0.02},
-        {"highpass below", [&](const Signal& s) { return Synth::highpass(s, at1k); }, 100.0, 0.0, 0.02},
-        {"highpass above", [&](const Signal& s) { return Synth::highpass(s, at1k); }, 10000.0, 0.97, 1.03},
-        {"bandpass at", [&](const Signal& s) { return Synth::bandpass(s, at1k, 5.0); }, 1000.0, 0.97, 1.03},
-        {"bandpass below", [&](const Signal& s) { return Synth::bandpass(s, at1k, 5.0); }, 250.0, 0.0, 0.1},
-        {"bandpass above", [&](const Signal& s) { return Synth::bandpass(s, at1k, 5.0); }, 4000.0, 0.0, 0.1},
+        {"lowpass below", [&](const Signal& s) { return Synth::lowpass(s, at1k); }, 100.0, 0.97,
+         1.03},
+        {"lowpass at", [&](const Signal& s) { return Synth::lowpass(s, at1k); }, 1000.0, 0.68,
+         0.73},
+        {"lowpass above", [&](const Signal& s) { return Synth::lowpass(s, at1k); }, 10000.0, 0.0,
+         0.02},
+        {"highpass below", [&](const Signal& s) { return Synth::highpass(s, at1k); }, 100.0, 0.0,
+         0.02},
+        {"highpass above", [&](const Signal& s) { return Synth::highpass(s, at1k); }, 10000.0, 0.97,
+         1.03},
+        {"bandpass at", [&](const Signal& s) { return Synth::bandpass(s, at1k, 5.0); }, 1000.0,
+         0.97, 1.03},
+        {"bandpass below", [&](const Signal& s) { return Synth::bandpass(s, at1k, 5.0); }, 250.0,
+         0.0, 0.1},
+        {"bandpass above", [&](const Signal& s) { return Synth::bandpass(s, at1k, 5.0); }, 4000.0,
+         0.0, 0.1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,12 +31,12 @@ TEST(Wav, WritesAMono16BitPcmHeader) {
     EXPECT_EQ(tagAt(bytes, 8), "WAVE");
     EXPECT_EQ(tagAt(bytes, 12), "fmt ");
     EXPECT_EQ(little(bytes, 16, 4), 16u);
-    EXPECT_EQ(little(bytes, 20, 2), 1u);            // PCM
-    EXPECT_EQ(little(bytes, 22, 2), 1u);            // mono
-    EXPECT_EQ(little(bytes, 24, 4), 44100u);        // frames a second
-    EXPECT_EQ(little(bytes, 28, 4), 44100u * 2u);   // bytes a second
-    EXPECT_EQ(little(bytes, 32, 2), 2u);            // bytes a frame
-    EXPECT_EQ(little(bytes, 34, 2), 16u);           // bits a sample
+    EXPECT_EQ(little(bytes, 20, 2), 1u);          // PCM
+    EXPECT_EQ(little(bytes, 22, 2), 1u);          // mono
+    EXPECT_EQ(little(bytes, 24, 4), 44100u);      // frames a second
+    EXPECT_EQ(little(bytes, 28, 4), 44100u * 2u); // bytes a second
+    EXPECT_EQ(little(bytes, 32, 2), 2u);          // bytes a frame
+    EXPECT_EQ(little(bytes, 34, 2), 16u);         // bits a sample
     EXPECT_EQ(tagAt(bytes, 36), "data");
     EXPECT_EQ(little(bytes, 40, 4), 6u);
 }

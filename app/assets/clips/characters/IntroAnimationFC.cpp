@@ -1,8 +1,8 @@
 #include "app/assets/clips/characters/IntroAnimationFC.h"
 
 #include "app/assets/clips/ClipPen.h"
-#include "app/assets/clips/characters/CharacterPen.h"
 #include "app/assets/clips/ClipTiming.h"
+#include "app/assets/clips/characters/CharacterPen.h"
 
 #include <algorithm>
 #include <array>
@@ -284,14 +284,16 @@ void drawTibbet(native::Graphics& g, int frame) {
     pose.size = TIBBET_SIZE * std::max(0.05, grow);
     const double air = span(frame, TIBBET_POP, TIBBET_LANDS);
     pose.y -= 200 * cliptime::hop(air);
-    pose.squash = air < 1 ? -0.15 * (1 - air)
-                          : 0.2 * cliptime::dampedSwing(span(frame, TIBBET_LANDS, TIBBET_WAVES), 1.5);
+    pose.squash = air < 1
+                      ? -0.15 * (1 - air)
+                      : 0.2 * cliptime::dampedSwing(span(frame, TIBBET_LANDS, TIBBET_WAVES), 1.5);
     pose.sway = air < 1 ? 12 * std::sin(cliptime::PI * air * 2) : 0;
     pose.leftArm = air < 1 ? cliptime::lerp(150, 28, air) : 28;
     const double wave = cliptime::easeOut(span(frame, TIBBET_WAVES, TIBBET_WAVES + 4));
     if (wave > 0) {
         // Waving with the outer arm, up high.
-        pose.leftArm = cliptime::lerp(28, 145 + 22 * cliptime::swing(frame, TIBBET_WAVES, 12), wave);
+        pose.leftArm =
+            cliptime::lerp(28, 145 + 22 * cliptime::swing(frame, TIBBET_WAVES, 12), wave);
     }
     // It watches Mossa hop in, then talks while the invitation is spoken.
     const double watch = span(frame, MOSSA_SETS_OFF + 20, MOSSA_SETS_OFF + 26) -
@@ -355,7 +357,8 @@ void drawMossa(clips::MovieClip& clip, int frame) {
     }
     const double wave = cliptime::easeOut(span(frame, MOSSA_WAVES, MOSSA_WAVES + 4));
     if (wave > 0) {
-        pose.rightArm = cliptime::lerp(28, 145 + 22 * cliptime::swing(frame, MOSSA_WAVES, 12), wave);
+        pose.rightArm =
+            cliptime::lerp(28, 145 + 22 * cliptime::swing(frame, MOSSA_WAVES, 12), wave);
     }
     // A look over to Tibbet before facing the child again.
     pose.lookX -= 0.6 * (span(frame, MOSSA_WAVES + 8, MOSSA_WAVES + 12) -

@@ -54,7 +54,8 @@ Place bodyAt(const Gait& gait, int frame) {
     const double stretch = 1 + 0.08 * hop(span(frame, QUACK - 1, QUACK + 3));
     const double lean = -6 * easeOut(span(frame, QUACK - 2, QUACK));
     // The body stands on legs a little above the ground.
-    return {gait.x, GROUND_Y - LEG_LENGTH * SIZE + bob, rock + lean, SIZE / std::sqrt(stretch), SIZE * stretch};
+    return {gait.x, GROUND_Y - LEG_LENGTH * SIZE + bob, rock + lean, SIZE / std::sqrt(stretch),
+            SIZE * stretch};
 }
 
 // A webbed foot under the duck, (x, lift) from the point between its feet on the ground.
@@ -71,7 +72,8 @@ void drawFoot(native::Graphics& g, const Place& ground, double x, double lift, b
     g.moveTo(hip.x, hip.y);
     g.lineTo(ankle.x, ankle.y);
     edged(g, colour);
-    curvesAt(g, foot, {-8, -6}, {{6, -10}, {30, -8}, {36, -4}, {30, 0}, {10, 1}, {-8, 1}, {-13, -2}, {-8, -6}});
+    curvesAt(g, foot, {-8, -6},
+             {{6, -10}, {30, -8}, {36, -4}, {30, 0}, {10, 1}, {-8, 1}, {-13, -2}, {-8, -6}});
     g.endFill();
 }
 
@@ -93,8 +95,20 @@ void drawBody(native::Graphics& g, const Place& body) {
     edged(g, FEATHER);
     // Round breast in front, the tail tipped up behind.
     curvesAt(g, body, {-66, -74},
-             {{-56, -62}, {-40, -78}, {10, -96}, {50, -72}, {70, -50}, {52, -22}, {30, -6}, {-10, -8},
-              {-50, -10}, {-60, -36}, {-64, -50}, {-80, -84}, {-74, -80}, {-66, -74}});
+             {{-56, -62},
+              {-40, -78},
+              {10, -96},
+              {50, -72},
+              {70, -50},
+              {52, -22},
+              {30, -6},
+              {-10, -8},
+              {-50, -10},
+              {-60, -36},
+              {-64, -50},
+              {-80, -84},
+              {-74, -80},
+              {-66, -74}});
     g.endFill();
     flat(g, clippen::WHITE, 0.35);
     ellipseAt(g, body, 30, -56, 12, 20, -30);
@@ -104,7 +118,9 @@ void drawBody(native::Graphics& g, const Place& body) {
 void drawWing(native::Graphics& g, const Place& body, double raise) {
     const Place wing = body.inner(-8, -52, lerp(-12, -55, raise));
     edged(g, WING);
-    curvesAt(g, wing, {34, -4}, {{20, -22}, {-16, -16}, {-40, -12}, {-38, 2}, {-14, 20}, {18, 14}, {34, 10}, {34, -4}});
+    curvesAt(
+        g, wing, {34, -4},
+        {{20, -22}, {-16, -16}, {-40, -12}, {-38, 2}, {-14, 20}, {18, 14}, {34, 10}, {34, -4}});
     g.endFill();
     stroke(g, 3, clippen::EDGE, 0.45);
     curvesAt(g, wing, {-30, 0}, {{-10, 4}, {10, 2}});
@@ -143,7 +159,13 @@ void drawBow(native::Graphics& g, const Place& head) {
     const Place bow = head.inner(-8, -30, -15);
     for (const double side : {-1.0, 1.0}) {
         edged(g, clippen::MOSSA_PINK);
-        curvesAt(g, bow, {0, 0}, {{side * 8, -14}, {side * 18, -10}, {side * 22, 0}, {side * 18, 10}, {side * 8, 14}, {0, 0}});
+        curvesAt(g, bow, {0, 0},
+                 {{side * 8, -14},
+                  {side * 18, -10},
+                  {side * 22, 0},
+                  {side * 18, 10},
+                  {side * 8, 14},
+                  {0, 0}});
         g.endFill();
     }
     edged(g, clippen::MOSSA_DEEP_PINK);

@@ -36,16 +36,20 @@ constexpr Vec DIVE{34, 34};
 constexpr Vec END{4, 30};
 constexpr double LEAP = 150;
 
-double degreesOf(double dx, double dy) { return std::atan2(dy, dx) * 180 / PI; }
-double halfWidthAt(double height) { return std::sqrt(R * R - height * height); }
+double degreesOf(double dx, double dy) {
+    return std::atan2(dy, dx) * 180 / PI;
+}
+double halfWidthAt(double height) {
+    return std::sqrt(R * R - height * height);
+}
 
 // The fish, facing right unless scaleX is negative, in the frame's pose.
 Place fishAt(int frame) {
     if (frame < LEAVE) {
         const double t = easeIn(span(frame, 1, LEAVE));
         const double bob = 3 * std::sin(double(frame));
-        return {lerp(START.x, OUT.x, t * 0.3) + 20 * t * (1 - t), lerp(START.y, OUT.y, t) + bob * (1 - t),
-                lerp(0, -78, t)};
+        return {lerp(START.x, OUT.x, t * 0.3) + 20 * t * (1 - t),
+                lerp(START.y, OUT.y, t) + bob * (1 - t), lerp(0, -78, t)};
     }
     if (frame <= ENTER) {
         // The leap, a throw from the water out and up and back down into it.
@@ -88,8 +92,9 @@ void drawWater(native::Graphics& g, int frame) {
     const double half = halfWidthAt(SURFACE);
     const double from = degreesOf(half, SURFACE);
     // The surface sways while the fish leaves it and falls back into it.
-    const double slosh = 6 * (dampedSwing(span(frame, LEAVE, LEAVE + 10), 1.5) * (frame >= LEAVE ? 1 : 0) +
-                              dampedSwing(span(frame, ENTER, ENTER + 12), 2) * (frame >= ENTER ? 1 : 0));
+    const double slosh =
+        6 * (dampedSwing(span(frame, LEAVE, LEAVE + 10), 1.5) * (frame >= LEAVE ? 1 : 0) +
+             dampedSwing(span(frame, ENTER, ENTER + 12), 2) * (frame >= ENTER ? 1 : 0));
     g.lineStyle();
     g.beginFill(WATER, 0.85);
     g.moveTo(half, CY + SURFACE + slosh);
@@ -107,9 +112,14 @@ void drawPebbles(native::Graphics& g) {
         uint32_t colour;
     };
     constexpr std::array<Pebble, 8> PEBBLES = {{
-        {-52, 80, 9, clippen::MOSSA_DEEP_PINK}, {-34, 88, 11, clippen::MOSSA_PINK}, {-12, 93, 10, 0xFFC1DC},
-        {10, 94, 11, clippen::MOSSA_DEEP_PINK}, {32, 89, 10, clippen::MOSSA_PINK}, {52, 80, 9, 0xFFC1DC},
-        {-22, 78, 8, clippen::MOSSA_PINK}, {20, 79, 8, 0xFFC1DC},
+        {-52, 80, 9, clippen::MOSSA_DEEP_PINK},
+        {-34, 88, 11, clippen::MOSSA_PINK},
+        {-12, 93, 10, 0xFFC1DC},
+        {10, 94, 11, clippen::MOSSA_DEEP_PINK},
+        {32, 89, 10, clippen::MOSSA_PINK},
+        {52, 80, 9, 0xFFC1DC},
+        {-22, 78, 8, clippen::MOSSA_PINK},
+        {20, 79, 8, 0xFFC1DC},
     }};
     for (const Pebble& p : PEBBLES) {
         g.lineStyle(3, clippen::EDGE);
@@ -192,7 +202,8 @@ struct Drop {
     double r;
 };
 
-constexpr std::array<Drop, 5> SPLASH = {{{-18, 46, 5}, {-8, 66, 6}, {4, 72, 5}, {14, 52, 6}, {24, 34, 4}}};
+constexpr std::array<Drop, 5> SPLASH = {
+    {{-18, 46, 5}, {-8, 66, 6}, {4, 72, 5}, {14, 52, 6}, {24, 34, 4}}};
 
 void drawSplash(native::Graphics& g, Vec at, int frame, int from, double side) {
     const double t = span(frame, from, from + 9);

@@ -67,7 +67,8 @@ void drawString(native::Graphics& g, const Flight& flight) {
     const double dx = knot.x - spool.x;
     const double dy = knot.y - spool.y;
     const double length = std::hypot(dx, dy);
-    const Vec control{(knot.x + spool.x) / 2 + dy / length * -flight.sag, (knot.y + spool.y) / 2 + dx / length * flight.sag};
+    const Vec control{(knot.x + spool.x) / 2 + dy / length * -flight.sag,
+                      (knot.y + spool.y) / 2 + dx / length * flight.sag};
     stroke(g, 3, clippen::EDGE);
     g.moveTo(spool.x, spool.y);
     g.curveTo(control.x, control.y, knot.x, knot.y);
@@ -82,7 +83,8 @@ std::array<Vec, TAIL_POINTS + 1> tailPoints(const Flight& flight, int frame) {
     std::array<Vec, TAIL_POINTS + 1> points{};
     for (int i = 0; i <= TAIL_POINTS; ++i) {
         const double along = i * TAIL_STEP;
-        const double ripple = 12 * wave * (double(i) / TAIL_POINTS) * std::sin(i * 0.75 - double(frame) * 0.9);
+        const double ripple =
+            12 * wave * (double(i) / TAIL_POINTS) * std::sin(i * 0.75 - double(frame) * 0.9);
         points[std::size_t(i)] = tail.at(ripple, along);
     }
     return points;
@@ -92,7 +94,13 @@ void drawBow(native::Graphics& g, Vec at, double size, double degrees, uint32_t 
     const Place bow{at.x, at.y, degrees, size, size};
     for (const double side : {-1.0, 1.0}) {
         edged(g, colour);
-        curvesAt(g, bow, {0, 0}, {{side * 6, -11}, {side * 14, -8}, {side * 16, 0}, {side * 14, 8}, {side * 6, 11}, {0, 0}});
+        curvesAt(g, bow, {0, 0},
+                 {{side * 6, -11},
+                  {side * 14, -8},
+                  {side * 16, 0},
+                  {side * 14, 8},
+                  {side * 6, 11},
+                  {0, 0}});
         g.endFill();
     }
 }
@@ -109,13 +117,16 @@ void drawTail(native::Graphics& g, const Flight& flight, int frame) {
         const Vec& p = points[i];
         const Vec& q = points[i - 1];
         const double along = std::atan2(p.y - q.y, p.x - q.x) * 180 / PI;
-        drawBow(g, p, flight.kite.scaleX, along, i % 8 == 0 ? clippen::YELLOW : clippen::MOSSA_PINK);
+        drawBow(g, p, flight.kite.scaleX, along,
+                i % 8 == 0 ? clippen::YELLOW : clippen::MOSSA_PINK);
     }
 }
 
 void drawKite(native::Graphics& g, const Place& kite) {
-    const std::array<std::array<Vec, 3>, 4> quarters = {{{TOP, LEFT, CROSS}, {TOP, RIGHT, CROSS}, {LEFT, BOTTOM, CROSS}, {RIGHT, BOTTOM, CROSS}}};
-    const std::array<uint32_t, 4> colours = {clippen::MOSSA_PINK, clippen::YELLOW, clippen::YELLOW, clippen::MOSSA_PINK};
+    const std::array<std::array<Vec, 3>, 4> quarters = {
+        {{TOP, LEFT, CROSS}, {TOP, RIGHT, CROSS}, {LEFT, BOTTOM, CROSS}, {RIGHT, BOTTOM, CROSS}}};
+    const std::array<uint32_t, 4> colours = {clippen::MOSSA_PINK, clippen::YELLOW, clippen::YELLOW,
+                                             clippen::MOSSA_PINK};
     for (std::size_t i = 0; i < quarters.size(); ++i) {
         edged(g, colours[i]);
         polygonAt(g, kite, {quarters[i][0], quarters[i][1], quarters[i][2]});

@@ -23,7 +23,8 @@ constexpr int SPLASH = MossaMuddyPuddleFC::SPLASH_FRAME;
 // The boots' hop, frame by frame from frame 1: how high they are and how squashed. They
 // crouch, spring up, and stamp down on the splash frame, then settle.
 constexpr std::array<double, 11> BOOT_LIFT = {0, 0, 0, -30, -44, -34, 0, 0, 0, 0, 0};
-constexpr std::array<double, 11> BOOT_SQUASH = {1, 0.86, 0.92, 1.08, 1.04, 1.06, 0.76, 0.9, 1.04, 0.99, 1};
+constexpr std::array<double, 11> BOOT_SQUASH = {1,    0.86, 0.92, 1.08, 1.04, 1.06,
+                                                0.76, 0.9,  1.04, 0.99, 1};
 
 double fromTable(const std::array<double, 11>& table, int frame, double rest) {
     const auto index = std::size_t(frame - 1);
@@ -40,8 +41,13 @@ struct Tongue {
 };
 
 constexpr std::array<Tongue, 7> CROWN = {{
-    {-98, 80, 13, -30}, {-68, 124, 16, -24}, {-36, 96, 14, -10}, {0, 140, 17, 0},
-    {36, 100, 14, 12}, {70, 128, 16, 26}, {100, 76, 12, 32},
+    {-98, 80, 13, -30},
+    {-68, 124, 16, -24},
+    {-36, 96, 14, -10},
+    {0, 140, 17, 0},
+    {36, 100, 14, 12},
+    {70, 128, 16, 26},
+    {100, 76, 12, 32},
 }};
 
 // A lump of mud thrown out of the crown: it leaves (x, PUDDLE_Y - height) on frame `leave`
@@ -76,7 +82,11 @@ struct BootSpot {
 };
 
 constexpr std::array<BootSpot, 5> BOOT_SPOTS = {{
-    {0, {-6, -30}, 6}, {0, {8, -62}, 4.5}, {0, {24, -10}, 4}, {1, {-4, -48}, 6}, {1, {10, -20}, 4.5},
+    {0, {-6, -30}, 6},
+    {0, {8, -62}, 4.5},
+    {0, {24, -10}, 4},
+    {1, {-4, -48}, 6},
+    {1, {10, -20}, 4.5},
 }};
 
 void drawPuddle(native::Graphics& g, int frame) {
@@ -130,8 +140,8 @@ void drawTongue(native::Graphics& g, const Tongue& tongue, double size) {
     g.drawCircle(tipX + lean * gap, tipY - gap, w * 0.75);
     g.endFill();
     flat(g, MUD_TOP);
-    clippen::ellipse(g, tongue.x - w * 0.25 + lean * tongue.height * size * 0.3, lerp(base, tipY, 0.45),
-                     w * 0.22, tongue.height * size * 0.22, lean * 40);
+    clippen::ellipse(g, tongue.x - w * 0.25 + lean * tongue.height * size * 0.3,
+                     lerp(base, tipY, 0.45), w * 0.22, tongue.height * size * 0.22, lean * 40);
     g.endFill();
 }
 
@@ -154,8 +164,20 @@ void drawCrown(native::Graphics& g, int frame) {
 void drawBoot(native::Graphics& g, const Place& p, int index, int frame) {
     edged(g, clippen::MOSSA_PINK);
     curvesAt(g, p, {-17, -96},
-             {{0, -96}, {17, -96}, {17, -65}, {17, -34}, {22, -22}, {38, -18},
-              {47, -12}, {42, 0}, {12, 2}, {-17, 0}, {-21, -5}, {-19, -14}, {-18, -55}, {-17, -96}});
+             {{0, -96},
+              {17, -96},
+              {17, -65},
+              {17, -34},
+              {22, -22},
+              {38, -18},
+              {47, -12},
+              {42, 0},
+              {12, 2},
+              {-17, 0},
+              {-21, -5},
+              {-19, -14},
+              {-18, -55},
+              {-17, -96}});
     g.endFill();
     edged(g, clippen::MOSSA_DEEP_PINK);
     polygonAt(g, p, {{-20, -98}, {20, -98}, {20, -84}, {-20, -84}});
@@ -187,7 +209,8 @@ void drawBoots(native::Graphics& g, int frame) {
     const double squash = fromTable(BOOT_SQUASH, frame, 1);
     const double stretch = 1 / std::sqrt(squash);
     // The back boot first, a little higher on the ground, so the front one overlaps it.
-    drawBoot(g, {18, PUDDLE_Y - 2 + lift, 4, BOOT_SIZE * 0.9 * stretch, BOOT_SIZE * 0.9 * squash}, 1, frame);
+    drawBoot(g, {18, PUDDLE_Y - 2 + lift, 4, BOOT_SIZE * 0.9 * stretch, BOOT_SIZE * 0.9 * squash},
+             1, frame);
     drawBoot(g, {-32, PUDDLE_Y + 8 + lift, -2, BOOT_SIZE * stretch, BOOT_SIZE * squash}, 0, frame);
 }
 

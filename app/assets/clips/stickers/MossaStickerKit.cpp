@@ -24,7 +24,8 @@ void ellipseAt(native::Graphics& g, const Place& p, double cx, double cy, double
                double degrees) {
     const clippen::Vec centre = p.at(cx, cy);
     const double turn = p.scaleX < 0 ? -degrees : degrees;
-    clippen::ellipse(g, centre.x, centre.y, rx * std::abs(p.scaleX), ry * std::abs(p.scaleY), p.degrees + turn);
+    clippen::ellipse(g, centre.x, centre.y, rx * std::abs(p.scaleX), ry * std::abs(p.scaleY),
+                     p.degrees + turn);
 }
 
 void polygonAt(native::Graphics& g, const Place& p, std::initializer_list<clippen::Vec> points) {
@@ -51,7 +52,8 @@ void curvesAt(native::Graphics& g, const Place& p, clippen::Vec start,
     }
 }
 
-void arcOn(native::Graphics& g, double cx, double cy, double radius, double fromDegrees, double toDegrees) {
+void arcOn(native::Graphics& g, double cx, double cy, double radius, double fromDegrees,
+           double toDegrees) {
     const double sweep = toDegrees - fromDegrees;
     const int pieces = std::max(1, int(std::ceil(std::abs(sweep) / 45)));
     const double step = radians(sweep / pieces);
@@ -97,7 +99,8 @@ void eye(native::Graphics& g, const Place& p, double cx, double cy, double r, do
     g.endFill();
 }
 
-void drop(native::Graphics& g, double cx, double cy, double r, double degrees, uint32_t rgb, double alpha) {
+void drop(native::Graphics& g, double cx, double cy, double r, double degrees, uint32_t rgb,
+          double alpha) {
     const double a = radians(degrees);
     const double tx = cx + 2.2 * r * std::cos(a);
     const double ty = cy + 2.2 * r * std::sin(a);
@@ -106,7 +109,8 @@ void drop(native::Graphics& g, double cx, double cy, double r, double degrees, u
     flat(g, rgb, alpha);
     g.moveTo(tx, ty);
     g.curveTo(cx + nx + (tx - cx) * 0.35, cy + ny + (ty - cy) * 0.35, cx + nx, cy + ny);
-    g.curveTo(cx + nx - std::cos(a) * r, cy + ny - std::sin(a) * r, cx - std::cos(a) * r, cy - std::sin(a) * r);
+    g.curveTo(cx + nx - std::cos(a) * r, cy + ny - std::sin(a) * r, cx - std::cos(a) * r,
+              cy - std::sin(a) * r);
     g.curveTo(cx - nx - std::cos(a) * r, cy - ny - std::sin(a) * r, cx - nx, cy - ny);
     g.curveTo(cx - nx + (tx - cx) * 0.35, cy - ny + (ty - cy) * 0.35, tx, ty);
     g.endFill();

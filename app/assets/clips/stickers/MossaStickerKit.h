@@ -54,7 +54,8 @@ void curvesAt(native::Graphics& g, const Place& p, clippen::Vec start,
 
 // Carries the current path along a circle from `fromDegrees` to `toDegrees`, clockwise (0
 // pointing right); the path must already stand at the arc's start.
-void arcOn(native::Graphics& g, double cx, double cy, double radius, double fromDegrees, double toDegrees);
+void arcOn(native::Graphics& g, double cx, double cy, double radius, double fromDegrees,
+           double toDegrees);
 
 // Starts a fill with the sticker's dark edge.
 void edged(native::Graphics& g, uint32_t rgb, double alpha = 1);
@@ -65,7 +66,8 @@ void stroke(native::Graphics& g, double thickness, uint32_t rgb = clippen::EDGE,
 
 // A big friendly cartoon eye of radius `r`: white, a dark pupil looking along `lookDegrees`,
 // and a gleam.
-void eye(native::Graphics& g, const Place& p, double cx, double cy, double r, double lookDegrees = 0);
+void eye(native::Graphics& g, const Place& p, double cx, double cy, double r,
+         double lookDegrees = 0);
 // A round drop of liquid falling or flying, its point trailing behind along `degrees`.
 void drop(native::Graphics& g, double cx, double cy, double r, double degrees, uint32_t rgb,
           double alpha = 1);

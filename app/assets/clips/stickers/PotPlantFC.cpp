@@ -38,7 +38,11 @@ struct Leaf {
 };
 
 constexpr std::array<Leaf, 5> LEAVES = {{
-    {12, -1, 0.95, 2}, {12, 1, 0.85, 3}, {58, 1, 1.05, 9}, {88, -1, 1.0, 13}, {118, 1, 0.85, 17},
+    {12, -1, 0.95, 2},
+    {12, 1, 0.85, 3},
+    {58, 1, 1.05, 9},
+    {88, -1, 1.0, 13},
+    {118, 1, 0.85, 17},
 }};
 
 // The stem as one quadratic curve from the soil, bending gently while it grows.
@@ -68,17 +72,29 @@ double stemLength(int frame) {
 Stem stemAt(int frame) {
     const double length = stemLength(frame);
     const double grown = span(frame, GROW_FROM, GROW_TO);
-    const double sway = 12 * std::sin(double(frame) * 0.45) * grown * (1 - span(frame, GROW_TO, 40));
+    const double sway =
+        12 * std::sin(double(frame) * 0.45) * grown * (1 - span(frame, GROW_TO, 40));
     const double tipX = STEM_BASE.x + 10 * grown + sway;
-    return {STEM_BASE, {STEM_BASE.x - 14 * grown, STEM_BASE.y - length * 0.5},
+    return {STEM_BASE,
+            {STEM_BASE.x - 14 * grown, STEM_BASE.y - length * 0.5},
             {tipX, STEM_BASE.y - length}};
 }
 
 void drawPot(native::Graphics& g) {
     edged(g, CLAY);
     curvesAt(g, {}, {-56, -10},
-             {{-50, 30}, {-44, 64}, {-43, 72}, {-34, 72}, {0, 73}, {34, 72}, {43, 72}, {44, 64},
-              {50, 30}, {56, -10}, {0, -10}, {-56, -10}});
+             {{-50, 30},
+              {-44, 64},
+              {-43, 72},
+              {-34, 72},
+              {0, 73},
+              {34, 72},
+              {43, 72},
+              {44, 64},
+              {50, 30},
+              {56, -10},
+              {0, -10},
+              {-56, -10}});
     g.endFill();
     flat(g, clippen::WHITE, 0.3);
     clippen::ellipse(g, -34, 28, 6, 24, 8);
@@ -94,8 +110,21 @@ void drawPot(native::Graphics& g) {
     g.endFill();
     edged(g, CLAY_RIM);
     curvesAt(g, {}, {-66, -34},
-             {{-66, -38}, {-60, -38}, {0, -38}, {60, -38}, {66, -38}, {66, -34}, {66, -13}, {66, -9},
-              {60, -9}, {0, -9}, {-60, -9}, {-66, -9}, {-66, -13}, {-66, -26}, {-66, -34}});
+             {{-66, -38},
+              {-60, -38},
+              {0, -38},
+              {60, -38},
+              {66, -38},
+              {66, -34},
+              {66, -13},
+              {66, -9},
+              {60, -9},
+              {0, -9},
+              {-60, -9},
+              {-66, -9},
+              {-66, -13},
+              {-66, -26},
+              {-66, -34}});
     g.endFill();
     // The soil shows through the mouth of the pot, above the rim's front.
     edged(g, SOIL);
@@ -138,11 +167,13 @@ void drawLeaves(native::Graphics& g, const Stem& stem, int frame) {
         const double turn = leaf.height <= SPROUT ? lerp(28, 62, unfold) : lerp(5, 58, unfold);
         const double s = leaf.height / length;
         const Vec at = stem.at(s);
-        drawLeaf(g, {at.x, at.y, stem.lean(s) + leaf.side * turn, leaf.size * size, leaf.size * size});
+        drawLeaf(g,
+                 {at.x, at.y, stem.lean(s) + leaf.side * turn, leaf.size * size, leaf.size * size});
     }
 }
 
-void drawPetal(native::Graphics& g, const Place& head, double angle, double reach, double length, double width) {
+void drawPetal(native::Graphics& g, const Place& head, double angle, double reach, double length,
+               double width) {
     const Place petal = head.inner(0, 0, angle);
     edged(g, clippen::MOSSA_PINK);
     ellipseAt(g, petal, 0, -reach, width, length);
@@ -180,7 +211,9 @@ void drawSepals(native::Graphics& g, const Place& top) {
 // The closed bud: pink petals furled inside a green cup.
 void drawBud(native::Graphics& g, const Place& top) {
     edged(g, clippen::MOSSA_PINK);
-    curvesAt(g, top, {0, -4}, {{-18, -10}, {-10, -26}, {-4, -36}, {0, -40}, {4, -36}, {10, -26}, {18, -10}, {0, -4}});
+    curvesAt(
+        g, top, {0, -4},
+        {{-18, -10}, {-10, -26}, {-4, -36}, {0, -40}, {4, -36}, {10, -26}, {18, -10}, {0, -4}});
     g.endFill();
     stroke(g, 3, clippen::MOSSA_DEEP_PINK);
     curvesAt(g, top, {0, -8}, {{-6, -22}, {0, -36}});

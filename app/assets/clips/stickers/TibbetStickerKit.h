@@ -30,7 +30,9 @@ using cliptime::span;
 using cliptime::towards;
 
 // Tibbet's things pop a little further than the others.
-inline double backOut(double t) { return cliptime::backOut(t, 1.9); }
+inline double backOut(double t) {
+    return cliptime::backOut(t, 1.9);
+}
 
 // Starts a fill with the sticker's dark edge.
 inline void edged(native::Graphics& g, uint32_t rgb, double alpha = 1) {

@@ -13,6 +13,8 @@ constexpr bubbleart::BubbleLook LOOK{55, 0xCFEFFF, {0xF78FBF, 0xFFD23F, 0x6CC3E6
 } // namespace
 
 Bubble01FC::Bubble01FC()
-    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) { bubbleart::drawBubble(LOOK, clip, frame); }) {}
+    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) {
+          bubbleart::drawBubble(LOOK, clip, frame);
+      }) {}
 
 } // namespace app

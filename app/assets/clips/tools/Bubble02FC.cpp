@@ -13,6 +13,8 @@ constexpr bubbleart::BubbleLook LOOK{48, 0xFFE0F0, {0x8FD96B, 0x6CC3E6, 0xC38FF7
 } // namespace
 
 Bubble02FC::Bubble02FC()
-    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) { bubbleart::drawBubble(LOOK, clip, frame); }) {}
+    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) {
+          bubbleart::drawBubble(LOOK, clip, frame);
+      }) {}
 
 } // namespace app

@@ -13,6 +13,8 @@ constexpr bubbleart::BubbleLook LOOK{60, 0xE8FFE0, {0xFF9902, 0xF35D9C, 0xC38FF7
 } // namespace
 
 Bubble03FC::Bubble03FC()
-    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) { bubbleart::drawBubble(LOOK, clip, frame); }) {}
+    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) {
+          bubbleart::drawBubble(LOOK, clip, frame);
+      }) {}
 
 } // namespace app

@@ -1,8 +1,8 @@
 #pragma once
-// One of the bubble blower's five soap bubbles: the biggest, with orange, pink and lilac sheen. Frame 1 is the whole bubble, where
-// the blower stops it; the frames after it are its pop, which the blower plays to the last
-// frame before it removes the bubble, so the last frame shows only a few tiny specks. Drawn
-// around its middle, the origin, which the blower scales it about.
+// One of the bubble blower's five soap bubbles: the biggest, with orange, pink and lilac sheen.
+// Frame 1 is the whole bubble, where the blower stops it; the frames after it are its pop, which
+// the blower plays to the last frame before it removes the bubble, so the last frame shows only a
+// few tiny specks. Drawn around its middle, the origin, which the blower scales it about.
 
 #include "platform/clips/MovieClip.h"
 

@@ -13,6 +13,8 @@ constexpr bubbleart::BubbleLook LOOK{50, 0xFFF6D0, {0x43AECE, 0x8FD96B, 0xFFD23F
 } // namespace
 
 Bubble04FC::Bubble04FC()
-    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) { bubbleart::drawBubble(LOOK, clip, frame); }) {}
+    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) {
+          bubbleart::drawBubble(LOOK, clip, frame);
+      }) {}
 
 } // namespace app

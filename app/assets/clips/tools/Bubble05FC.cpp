@@ -13,6 +13,8 @@ constexpr bubbleart::BubbleLook LOOK{46, 0xF0E6FF, {0xF35D9C, 0xFF9902, 0x43AECE
 } // namespace
 
 Bubble05FC::Bubble05FC()
-    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) { bubbleart::drawBubble(LOOK, clip, frame); }) {}
+    : clips::MovieClip(FRAMES, [](clips::MovieClip& clip, int frame) {
+          bubbleart::drawBubble(LOOK, clip, frame);
+      }) {}
 
 } // namespace app

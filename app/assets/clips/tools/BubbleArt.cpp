@@ -33,19 +33,24 @@ void addFilm(native::Graphics& g, const BubbleLook& look, const Ball& b) {
     const double turn = look.sheenTurnDegrees;
     for (std::size_t i = 0; i < look.sheen.size(); ++i) {
         const double from = turn + 190 + 50.0 * double(i);
-        toolart::stroke(g, {look.sheen[i], 0.7}, r * 0.09,
-                        [&] { toolart::ellipseArc(g, b.cx, b.cy, b.rx * 0.92, b.ry * 0.92, from, from + 48); });
+        toolart::stroke(g, {look.sheen[i], 0.7}, r * 0.09, [&] {
+            toolart::ellipseArc(g, b.cx, b.cy, b.rx * 0.92, b.ry * 0.92, from, from + 48);
+        });
         const double opposite = turn + 20 + 35.0 * double(i);
-        toolart::stroke(g, {look.sheen[look.sheen.size() - 1 - i], 0.45}, r * 0.06,
-                        [&] { toolart::ellipseArc(g, b.cx, b.cy, b.rx * 0.93, b.ry * 0.93, opposite, opposite + 34); });
+        toolart::stroke(g, {look.sheen[look.sheen.size() - 1 - i], 0.45}, r * 0.06, [&] {
+            toolart::ellipseArc(g, b.cx, b.cy, b.rx * 0.93, b.ry * 0.93, opposite, opposite + 34);
+        });
     }
-    toolart::stroke(g, {clippen::mix(look.sheen[2], clippen::EDGE, 0.5), 0.7}, std::max(2.0, r * 0.05),
-                    [&] { clippen::ellipse(g, b.cx, b.cy, b.rx, b.ry); });
+    toolart::stroke(g, {clippen::mix(look.sheen[2], clippen::EDGE, 0.5), 0.7},
+                    std::max(2.0, r * 0.05), [&] { clippen::ellipse(g, b.cx, b.cy, b.rx, b.ry); });
     // The window's reflection on the upper left, a dot of light and a glint on the lower right.
-    auto window = [&] { clippen::ellipse(g, b.cx - b.rx * 0.42, b.cy - b.ry * 0.45, r * 0.27, r * 0.13, -45); };
+    auto window = [&] {
+        clippen::ellipse(g, b.cx - b.rx * 0.42, b.cy - b.ry * 0.45, r * 0.27, r * 0.13, -45);
+    };
     toolart::fill(g, {clippen::mix(look.sheen[2], clippen::WHITE, 0.4), 0.35, 1.2}, window);
     toolart::fill(g, {clippen::WHITE, 0.95}, window);
-    toolart::fill(g, {clippen::WHITE, 0.9}, [&] { g.drawCircle(b.cx - b.rx * 0.66, b.cy - b.ry * 0.12, r * 0.065); });
+    toolart::fill(g, {clippen::WHITE, 0.9},
+                  [&] { g.drawCircle(b.cx - b.rx * 0.66, b.cy - b.ry * 0.12, r * 0.065); });
     toolart::stroke(g, {clippen::WHITE, 0.6}, r * 0.05,
                     [&] { toolart::ellipseArc(g, b.cx, b.cy, b.rx * 0.76, b.ry * 0.76, 25, 65); });
 }
@@ -57,8 +62,11 @@ void addBrokenRing(native::Graphics& g, const BubbleLook& look, const Ball& b, d
     for (int i = 0; i < RING_PIECES; ++i) {
         const double from = look.sheenTurnDegrees + 360.0 * i / RING_PIECES + 8;
         const double length = 30 * (1 - 0.6 * spread);
-        toolart::stroke(g, {look.sheen[std::size_t(i) % look.sheen.size()], 0.7 * (1 - spread)}, r * 0.06 * (1 - 0.5 * spread),
-                        [&] { toolart::ellipseArc(g, b.cx, b.cy, b.rx * grow, b.ry * grow, from, from + length); });
+        toolart::stroke(g, {look.sheen[std::size_t(i) % look.sheen.size()], 0.7 * (1 - spread)},
+                        r * 0.06 * (1 - 0.5 * spread), [&] {
+                            toolart::ellipseArc(g, b.cx, b.cy, b.rx * grow, b.ry * grow, from,
+                                                from + length);
+                        });
     }
 }
 
@@ -71,7 +79,8 @@ void addDroplets(native::Graphics& g, const BubbleLook& look, const Ball& b, dou
         const double size = r * (0.055 - 0.015 * (i % 2)) * (1 - 0.55 * flight);
         const Ink ink{look.sheen[std::size_t(i) % look.sheen.size()], 0.75 * (1 - 0.6 * flight)};
         toolart::fill(g, ink, [&] {
-            g.drawCircle(b.cx + b.rx * reach * std::cos(angle), b.cy + b.ry * reach * std::sin(angle), size);
+            g.drawCircle(b.cx + b.rx * reach * std::cos(angle),
+                         b.cy + b.ry * reach * std::sin(angle), size);
         });
     }
 }
@@ -83,7 +92,8 @@ void addSpecks(native::Graphics& g, const BubbleLook& look, const Ball& b, doubl
         double distance;
         double size;
     };
-    constexpr std::array<Speck, 5> SPECKS = {{{-60, 0.55, 1.0}, {20, 0.35, 0.8}, {110, 0.6, 1.1}, {190, 0.45, 0.9}, {250, 0.7, 0.8}}};
+    constexpr std::array<Speck, 5> SPECKS = {
+        {{-60, 0.55, 1.0}, {20, 0.35, 0.8}, {110, 0.6, 1.1}, {190, 0.45, 0.9}, {250, 0.7, 0.8}}};
     const double r = std::min(b.rx, b.ry);
     for (std::size_t i = 0; i < SPECKS.size(); ++i) {
         const Speck& s = SPECKS[i];

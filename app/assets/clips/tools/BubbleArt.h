@@ -14,10 +14,10 @@ namespace app::bubbleart {
 
 struct BubbleLook {
     double radius;
-    uint32_t film;                    // the faint colour inside
-    std::array<uint32_t, 3> sheen;    // the rainbow bands on the rim, in order
-    double sheenTurnDegrees;          // where the bands sit on the rim
-    bool hasTwin;                     // a small bubble stuck to its lower right
+    uint32_t film;                 // the faint colour inside
+    std::array<uint32_t, 3> sheen; // the rainbow bands on the rim, in order
+    double sheenTurnDegrees;       // where the bands sit on the rim
+    bool hasTwin;                  // a small bubble stuck to its lower right
 };
 
 // Frame 1, two wobbles, the burst, at least one frame of flying droplets and the specks.

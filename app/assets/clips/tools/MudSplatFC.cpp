@@ -20,14 +20,18 @@ constexpr double EDGE_WIDTH = 2.5;
 
 constexpr std::array<Tongue, 3> TONGUES_1 = {{{20, 42, 7}, {140, 40, 6}, {250, 44, 7.5}}};
 constexpr std::array<Dot, 3> DOTS_1 = {{{80, 40, 4}, {190, 38, 3}, {310, 43, 3.5}}};
-constexpr std::array<Tongue, 4> TONGUES_2 = {{{-30, 43, 6.5}, {60, 38, 6}, {170, 44, 7}, {260, 40, 5.5}}};
+constexpr std::array<Tongue, 4> TONGUES_2 = {
+    {{-30, 43, 6.5}, {60, 38, 6}, {170, 44, 7}, {260, 40, 5.5}}};
 constexpr std::array<Dot, 2> DOTS_2 = {{{110, 38, 3.5}, {215, 41, 2.5}}};
 constexpr std::array<Tongue, 2> TONGUES_3 = {{{100, 42, 8}, {300, 40, 6}}};
-constexpr std::array<Dot, 4> DOTS_3 = {{{10, 40, 4.5}, {45, 44, 2.5}, {200, 39, 4}, {240, 44, 2.5}}};
-constexpr std::array<Tongue, 5> TONGUES_4 = {{{0, 40, 6}, {72, 42, 6.5}, {144, 38, 5.5}, {216, 43, 6.5}, {288, 39, 6}}};
+constexpr std::array<Dot, 4> DOTS_3 = {
+    {{10, 40, 4.5}, {45, 44, 2.5}, {200, 39, 4}, {240, 44, 2.5}}};
+constexpr std::array<Tongue, 5> TONGUES_4 = {
+    {{0, 40, 6}, {72, 42, 6.5}, {144, 38, 5.5}, {216, 43, 6.5}, {288, 39, 6}}};
 constexpr std::array<Dot, 2> DOTS_4 = {{{36, 38, 3}, {180, 40, 3}}};
 constexpr std::array<Tongue, 2> TONGUES_5 = {{{45, 44, 7}, {225, 43, 7}}};
-constexpr std::array<Dot, 5> DOTS_5 = {{{135, 36, 5}, {150, 44, 3}, {315, 38, 4.5}, {330, 46, 2.5}, {270, 37, 3}}};
+constexpr std::array<Dot, 5> DOTS_5 = {
+    {{135, 36, 5}, {150, 44, 3}, {315, 38, 4.5}, {330, 46, 2.5}, {270, 37, 3}}};
 
 constexpr std::array<SplatShape, MudSplatFC::FRAMES> SPLATS = {{
     {30, 9, 0.15, 0, TONGUES_1, DOTS_1},
@@ -54,8 +58,10 @@ void drawSplat(clips::MovieClip& clip, int frame) {
     splatart::addSplat(g, shape, {MUD});
     // Wet shine on the mud, and a few darker lumps in it.
     const double r = shape.radius;
-    toolart::fill(g, {WET_MUD}, [&] { clippen::ellipse(g, -r * 0.3, -r * 0.35, r * 0.42, r * 0.22, -30); });
-    toolart::fill(g, {clippen::WHITE, 0.55}, [&] { clippen::ellipse(g, -r * 0.42, -r * 0.42, r * 0.16, r * 0.08, -30); });
+    toolart::fill(g, {WET_MUD},
+                  [&] { clippen::ellipse(g, -r * 0.3, -r * 0.35, r * 0.42, r * 0.22, -30); });
+    toolart::fill(g, {clippen::WHITE, 0.55},
+                  [&] { clippen::ellipse(g, -r * 0.42, -r * 0.42, r * 0.16, r * 0.08, -30); });
     toolart::fill(g, {DARK_MUD}, [&] { g.drawCircle(r * 0.35, r * 0.3, r * 0.12); });
     toolart::fill(g, {DARK_MUD}, [&] { g.drawCircle(r * 0.05, r * 0.5, r * 0.08); });
     toolart::fill(g, {DARK_MUD}, [&] { g.drawCircle(r * 0.5, -r * 0.15, r * 0.07); });

@@ -21,11 +21,14 @@ void addHead(native::Graphics& g, const Ink& ink, Vec at, double rx, double ry) 
     toolart::fill(g, ink, [&] { clippen::ellipse(g, at.x, at.y, rx, ry, HEAD_TILT); });
 }
 
-void addStem(native::Graphics& g, const Ink& ink, double left, double top, double right, double bottom) {
+void addStem(native::Graphics& g, const Ink& ink, double left, double top, double right,
+             double bottom) {
     toolart::fill(g, ink, [&] { clippen::roundRect(g, left, top, right - left, bottom - top, 3); });
 }
 
-Vec shifted(Vec p, Vec by) { return {p.x + by.x, p.y + by.y}; }
+Vec shifted(Vec p, Vec by) {
+    return {p.x + by.x, p.y + by.y};
+}
 
 void addCrotchet(native::Graphics& g, const Ink& ink, Vec s) {
     addStem(g, ink, s.x + 10.5, s.y - 54, s.x + 18.5, s.y + 30);
@@ -51,7 +54,9 @@ void addBeamedQuavers(native::Graphics& g, const Ink& ink, Vec s) {
     addHead(g, ink, shifted({-24, 36}, s), 15.5, 11.5);
     addHead(g, ink, shifted({22, 28}, s), 15.5, 11.5);
     toolart::fill(g, ink, [&] {
-        clippen::polygon(g, {{s.x - 16.5, s.y - 38}, {s.x + 36.5, s.y - 52}, {s.x + 36.5, s.y - 37},
+        clippen::polygon(g, {{s.x - 16.5, s.y - 38},
+                             {s.x + 36.5, s.y - 52},
+                             {s.x + 36.5, s.y - 37},
                              {s.x - 16.5, s.y - 23}});
     });
 }
@@ -61,14 +66,24 @@ void addBeamedQuavers(native::Graphics& g, const Ink& ink, Vec s) {
 void addClef(native::Graphics& g, const Ink& ink, Vec s) {
     constexpr int SPIRAL_POINTS = 11;
     constexpr std::array<Vec, 11> RISE_AND_FALL = {{
-        {16, -16}, {14, -44}, {4, -58}, {-8, -50}, {-6, -30},
-        {2, 0}, {6, 28}, {7, 46}, {2, 56}, {-8, 54}, {-11, 45},
+        {16, -16},
+        {14, -44},
+        {4, -58},
+        {-8, -50},
+        {-6, -30},
+        {2, 0},
+        {6, 28},
+        {7, 46},
+        {2, 56},
+        {-8, 54},
+        {-11, 45},
     }};
     std::array<Vec, SPIRAL_POINTS + RISE_AND_FALL.size()> points;
     for (int k = 0; k < SPIRAL_POINTS; ++k) {
         const double angle = (90 + 36.0 * k) * PI / 180;
         const double radius = 4 + 2.1 * k;
-        points[std::size_t(k)] = {s.x + radius * std::cos(angle), s.y + 16 + radius * std::sin(angle)};
+        points[std::size_t(k)] = {s.x + radius * std::cos(angle),
+                                  s.y + 16 + radius * std::sin(angle)};
     }
     for (std::size_t i = 0; i < RISE_AND_FALL.size(); ++i) {
         points[SPIRAL_POINTS + i] = shifted(RISE_AND_FALL[i], s);
@@ -94,7 +109,9 @@ void addNote(native::Graphics& g, int shape, const Ink& ink, Vec shift = {}) {
     }
 }
 
-void drawNote(clips::MovieClip& clip, int shape) { addNote(clip.graphics(), shape, {NoteFC::NOTE_COLOUR}); }
+void drawNote(clips::MovieClip& clip, int shape) {
+    addNote(clip.graphics(), shape, {NoteFC::NOTE_COLOUR});
+}
 
 void drawShadow(clips::MovieClip& clip, int shape) {
     auto& g = clip.graphics();
@@ -122,8 +139,12 @@ void drawWave(clips::MovieClip& clip, int shape) {
     const WaveSpot& spot = WAVE_SPOTS[std::size_t(shape - 1)];
     for (const Ink& ink : {toolart::outlineInk(2.5), Ink{clippen::WHITE}}) {
         for (const double radius : {31.0, 42.0}) {
-            toolart::stroke(g, ink, 4.5, [&] { toolart::ellipseArc(g, spot.right, spot.y, radius, radius * 1.1, -38, 38); });
-            toolart::stroke(g, ink, 4.5, [&] { toolart::ellipseArc(g, spot.left, spot.y, radius, radius * 1.1, 142, 218); });
+            toolart::stroke(g, ink, 4.5, [&] {
+                toolart::ellipseArc(g, spot.right, spot.y, radius, radius * 1.1, -38, 38);
+            });
+            toolart::stroke(g, ink, 4.5, [&] {
+                toolart::ellipseArc(g, spot.left, spot.y, radius, radius * 1.1, 142, 218);
+            });
         }
     }
 }

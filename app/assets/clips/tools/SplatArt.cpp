@@ -41,12 +41,16 @@ void addTongue(native::Graphics& g, const Tongue& tongue) {
     g.curveTo(c4.x, c4.y, p0.x, p0.y);
 }
 
-double beadRadius(const Tongue& tongue) { return tongue.width * std::max(0.7, tongue.neck * 1.25); }
+double beadRadius(const Tongue& tongue) {
+    return tongue.width * std::max(0.7, tongue.neck * 1.25);
+}
 
 } // namespace
 
 void addSplat(native::Graphics& g, const SplatShape& shape, const toolart::Ink& ink) {
-    toolart::fill(g, ink, [&] { clippen::blob(g, 0, 0, shape.radius, shape.lobes, shape.wobble, shape.turnDegrees); });
+    toolart::fill(g, ink, [&] {
+        clippen::blob(g, 0, 0, shape.radius, shape.lobes, shape.wobble, shape.turnDegrees);
+    });
     for (const Tongue& tongue : shape.tongues) {
         toolart::fill(g, ink, [&] { addTongue(g, tongue); });
         const Vec bead = along(tongue.angleDegrees, tongue.length - beadRadius(tongue));
@@ -58,7 +62,8 @@ void addSplat(native::Graphics& g, const SplatShape& shape, const toolart::Ink& 
     }
 }
 
-void addFlings(native::Graphics& g, std::span<const Fling> drops, double t, const toolart::Ink& ink) {
+void addFlings(native::Graphics& g, std::span<const Fling> drops, double t,
+               const toolart::Ink& ink) {
     for (const Fling& drop : drops) {
         const double flight = std::clamp((t - drop.delay) / FLIGHT, 0.0, 1.0);
         if (flight <= 0) {
@@ -79,7 +84,9 @@ void addFlings(native::Graphics& g, std::span<const Fling> drops, double t, cons
         const double radius = drop.radius * (0.55 + 0.45 * flight);
         // Fast and drawn out when it leaves, round as it comes down.
         const double stretch = 1 - flown;
-        toolart::fill(g, ink, [&] { toolart::flyingDrop(g, at.x, at.y, radius, drop.angleDegrees, stretch); });
+        toolart::fill(g, ink, [&] {
+            toolart::flyingDrop(g, at.x, at.y, radius, drop.angleDegrees, stretch);
+        });
     }
 }
 

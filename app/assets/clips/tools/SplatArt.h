@@ -31,9 +31,9 @@ struct Dot {
 };
 
 struct SplatShape {
-    double radius;        // of the body's bumps
+    double radius; // of the body's bumps
     int lobes;
-    double wobble;        // how deep the dips between the bumps go, 0 to 1
+    double wobble; // how deep the dips between the bumps go, 0 to 1
     double turnDegrees;
     std::span<const Tongue> tongues;
     std::span<const Dot> dots;
@@ -55,6 +55,7 @@ constexpr double FLIGHT = 0.55;
 
 // The drops at `t` (0 at the first frame, 1 at the last): not yet out, flying, or landed.
 // Every drop has landed by t = 1; none has left at t = 0.
-void addFlings(native::Graphics& g, std::span<const Fling> drops, double t, const toolart::Ink& ink);
+void addFlings(native::Graphics& g, std::span<const Fling> drops, double t,
+               const toolart::Ink& ink);
 
 } // namespace app::splatart

@@ -15,15 +15,19 @@ constexpr double EDGE_WIDTH = 3;
 
 constexpr std::array<Tongue, 3> TONGUES_1 = {{{30, 58, 9}, {150, 55, 8}, {260, 60, 9.5}}};
 constexpr std::array<Dot, 3> DOTS_1 = {{{90, 54, 5}, {200, 52, 4}, {320, 57, 4.5}}};
-constexpr std::array<Tongue, 4> TONGUES_2 = {{{-20, 58, 8.5}, {70, 52, 8}, {165, 59, 9}, {250, 54, 7}}};
+constexpr std::array<Tongue, 4> TONGUES_2 = {
+    {{-20, 58, 8.5}, {70, 52, 8}, {165, 59, 9}, {250, 54, 7}}};
 constexpr std::array<Dot, 2> DOTS_2 = {{{115, 52, 4.5}, {210, 56, 3.5}}};
 constexpr std::array<Tongue, 2> TONGUES_3 = {{{95, 57, 10}, {290, 54, 8}}};
 constexpr std::array<Dot, 4> DOTS_3 = {{{10, 54, 6}, {45, 59, 3.5}, {195, 52, 5}, {235, 58, 3.5}}};
-constexpr std::array<Tongue, 5> TONGUES_4 = {{{0, 55, 8}, {72, 57, 8.5}, {144, 52, 7.5}, {216, 58, 8.5}, {288, 53, 8}}};
+constexpr std::array<Tongue, 5> TONGUES_4 = {
+    {{0, 55, 8}, {72, 57, 8.5}, {144, 52, 7.5}, {216, 58, 8.5}, {288, 53, 8}}};
 constexpr std::array<Dot, 2> DOTS_4 = {{{36, 52, 4}, {180, 54, 4}}};
 constexpr std::array<Tongue, 2> TONGUES_5 = {{{45, 60, 9}, {225, 58, 9}}};
-constexpr std::array<Dot, 5> DOTS_5 = {{{135, 50, 6.5}, {150, 59, 4}, {315, 52, 6}, {330, 61, 3.5}, {270, 50, 4}}};
-constexpr std::array<Tongue, 4> TONGUES_6 = {{{10, 56, 8}, {120, 59, 9}, {200, 54, 7.5}, {300, 58, 8.5}}};
+constexpr std::array<Dot, 5> DOTS_5 = {
+    {{135, 50, 6.5}, {150, 59, 4}, {315, 52, 6}, {330, 61, 3.5}, {270, 50, 4}}};
+constexpr std::array<Tongue, 4> TONGUES_6 = {
+    {{10, 56, 8}, {120, 59, 9}, {200, 54, 7.5}, {300, 58, 8.5}}};
 constexpr std::array<Dot, 2> DOTS_6 = {{{60, 52, 5}, {250, 55, 4.5}}};
 constexpr std::array<Tongue, 3> TONGUES_7 = {{{80, 57, 9}, {170, 55, 8}, {340, 59, 9}}};
 constexpr std::array<Dot, 4> DOTS_7 = {{{20, 54, 4}, {125, 53, 5}, {240, 56, 6}, {265, 61, 3}}};

@@ -18,8 +18,8 @@ public:
     SplatFC();
 
     static constexpr int FRAMES = 7;
-    static constexpr std::array<uint32_t, FRAMES> SPLASH_TINTS = {0xF25798, 0x45BEE4, 0x65B930, 0xFFEB3F,
-                                                                  0xE62976, 0xFF9902, 0xCC6699};
+    static constexpr std::array<uint32_t, FRAMES> SPLASH_TINTS = {
+        0xF25798, 0x45BEE4, 0x65B930, 0xFFEB3F, 0xE62976, 0xFF9902, 0xCC6699};
     static constexpr const char* SPLASH = "splash";
     static constexpr int SPLASH_FRAMES = 12;
     static constexpr uint32_t SPLASH_COLOUR = 0xFFFFFF;

@@ -19,7 +19,8 @@ constexpr uint32_t LIGHT_GOLD = 0xFFE98A;
 
 // Each star shape is drawn through an ink at a scale, so the same outline gives the edge, the
 // gold and the lighter shine inside it.
-void addStarShape(native::Graphics& g, int shape, const Ink& ink, double scale, double dx, double dy) {
+void addStarShape(native::Graphics& g, int shape, const Ink& ink, double scale, double dx,
+                  double dy) {
     const double r = StarsFC::STAR_SIZE / 2 * scale;
     switch (shape) {
     case 1:
@@ -62,7 +63,7 @@ struct Spark {
     double distance;
     double radius;
     double delay;
-    bool isRound;   // a dot rather than a four-pointed twinkle
+    bool isRound; // a dot rather than a four-pointed twinkle
 };
 
 // Where the sparks leave from, hidden behind the star.
@@ -100,7 +101,8 @@ void drawSparks(clips::MovieClip& clip, int frame) {
         if (spark.isRound) {
             toolart::fill(g, ink, [&] { g.drawCircle(x, y, size); });
         } else {
-            toolart::fill(g, ink, [&] { toolart::sparkle(g, x, y, size, spark.angleDegrees * 0.25); });
+            toolart::fill(g, ink,
+                          [&] { toolart::sparkle(g, x, y, size, spark.angleDegrees * 0.25); });
         }
     }
 }

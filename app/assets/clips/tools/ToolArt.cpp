@@ -9,7 +9,9 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-double radians(double degrees) { return degrees * PI / 180; }
+double radians(double degrees) {
+    return degrees * PI / 180;
+}
 
 } // namespace
 
@@ -21,8 +23,9 @@ void smoothCurve(native::Graphics& g, std::span<const Vec> points) {
     for (std::size_t i = 1; i + 1 < points.size(); ++i) {
         const Vec& control = points[i];
         const bool isLastPiece = i + 2 == points.size();
-        const Vec end = isLastPiece ? points[i + 1]
-                                    : Vec{(control.x + points[i + 1].x) / 2, (control.y + points[i + 1].y) / 2};
+        const Vec end =
+            isLastPiece ? points[i + 1]
+                        : Vec{(control.x + points[i + 1].x) / 2, (control.y + points[i + 1].y) / 2};
         g.curveTo(control.x, control.y, end.x, end.y);
     }
     if (points.size() == 2) {
@@ -43,8 +46,8 @@ void ellipseArc(native::Graphics& g, double cx, double cy, double rx, double ry,
     for (int i = 0; i < pieces; ++i) {
         const double mid = angle + step / 2;
         angle += step;
-        g.curveTo(cx + rx * reach * std::cos(mid), cy + ry * reach * std::sin(mid), cx + rx * std::cos(angle),
-                  cy + ry * std::sin(angle));
+        g.curveTo(cx + rx * reach * std::cos(mid), cy + ry * reach * std::sin(mid),
+                  cx + rx * std::cos(angle), cy + ry * std::sin(angle));
     }
 }
 

@@ -25,11 +25,12 @@ struct Ink {
 };
 
 // The outline pass for `edge` units of dark edge.
-constexpr Ink outlineInk(double edge) { return {clippen::EDGE, 1, edge}; }
+constexpr Ink outlineInk(double edge) {
+    return {clippen::EDGE, 1, edge};
+}
 
 // Fills the closed path that `addPath` adds, swollen by the ink's swell.
-template <class AddPath>
-void fill(native::Graphics& g, const Ink& ink, AddPath&& addPath) {
+template <class AddPath> void fill(native::Graphics& g, const Ink& ink, AddPath&& addPath) {
     if (ink.swell > 0) {
         g.lineStyle(2 * ink.swell, ink.colour, ink.alpha);
     } else {

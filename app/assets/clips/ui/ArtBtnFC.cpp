@@ -18,8 +18,8 @@ constexpr double LIP = 6;
 constexpr double INNER_RADIUS = 12;
 
 void outerShape(native::Graphics& g, double grow, double dy) {
-    clippen::roundRect(g, -OUTER_W - grow, -OUTER_H - grow + dy, 2 * (OUTER_W + grow), 2 * (OUTER_H + grow),
-                       OUTER_RADIUS + grow);
+    clippen::roundRect(g, -OUTER_W - grow, -OUTER_H - grow + dy, 2 * (OUTER_W + grow),
+                       2 * (OUTER_H + grow), OUTER_RADIUS + grow);
 }
 
 // Layers of faint black, each a little smaller, make a shadow that softens at its rim.
@@ -75,14 +75,16 @@ void drawBorder(clips::MovieClip& clip, int) {
     }
     g.endFill();
     g.lineStyle(4, c, 0.45);
-    clippen::roundRect(g, -innerW + 6, -innerH + 6, 2 * innerW - 12, 2 * innerH - 12, INNER_RADIUS - 4);
+    clippen::roundRect(g, -innerW + 6, -innerH + 6, 2 * innerW - 12, 2 * innerH - 12,
+                       INNER_RADIUS - 4);
     g.lineStyle();
 }
 
 } // namespace
 
 ArtBtnFC::ArtBtnFC() : clips::MovieClip(1) {
-    const std::array<clips::MovieClip::FrameDrawer, 4> drawers = {drawShadow, drawCard, drawBox, drawBorder};
+    const std::array<clips::MovieClip::FrameDrawer, 4> drawers = {drawShadow, drawCard, drawBox,
+                                                                  drawBorder};
     for (std::size_t i = 0; i < CHILD_NAMES.size(); ++i) {
         auto child = std::make_shared<clips::MovieClip>(1, drawers[i]);
         child->setName(CHILD_NAMES[i]);

@@ -14,10 +14,7 @@ constexpr uint32_t FERRULE_GROOVE = 0x8D99A6;
 } // namespace
 
 TurnedPen::TurnedPen(native::Graphics& g, double x, double y, double degrees, double scale)
-    : _g(g),
-      _x(x),
-      _y(y),
-      _c(scale * std::cos(degrees * PI / 180)),
+    : _g(g), _x(x), _y(y), _c(scale * std::cos(degrees * PI / 180)),
       _s(scale * std::sin(degrees * PI / 180)) {}
 
 clippen::Vec TurnedPen::at(double lx, double ly) const {

@@ -38,8 +38,10 @@ struct Face {
     void eyes(double spread, double ey, double rx, double ry) const {
         for (const double side : {-1.0, 1.0}) {
             fillEllipse(WHITE, side * spread, ey, rx, ry, true);
-            fillEllipse(PUPIL, side * spread - side * rx * 0.15, ey + ry * 0.25, rx * 0.5, rx * 0.5, false);
-            fillEllipse(WHITE, side * spread - side * rx * 0.3, ey + ry * 0.05, rx * 0.18, rx * 0.18, false);
+            fillEllipse(PUPIL, side * spread - side * rx * 0.15, ey + ry * 0.25, rx * 0.5, rx * 0.5,
+                        false);
+            fillEllipse(WHITE, side * spread - side * rx * 0.3, ey + ry * 0.05, rx * 0.18,
+                        rx * 0.18, false);
         }
     }
 

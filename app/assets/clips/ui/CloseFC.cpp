@@ -13,13 +13,25 @@ constexpr double A = CloseFC::ARM;
 constexpr double B = HALF_BAR;
 // A plus of two bars as one outline of twelve corners, before it is turned into a cross.
 constexpr std::array<clippen::Vec, 12> PLUS = {{
-    {-B, -A}, {B, -A}, {B, -B}, {A, -B}, {A, B}, {B, B},
-    {B, A}, {-B, A}, {-B, B}, {-A, B}, {-A, -B}, {-B, -B},
+    {-B, -A},
+    {B, -A},
+    {B, -B},
+    {A, -B},
+    {A, B},
+    {B, B},
+    {B, A},
+    {-B, A},
+    {-B, B},
+    {-A, B},
+    {-A, -B},
+    {-B, -B},
 }};
 constexpr double HALF_SQRT2 = 0.70710678118654752;
 
 // Turned by 45 degrees.
-clippen::Vec turned(const clippen::Vec& p) { return {(p.x - p.y) * HALF_SQRT2, (p.x + p.y) * HALF_SQRT2}; }
+clippen::Vec turned(const clippen::Vec& p) {
+    return {(p.x - p.y) * HALF_SQRT2, (p.x + p.y) * HALF_SQRT2};
+}
 
 void drawCross(clips::MovieClip& clip, int frame) {
     auto& g = clip.graphics();

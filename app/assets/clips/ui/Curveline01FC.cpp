@@ -15,7 +15,9 @@ constexpr double STEP = 20;
 constexpr double RIM = 5;
 constexpr double RIM_ALPHA = 0.3;
 
-double centre(double y) { return WAVE * std::sin(2 * PI * y / WAVE_LENGTH); }
+double centre(double y) {
+    return WAVE * std::sin(2 * PI * y / WAVE_LENGTH);
+}
 
 double bulge(double y) {
     const double u = y / BULGE_SPREAD;

@@ -25,8 +25,8 @@ constexpr double SAMPLE_STEP = 20;
 // as the marks of a real brush's bristles do.
 struct Band {
     uint32_t colour;
-    double offset;    // from the wave, down
-    double stagger;   // how far its ends lie behind the head and past the start
+    double offset;  // from the wave, down
+    double stagger; // how far its ends lie behind the head and past the start
 };
 constexpr double BAND_WIDTH = 2 * ProgressBrushFC::HALF_STROKE / 6;
 constexpr std::array<Band, 6> BANDS = {{
@@ -44,7 +44,7 @@ struct Drip {
     double length;
 };
 constexpr std::array<Drip, 4> DRIPS = {{{-410, 34}, {-180, 52}, {80, 28}, {320, 44}}};
-constexpr double DRIP_GROWTH = 140;   // how far the head travels while a drip grows
+constexpr double DRIP_GROWTH = 140; // how far the head travels while a drip grows
 
 double waveY(double x) {
     return WAVE_HEIGHT * std::sin(2 * PI * (x + ProgressBrushFC::HALF_LENGTH) / WAVE_LENGTH);

@@ -14,8 +14,9 @@ constexpr double HEAD_RADIUS = 17;
 constexpr double RING_RADIUS = SpinnerFC::DIAMETER / 2 - HEAD_RADIUS - 2;
 // The dots of the tail follow the head anticlockwise, since the wheel turns clockwise.
 constexpr double DOT_STEP_DEGREES = 33;
-constexpr std::array<uint32_t, 5> COLOURS = {clippen::MOSSA_DEEP_PINK, clippen::ORANGE, clippen::YELLOW,
-                                             clippen::GREEN, clippen::TIBBET_DEEP_BLUE};
+constexpr std::array<uint32_t, 5> COLOURS = {clippen::MOSSA_DEEP_PINK, clippen::ORANGE,
+                                             clippen::YELLOW, clippen::GREEN,
+                                             clippen::TIBBET_DEEP_BLUE};
 
 void drawWheel(clips::MovieClip& clip, int) {
     auto& g = clip.graphics();

@@ -20,7 +20,7 @@ constexpr uint32_t PURPLE = 0x9B6BD6;
 constexpr Vec STUDIO = {-330, 50};
 constexpr double BADGE_RADIUS = 178;
 // Dots of paint around the inside of the badge's rim.
-constexpr std::array<uint32_t, 6> RIM_COLOURS = {MOSSA_DEEP_PINK, ORANGE, YELLOW,
+constexpr std::array<uint32_t, 6> RIM_COLOURS = {MOSSA_DEEP_PINK, ORANGE,           YELLOW,
                                                  GREEN,           TIBBET_DEEP_BLUE, PURPLE};
 
 void edged(native::Graphics& g, uint32_t rgb) {
@@ -88,7 +88,8 @@ void drawStudioMark(native::Graphics& g) {
 
 // The app's emblem: a rainbow over both characters standing in a puddle of paint.
 constexpr Vec EMBLEM = {250, 150};
-constexpr std::array<uint32_t, 5> RAINBOW = {MOSSA_DEEP_PINK, ORANGE, YELLOW, GREEN, TIBBET_DEEP_BLUE};
+constexpr std::array<uint32_t, 5> RAINBOW = {MOSSA_DEEP_PINK, ORANGE, YELLOW, GREEN,
+                                             TIBBET_DEEP_BLUE};
 constexpr double RAINBOW_OUTER = 250;
 constexpr double BAND = 24;
 

@@ -8,8 +8,8 @@
 #include "app/assets/clips/ui/LogoFC.h"
 #include "app/assets/clips/ui/ProgressBrushFC.h"
 #include "app/assets/clips/ui/SettingsFC.h"
-#include "app/assets/clips/ui/SplashLogosFC.h"
 #include "app/assets/clips/ui/SpinnerFC.h"
+#include "app/assets/clips/ui/SplashLogosFC.h"
 
 namespace app {
 

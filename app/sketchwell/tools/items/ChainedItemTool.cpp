@@ -37,12 +37,9 @@ double euclidean(const native::Point& a, const native::Point& b) {
 
 ChainedItemTool::ChainedItemTool(BindingFactory bindingClass, assets::SoundAssets& snd,
                                  std::vector<ClipFactory> classes)
-    : _container(std::make_shared<native::Sprite>()),
-      _classes(std::move(classes)),
-      _classesLastIndex(int32_t(_classes.size()) - 1),
-      _bindingClass(std::move(bindingClass)),
-      _snd(snd),
-      _distance(&euclidean) {
+    : _container(std::make_shared<native::Sprite>()), _classes(std::move(classes)),
+      _classesLastIndex(int32_t(_classes.size()) - 1), _bindingClass(std::move(bindingClass)),
+      _snd(snd), _distance(&euclidean) {
     _layerOptions.interactive = true;
 }
 

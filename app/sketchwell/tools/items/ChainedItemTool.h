@@ -48,11 +48,11 @@ public:
 
     // The factory of a tool whose bindings take the tween engine besides the surface, the item
     // and its chain. `tweens` outlives the tool.
-    template <typename Binding>
-    static BindingFactory bindingsOf(tween::Tweens& tweens) {
-        return [&tweens](std::weak_ptr<sketchwell::Sketchwell> owner, std::shared_ptr<clips::MovieClip> item,
-                         const ChainPtr& chain) {
-            return BaseChainItemBinding::create<Binding>(tweens, std::move(owner), std::move(item), chain);
+    template <typename Binding> static BindingFactory bindingsOf(tween::Tweens& tweens) {
+        return [&tweens](std::weak_ptr<sketchwell::Sketchwell> owner,
+                         std::shared_ptr<clips::MovieClip> item, const ChainPtr& chain) {
+            return BaseChainItemBinding::create<Binding>(tweens, std::move(owner), std::move(item),
+                                                         chain);
         };
     }
 

@@ -20,12 +20,14 @@ tween::TweenSpec ItemTweens::playToLastFrame(const std::shared_ptr<clips::MovieC
 
 tween::Prop ItemTweens::scaleX(native::DisplayObject& item, double value) {
     native::DisplayObject* raw = &item;
-    return {"scaleX", [raw] { return raw->scaleX(); }, [raw](double v) { raw->setScaleX(v); }, value};
+    return {"scaleX", [raw] { return raw->scaleX(); }, [raw](double v) { raw->setScaleX(v); },
+            value};
 }
 
 tween::Prop ItemTweens::scaleY(native::DisplayObject& item, double value) {
     native::DisplayObject* raw = &item;
-    return {"scaleY", [raw] { return raw->scaleY(); }, [raw](double v) { raw->setScaleY(v); }, value};
+    return {"scaleY", [raw] { return raw->scaleY(); }, [raw](double v) { raw->setScaleY(v); },
+            value};
 }
 
 tween::Prop ItemTweens::x(native::DisplayObject& item, double value, bool isRelative) {
@@ -40,8 +42,8 @@ tween::Prop ItemTweens::y(native::DisplayObject& item, double value, bool isRela
 
 tween::Prop ItemTweens::rotation(native::DisplayObject& item, double degrees) {
     native::DisplayObject* raw = &item;
-    return {"rotation", [raw] { return raw->rotation(); },
-            [raw](double v) { raw->setRotation(v); }, degrees};
+    return {"rotation", [raw] { return raw->rotation(); }, [raw](double v) { raw->setRotation(v); },
+            degrees};
 }
 
 } // namespace app

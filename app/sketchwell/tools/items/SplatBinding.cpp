@@ -60,9 +60,10 @@ void SplatBinding::invoke() {
         }
     };
     clips::MovieClip& item = *_item;
-    _tweens.from(_item, springSeconds(),
-                 {ItemTweens::scaleX(item, item.scaleX() - r), ItemTweens::scaleY(item, item.scaleY() - r)},
-                 std::move(spring));
+    _tweens.from(
+        _item, springSeconds(),
+        {ItemTweens::scaleX(item, item.scaleX() - r), ItemTweens::scaleY(item, item.scaleY() - r)},
+        std::move(spring));
     if (_splash) {
         _tweens.play(ItemTweens::playToLastFrame(_splash));
     }

@@ -26,8 +26,7 @@ struct Sticker {
     int mostFrames;
 };
 
-template <class Clip>
-Sticker sticker(const char* name, int fewest, int most) {
+template <class Clip> Sticker sticker(const char* name, int fewest, int most) {
     return {name, [] { return std::make_shared<Clip>(); }, Clip::TOTAL_FRAMES, fewest, most};
 }
 
@@ -93,7 +92,9 @@ TEST(MossaStickerClips, RestAroundTheFingerAndEndInAnotherPoseNearIt) {
         for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
             const native::Rectangle b = boundsAt(*clip, frame);
             largest = std::max({largest, b.width, b.height});
-            EXPECT_LE(std::max({std::abs(b.x), std::abs(b.right()), std::abs(b.y), std::abs(b.bottom())}), 300)
+            EXPECT_LE(
+                std::max({std::abs(b.x), std::abs(b.right()), std::abs(b.y), std::abs(b.bottom())}),
+                300)
                 << "frame " << frame;
         }
         EXPECT_GE(largest, 240);
@@ -132,7 +133,8 @@ TEST(DuckWalkFC, WalksRightThenQuacksOnTheQuackFrame) {
     EXPECT_NEAR(boundsAt(duck, quack - 2).x - start, app::DuckWalkFC::WALK_DISTANCE, 12);
     // Its bill is shut until the quack; then it opens and the shout shows ahead of it.
     EXPECT_GT(boundsAt(duck, quack + 4).right(), boundsAt(duck, quack - 2).right() + 8);
-    EXPECT_NEAR(boundsAt(duck, app::DuckWalkFC::TOTAL_FRAMES).right(), boundsAt(duck, quack + 4).right(), 3);
+    EXPECT_NEAR(boundsAt(duck, app::DuckWalkFC::TOTAL_FRAMES).right(),
+                boundsAt(duck, quack + 4).right(), 3);
 }
 
 TEST(KiteFC, RisesHighWithItsStringDownToTheFingerPoint) {

@@ -20,8 +20,7 @@ struct Bubble {
     std::function<std::shared_ptr<clips::MovieClip>()> make;
 };
 
-template <class Clip>
-Bubble bubble(const char* name) {
+template <class Clip> Bubble bubble(const char* name) {
     return {name, Clip::FRAMES, Clip::SIZE, [] { return std::make_shared<Clip>(); }};
 }
 
@@ -69,7 +68,8 @@ TEST(BubbleClips, ThePopEndsInAFewTinySpecks) {
         const native::Rectangle speckBounds = toolclips::paintedBounds(*clip);
         EXPECT_GT(specks, 2);
         EXPECT_LT(specks, whole * 0.05);
-        EXPECT_LT(speckBounds.width * speckBounds.height, wholeBounds.width * wholeBounds.height * 0.7);
+        EXPECT_LT(speckBounds.width * speckBounds.height,
+                  wholeBounds.width * wholeBounds.height * 0.7);
     }
 }
 

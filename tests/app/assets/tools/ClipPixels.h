@@ -13,9 +13,12 @@
 
 namespace toolclips {
 
-inline uint32_t alphaOf(uint32_t argb) { return argb >> 24; }
+inline uint32_t alphaOf(uint32_t argb) {
+    return argb >> 24;
+}
 
-inline std::shared_ptr<native::BitmapData> render(const native::DisplayObject& object, int side = 200) {
+inline std::shared_ptr<native::BitmapData> render(const native::DisplayObject& object,
+                                                  int side = 200) {
     auto bitmap = native::BitmapData::create(side, side, true, 0);
     const auto centre = native::Matrix::translation(side / 2.0, side / 2.0);
     bitmap->draw(object, &centre);

@@ -41,7 +41,8 @@ void expectCentredAlternativeShapes(clips::MovieClip& splat, double size) {
     }
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         for (std::size_t j = i + 1; j < shapes.size(); ++j) {
-            EXPECT_GT(toolclips::differentPixels(*shapes[i], *shapes[j]), 150) << i + 1 << " and " << j + 1;
+            EXPECT_GT(toolclips::differentPixels(*shapes[i], *shapes[j]), 150)
+                << i + 1 << " and " << j + 1;
         }
     }
 }
@@ -72,7 +73,8 @@ TEST(SplatFC, FrameNIsPaintedInTheNthSplashTint) {
     splat.getClipByName("splash")->setVisible(false);
     for (int frame = 1; frame <= splat.totalFrames(); ++frame) {
         splat.gotoAndStop(frame);
-        EXPECT_EQ(toolclips::dominantColour(*toolclips::render(splat, 160)), HOPPER_TINTS[std::size_t(frame - 1)])
+        EXPECT_EQ(toolclips::dominantColour(*toolclips::render(splat, 160)),
+                  HOPPER_TINTS[std::size_t(frame - 1)])
             << "frame " << frame;
     }
 }

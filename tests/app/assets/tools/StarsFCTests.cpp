@@ -34,7 +34,8 @@ TEST(StarsFC, EveryStarShapeIsCentredAndTheyDiffer) {
     }
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         for (std::size_t j = i + 1; j < shapes.size(); ++j) {
-            EXPECT_GT(toolclips::differentPixels(*shapes[i], *shapes[j]), 60) << i + 1 << " and " << j + 1;
+            EXPECT_GT(toolclips::differentPixels(*shapes[i], *shapes[j]), 60)
+                << i + 1 << " and " << j + 1;
         }
     }
 }

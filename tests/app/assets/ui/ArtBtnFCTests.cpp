@@ -62,7 +62,8 @@ TEST(ArtBtnFC, TwoButtonsSixHundredApartDoNotTouch) {
     EXPECT_LT(painted.width, 600);
     EXPECT_LT(std::abs(painted.x + painted.right()), 4);
     // The card behind the picture covers the whole box.
-    const auto card = uitest::paintedBounds(*uitest::render(*button.getClipByName(ArtBtnFC::BG), VIEW), VIEW);
+    const auto card =
+        uitest::paintedBounds(*uitest::render(*button.getClipByName(ArtBtnFC::BG), VIEW), VIEW);
     EXPECT_LE(card.x, -ArtBtnFC::BOX_WIDTH / 2);
     EXPECT_LE(card.y, -ArtBtnFC::BOX_HEIGHT / 2);
     EXPECT_GE(card.right(), ArtBtnFC::BOX_WIDTH / 2);

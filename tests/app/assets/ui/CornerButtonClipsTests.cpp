@@ -28,10 +28,13 @@ struct CornerClip {
 };
 
 const CornerClip CLIPS[] = {
-    {"BgFC", [] { return std::make_shared<app::BgFC>(); }, MOSSA_PINK, TIBBET_BLUE, app::BgFC::DIAMETER / 2},
+    {"BgFC", [] { return std::make_shared<app::BgFC>(); }, MOSSA_PINK, TIBBET_BLUE,
+     app::BgFC::DIAMETER / 2},
     // The icons stay well inside the background.
-    {"SettingsFC", [] { return std::make_shared<app::SettingsFC>(); }, MOSSA_DEEP_PINK, TIBBET_DEEP_BLUE, 62},
-    {"CloseFC", [] { return std::make_shared<app::CloseFC>(); }, MOSSA_DEEP_PINK, TIBBET_DEEP_BLUE, 62},
+    {"SettingsFC", [] { return std::make_shared<app::SettingsFC>(); }, MOSSA_DEEP_PINK,
+     TIBBET_DEEP_BLUE, 62},
+    {"CloseFC", [] { return std::make_shared<app::CloseFC>(); }, MOSSA_DEEP_PINK, TIBBET_DEEP_BLUE,
+     62},
 };
 
 } // namespace
@@ -58,7 +61,8 @@ TEST(CornerButtonClips, AreDrawnAboutTheirOriginAtTheButtonsSize) {
             SCOPED_TRACE(::testing::Message() << c.name << " frame " << frame);
             const auto clip = c.make();
             clip->gotoAndStop(frame);
-            const native::Rectangle painted = uitest::paintedBounds(*uitest::render(*clip, VIEW), VIEW);
+            const native::Rectangle painted =
+                uitest::paintedBounds(*uitest::render(*clip, VIEW), VIEW);
             EXPECT_GE(painted.x, -c.reach - 1);
             EXPECT_GE(painted.y, -c.reach - 1);
             EXPECT_LE(painted.right(), c.reach + 1);

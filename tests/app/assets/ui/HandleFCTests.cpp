@@ -25,14 +25,14 @@ TEST(HandleFC, ItsShapeIsTheTapTarget) {
         bool hits;
     };
     constexpr Case CASES[] = {
-        {-45, 0, true},                                       // the middle, on the grip
-        {-HandleFC::WIDTH + 4, 0, true},                      // near its left end
-        {-45, -HandleFC::HALF_HEIGHT + 22, true},             // near its top
-        {-30, HandleFC::HALF_HEIGHT - 18, true},              // near its foot
-        {20, 0, false},                                       // inside the drawer
-        {-45, HandleFC::HALF_HEIGHT + 12, false},             // below it
-        {-HandleFC::WIDTH + 6, -HandleFC::HALF_HEIGHT + 8, false},   // outside its round corner
-        {-HandleFC::WIDTH - 10, 0, false},                    // left of it
+        {-45, 0, true},                                            // the middle, on the grip
+        {-HandleFC::WIDTH + 4, 0, true},                           // near its left end
+        {-45, -HandleFC::HALF_HEIGHT + 22, true},                  // near its top
+        {-30, HandleFC::HALF_HEIGHT - 18, true},                   // near its foot
+        {20, 0, false},                                            // inside the drawer
+        {-45, HandleFC::HALF_HEIGHT + 12, false},                  // below it
+        {-HandleFC::WIDTH + 6, -HandleFC::HALF_HEIGHT + 8, false}, // outside its round corner
+        {-HandleFC::WIDTH - 10, 0, false},                         // left of it
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);

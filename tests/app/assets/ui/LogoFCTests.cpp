@@ -29,7 +29,8 @@ TEST(LogoFC, ShowsBothCharactersColoursAtTheSizeOfASavedPicture) {
     // A saved picture carries the logo at scale 1; the small previews at a quarter.
     for (const double scale : {1.0, 0.25}) {
         SCOPED_TRACE(scale);
-        const uitest::View view{int(LogoFC::WIDTH * scale) + 2, int(LogoFC::HEIGHT * scale) + 2, scale, 1, 1};
+        const uitest::View view{int(LogoFC::WIDTH * scale) + 2, int(LogoFC::HEIGHT * scale) + 2,
+                                scale, 1, 1};
         const auto bitmap = uitest::render(logo, view);
         EXPECT_GT(uitest::countNear(*bitmap, app::clippen::MOSSA_PINK), 40 * scale * scale * 40);
         EXPECT_GT(uitest::countNear(*bitmap, app::clippen::TIBBET_BLUE), 40 * scale * scale * 40);

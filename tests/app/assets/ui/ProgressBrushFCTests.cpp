@@ -41,7 +41,8 @@ TEST(ProgressBrushFC, PaintsTheWayDoneAndLeavesTheWayStillToGo) {
         clip.gotoAndStop(frame);
         const auto bitmap = uitest::render(clip, STAGE);
         const double head = ProgressBrushFC::headX(frame);
-        for (double x = -ProgressBrushFC::HALF_LENGTH + 40; x < ProgressBrushFC::HALF_LENGTH - 20; x += 60) {
+        for (double x = -ProgressBrushFC::HALF_LENGTH + 40; x < ProgressBrushFC::HALF_LENGTH - 20;
+             x += 60) {
             // Leave the brush's own width around the head out of it.
             if (x < head - 70) {
                 EXPECT_TRUE(hasPaintAt(*bitmap, x)) << "done at " << x;
@@ -57,7 +58,8 @@ TEST(ProgressBrushFC, IsDrawnAroundItsOriginWithinTheStage) {
     for (const int frame : {1, 100}) {
         SCOPED_TRACE(frame);
         clip.gotoAndStop(frame);
-        const native::Rectangle painted = uitest::paintedBounds(*uitest::render(clip, STAGE), STAGE);
+        const native::Rectangle painted =
+            uitest::paintedBounds(*uitest::render(clip, STAGE), STAGE);
         EXPECT_LT(painted.x, -ProgressBrushFC::HALF_LENGTH + 10);
         EXPECT_GT(painted.x, -ProgressBrushFC::HALF_LENGTH - 80);
         EXPECT_GT(painted.right(), ProgressBrushFC::HALF_LENGTH - 10);

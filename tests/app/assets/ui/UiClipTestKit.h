@@ -19,7 +19,8 @@ struct View {
     double originY;
 };
 
-inline std::shared_ptr<native::BitmapData> render(const native::DisplayObject& object, const View& view) {
+inline std::shared_ptr<native::BitmapData> render(const native::DisplayObject& object,
+                                                  const View& view) {
     auto bitmap = native::BitmapData::create(view.width, view.height, true, 0);
     const native::Matrix place{view.scale, 0, 0, view.scale, view.originX, view.originY};
     bitmap->draw(object, &place, nullptr, nullptr, true);
@@ -32,8 +33,8 @@ inline native::Rectangle paintedBounds(const native::BitmapData& bitmap, const V
     if (r.isEmpty()) {
         return {};
     }
-    return {(r.x - view.originX) / view.scale, (r.y - view.originY) / view.scale, r.width / view.scale,
-            r.height / view.scale};
+    return {(r.x - view.originX) / view.scale, (r.y - view.originY) / view.scale,
+            r.width / view.scale, r.height / view.scale};
 }
 
 // Whether an unpremultiplied pixel has about the colour `rgb`.

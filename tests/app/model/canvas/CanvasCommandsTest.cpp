@@ -13,9 +13,9 @@
 namespace app {
 namespace {
 
+using test::CanvasRig;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using test::CanvasRig;
 
 TEST(LowerDrawerTransitionCommand, HidesWhileTheDrawerOpensAndShowsAsItStartsToClose) {
     CanvasRig rig;
@@ -27,12 +27,10 @@ TEST(LowerDrawerTransitionCommand, HidesWhileTheDrawerOpensAndShowsAsItStartsToC
         const char* status;
         bool isVisible;
     } steps[] = {
-        {"OPEN", false},
-        {"OPEN_COMPLETE", false},
-        {"CLOSE_COMPLETE", true},  // as the close starts
-        {"CLOSE_COMPLETE", true},  // once closed
-        {"OPEN_SOMETHING", true},
-        {"", true},
+        {"OPEN", false},          {"OPEN_COMPLETE", false},
+        {"CLOSE_COMPLETE", true}, // as the close starts
+        {"CLOSE_COMPLETE", true}, // once closed
+        {"OPEN_SOMETHING", true}, {"", true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.status);

@@ -10,9 +10,9 @@
 namespace app {
 namespace {
 
+using test::CanvasRig;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using test::CanvasRig;
 
 TEST(CanvasModel, LeavesTheToolsDrawerColumnOutOfTheArea) {
     CanvasRig rig(1920, 1440);
@@ -181,7 +181,7 @@ TEST(CanvasModel, TakesTheCanvassOwnNewSnapshotAtOnce) {
 TEST(CanvasModel, KeepsTheSnapshotOldWhenTheCanvasGivesNothing) {
     CanvasRig rig;
     rig.model.onDrawStarted.dispatch();
-    rig.model.updateSnapshot();  // no factory yet
+    rig.model.updateSnapshot(); // no factory yet
     rig.registerCanvas();
     rig.canvas.givesNothing = true;
     rig.model.notifyCanvasBitmapHasChanged();
@@ -216,7 +216,8 @@ TEST(CanvasModel, ClearsOnlyAModifiedCanvasAndCountsItsOwnClearAsUnmodified) {
     EXPECT_THAT(rig.takeJournal(), IsEmpty());
 
     // The canvas view reports its clear as a draw end while the request is dispatched.
-    rig.requestClear.add(signals::ListenerKey(&rig, 1), [&] { rig.model.onDrawEnded.dispatch(false); });
+    rig.requestClear.add(signals::ListenerKey(&rig, 1),
+                         [&] { rig.model.onDrawEnded.dispatch(false); });
     rig.model.onDrawStarted.dispatch();
     rig.registerCanvas();
     rig.model.updateSnapshot();

@@ -85,7 +85,8 @@ struct CanvasRig {
     ~CanvasRig() { navigator.setBindings(nullptr); }
 
     void registerCanvas() {
-        model.registerCanvasSnapshotFactory([this](double scale) { return canvas.snapshotAt(scale); });
+        model.registerCanvasSnapshotFactory(
+            [this](double scale) { return canvas.snapshotAt(scale); });
     }
     void openModal() { navigator.request("/modal/"); }
     void closeModal() { navigator.removeDynamic(); }

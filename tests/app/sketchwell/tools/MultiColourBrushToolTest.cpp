@@ -28,7 +28,8 @@ bool isNear(uint32_t actual, uint32_t expected) {
 class MultiColourBrushToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        rainbow.setColours({PINK, PINK, GREEN, GREEN, YELLOW, YELLOW, ORANGE, ORANGE, BLUE, BLUE, RED, RED});
+        rainbow.setColours(
+            {PINK, PINK, GREEN, GREEN, YELLOW, YELLOW, ORANGE, ORANGE, BLUE, BLUE, RED, RED});
         rainbow.setRatios({0, 60, 60, 100, 100, 140, 140, 180, 180, 220, 220, 255});
         rainbow.setAlphas(std::vector<double>(12, 1.0));
         rainbow.setSize(10);
@@ -56,8 +57,8 @@ TEST_F(MultiColourBrushToolTest, PaintsHardRingsAroundTheStrokesStartPoint) {
         int distance;
         uint32_t colour;
     };
-    for (const Ring& ring : {Ring{10, PINK}, {90, PINK}, {130, GREEN}, {190, YELLOW}, {255, ORANGE},
-                             {300, BLUE}}) {
+    for (const Ring& ring :
+         {Ring{10, PINK}, {90, PINK}, {130, GREEN}, {190, YELLOW}, {255, ORANGE}, {300, BLUE}}) {
         const int x = 2 + ring.distance;
         EXPECT_EQ(alphaAt(bitmap, x, 20), 255u) << ring.distance;
         EXPECT_TRUE(isNear(rgbAt(bitmap, x, 20), ring.colour))

@@ -69,7 +69,7 @@ TEST_F(SplashBrushTest, ATapShowsADotAndTwoSplashesAndBakesOnlyWhenTheEndSplashH
     const auto layer = layerAt(0);
     ASSERT_NE(layer, nullptr);
     const auto& live = layer->graphicContainer();
-    ASSERT_EQ(live.numChildren(), 3);   // the tip, the start splash, the end splash
+    ASSERT_EQ(live.numChildren(), 3); // the tip, the start splash, the end splash
     EXPECT_EQ(live.getChildAt(1)->x(), 81);
     EXPECT_EQ(live.getChildAt(1)->y(), 61);
     EXPECT_TRUE(isBlank(*layer->bitmapData()));
@@ -100,7 +100,7 @@ TEST_F(SplashBrushTest, AStrokeBegunDuringTheEndSplashCompletesTheEarlierOneWith
     EXPECT_EQ(rgbAt(*first->bitmapData(), 40, 60), PAINT);
 
     painting.release(120, 60);
-    tweens.advance(SPLASH_MS / 2 + 1);   // the first end splash plays out
+    tweens.advance(SPLASH_MS / 2 + 1); // the first end splash plays out
     EXPECT_TRUE(brush.hasPendingEnd());
     tweens.advance(SPLASH_MS / 2);
     EXPECT_FALSE(brush.hasPendingEnd());

@@ -122,7 +122,8 @@ TEST_F(CanvasMediatorTest, LaysInADrawingAtTheAssetScaleAndABackgroundClearsTheO
 
 TEST_F(CanvasMediatorTest, TheInputAreaFollowsTheLowerDrawer) {
     const double width = canvasRig.model.area().width;
-    for (const auto& [x, expected] : {std::pair{-80.0, width}, std::pair{-360.0, width - 280}, std::pair{-200.0, width - 120}}) {
+    for (const auto& [x, expected] : {std::pair{-80.0, width}, std::pair{-360.0, width - 280},
+                                      std::pair{-200.0, width - 120}}) {
         SCOPED_TRACE(x);
         lowerDrawerSetX.dispatch(x);
         EXPECT_DOUBLE_EQ(view->clipRect()->width, expected);

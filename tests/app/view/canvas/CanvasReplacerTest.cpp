@@ -35,7 +35,8 @@ protected:
     test::CanvasRig canvasRig{580, 160};
     LowerDrawerTransition lowerDrawerTransition;
     std::shared_ptr<CanvasReplacer> view = std::make_shared<CanvasReplacer>(device);
-    CanvasReplacerMediator mediator{view, canvasRig.model, lowerDrawerTransition, canvasRig.navigator, clock};
+    CanvasReplacerMediator mediator{view, canvasRig.model, lowerDrawerTransition,
+                                    canvasRig.navigator, clock};
 };
 
 TEST_F(CanvasReplacerTest, CoversTheAreaWithATransparentPlaceholderAndThenEachSnapshot) {

@@ -42,10 +42,11 @@ protected:
         canvas->onDrawEnded().add({this, 0}, [this](bool wasDrawing) {
             journal.push_back(wasDrawing ? "ended, drawing" : "ended");
         });
-        canvas->onSnapshotUpdated.add({this, 0}, [this](std::shared_ptr<native::BitmapData> snapshot) {
-            journal.push_back("snapshot");
-            snapshots.push_back(std::move(snapshot));
-        });
+        canvas->onSnapshotUpdated.add({this, 0},
+                                      [this](std::shared_ptr<native::BitmapData> snapshot) {
+                                          journal.push_back("snapshot");
+                                          snapshots.push_back(std::move(snapshot));
+                                      });
     }
 
     void stroke(double x0, double y0, double x1, double y1) {
@@ -56,9 +57,7 @@ protected:
         stage->enterFrame();
         stage->pointerUp(x1, y1);
     }
-    uint32_t paintAlpha(int x, int y) const {
-        return alphaAt(*canvas->getSnapshot(1), x, y);
-    }
+    uint32_t paintAlpha(int x, int y) const { return alphaAt(*canvas->getSnapshot(1), x, y); }
 
     tween::Clock clock;
     std::shared_ptr<native::Stage> stage = std::make_shared<native::Stage>(160, 120);
@@ -127,7 +126,8 @@ TEST_F(CanvasTest, BakesTheLiveItemsBeforeEveryToolChangeOrUpdate) {
 }
 
 TEST_F(CanvasTest, LaysTheOutlineCentredOnALockedLayerAboveThePaintThatTheEraserSpares) {
-    auto outline = std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000));
+    auto outline =
+        std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000));
     outline->setScale(2);
     canvas->setDrawing(outline);
     EXPECT_EQ(journal, (std::vector<std::string>{"ended, drawing"}));
@@ -146,7 +146,8 @@ TEST_F(CanvasTest, LaysTheOutlineCentredOnALockedLayerAboveThePaintThatTheEraser
     EXPECT_EQ(paintAlpha(7, 7), 255u);
 
     // A second drawing goes into the same layer, in place of the first.
-    canvas->setDrawing(std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000)));
+    canvas->setDrawing(
+        std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000)));
     EXPECT_EQ(canvas->outlineLayerOrNull(), layer);
     EXPECT_EQ(paintAlpha(6, 6), 0u);
     EXPECT_EQ(paintAlpha(7, 7), 255u);
@@ -157,7 +158,8 @@ TEST_F(CanvasTest, LaysTheOutlineCentredOnALockedLayerAboveThePaintThatTheEraser
 TEST_F(CanvasTest, RemovingTheOutlineLeavesTheEraserWorking) {
     stroke(2, 8, 14, 8);
     ASSERT_FALSE(isBlank(*canvas->getSnapshot(1)));
-    canvas->setDrawing(std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000)));
+    canvas->setDrawing(
+        std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000)));
     canvas->clearDrawing();
     EXPECT_EQ(canvas->outlineLayerOrNull(), nullptr);
     EXPECT_TRUE(canvas->surface()->createdLayers(Canvas::OUTLINE_DEPTH).empty());
@@ -175,13 +177,15 @@ TEST_F(CanvasTest, RemovingTheOutlineLeavesTheEraserWorking) {
 }
 
 TEST_F(CanvasTest, AClearDisposesTheOutlineAndTheNextDrawingTakesANewLayer) {
-    canvas->setDrawing(std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000)));
+    canvas->setDrawing(
+        std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000)));
     const auto first = canvas->outlineLayerOrNull();
     canvas->clear();
     EXPECT_EQ(journal.back(), "ended");
     EXPECT_TRUE(first->disposed());
     EXPECT_TRUE(isBlank(*canvas->getSnapshot(1)));
-    canvas->setDrawing(std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000)));
+    canvas->setDrawing(
+        std::make_shared<native::Bitmap>(native::BitmapData::create(2, 2, true, 0xFF000000)));
     EXPECT_NE(canvas->outlineLayerOrNull(), first);
     EXPECT_EQ(paintAlpha(7, 7), 255u);
 }
@@ -209,7 +213,8 @@ TEST_F(CanvasTest, RoutedDrawReportsGoStraightIntoTheOwnersSignals) {
     signals::Signal<bool> ended;
     std::vector<std::string> routed;
     started.add({this, 1}, [&] { routed.push_back("started"); });
-    ended.add({this, 1}, [&](bool wasDrawing) { routed.push_back(wasDrawing ? "ended, drawing" : "ended"); });
+    ended.add({this, 1},
+              [&](bool wasDrawing) { routed.push_back(wasDrawing ? "ended, drawing" : "ended"); });
     canvas->routeDrawSignals(started, ended);
     stroke(4, 8, 6, 8);
     canvas->clear();

@@ -29,7 +29,9 @@ struct ComponentsRig {
     void tickSeconds(double s) { clock.tick(s * 1000.0); }
     tween::Tweens& tweens() { return clock.tweens(); }
 
-    void addToStage(const std::shared_ptr<gpu::DisplayObject>& object) { gpuStage->addChild(object); }
+    void addToStage(const std::shared_ptr<gpu::DisplayObject>& object) {
+        gpuStage->addChild(object);
+    }
     void addToStage(const std::shared_ptr<native::DisplayObject>& object) {
         nativeStage->addChild(object);
     }

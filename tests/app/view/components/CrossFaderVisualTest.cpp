@@ -36,7 +36,9 @@ protected:
         EXPECT_EQ(frame2->visible(), alpha2 != 0);
     }
     // Whether frame 1 lies over frame 2.
-    bool isFrame1OnTop() const { return visual->getChildIndex(*frame1) > visual->getChildIndex(*frame2); }
+    bool isFrame1OnTop() const {
+        return visual->getChildIndex(*frame1) > visual->getChildIndex(*frame2);
+    }
 
     ComponentsRig rig;
     typename Visual::ObjectPtr frame1;
@@ -124,8 +126,8 @@ TYPED_TEST_SUITE(CrossFaderButtonOnBothLayers, Layers);
 
 TYPED_TEST(CrossFaderButtonOnBothLayers, PassesItsFadesOnWithOneSecondUnlessTold) {
     ComponentsRig rig;
-    auto button = std::make_shared<BasicCrossFaderButton<TypeParam>>(rig.gestures, rig.tweens(),
-                                                                      box(TypeParam{}), box(TypeParam{}));
+    auto button = std::make_shared<BasicCrossFaderButton<TypeParam>>(
+        rig.gestures, rig.tweens(), box(TypeParam{}), box(TypeParam{}));
     EXPECT_EQ(button->numChildren(), 1);
     const auto& fader = *button->fader();
     button->toggle();
@@ -144,8 +146,8 @@ TYPED_TEST(CrossFaderButtonOnBothLayers, PassesItsFadesOnWithOneSecondUnlessTold
 
 TEST(CrossFaderButton, TriggersOnATapAndLeavesItsLookToItsOwner) {
     ComponentsRig rig;
-    auto button = std::make_shared<surface::CrossFaderButton>(rig.gestures, rig.tweens(),
-                                                              box(NativeLayer{}), box(NativeLayer{}));
+    auto button = std::make_shared<surface::CrossFaderButton>(
+        rig.gestures, rig.tweens(), box(NativeLayer{}), box(NativeLayer{}));
     rig.addToStage(button);
     int triggers = 0;
     button->onTrigger().add(signals::ListenerKey(&triggers, 0),

@@ -61,11 +61,13 @@ TEST(SuperSimpleButton, RecognisesTheGestureItWasGivenInPlaceOfItsOwnTap) {
     area->setPosition(500, 500);
     rig.addToStage(area);
     auto button = std::make_shared<SuperSimpleButton>(
-        rig.gestures, std::make_unique<gestures::TapGesture>(rig.gestures, gestures::targetOf(area)));
+        rig.gestures,
+        std::make_unique<gestures::TapGesture>(rig.gestures, gestures::targetOf(area)));
     button->addChild(box(GpuLayer{}));
     rig.addToStage(button);
     int triggers = 0;
-    button->onTrigger().add(signals::ListenerKey(&triggers, 0), [&](SuperSimpleButton&) { ++triggers; });
+    button->onTrigger().add(signals::ListenerKey(&triggers, 0),
+                            [&](SuperSimpleButton&) { ++triggers; });
     rig.tap(50, 50); // on the button's own content
     EXPECT_EQ(triggers, 0);
     rig.tap(550, 550);

@@ -18,15 +18,16 @@ constexpr double START_X = 200;
 
 struct ToggleCrossFaderButtonTest : ::testing::Test {
     std::shared_ptr<ToggleCrossFaderButton> make(bool autoToggle) {
-        auto b = std::make_shared<ToggleCrossFaderButton>(rig.gestures, rig.tweens(), box(GpuLayer{}),
-                                                          box(GpuLayer{}), autoToggle);
+        auto b = std::make_shared<ToggleCrossFaderButton>(
+            rig.gestures, rig.tweens(), box(GpuLayer{}), box(GpuLayer{}), autoToggle);
         b->setPosition(START_X, 0);
         rig.addToStage(b);
         // What the listeners see when the trigger reaches them.
-        b->onTrigger().add(signals::ListenerKey(this, 0), [this, raw = b.get()](SuperSimpleButton& t) {
-            EXPECT_EQ(&t, raw);
-            seenSelected.push_back(raw->selected());
-        });
+        b->onTrigger().add(signals::ListenerKey(this, 0),
+                           [this, raw = b.get()](SuperSimpleButton& t) {
+                               EXPECT_EQ(&t, raw);
+                               seenSelected.push_back(raw->selected());
+                           });
         return b;
     }
     double progress(const ToggleCrossFaderButton& b) const { return b.fader()->progress(); }

@@ -67,15 +67,18 @@ protected:
         gestures.pointerUp(at);
     }
     bool isShown(const CornerButton::Button& button) const {
-        return button.visible() && button.alpha() == 1 && button.scaleX() == 1 && button.scaleY() == 1;
+        return button.visible() && button.alpha() == 1 && button.scaleX() == 1 &&
+               button.scaleY() == 1;
     }
     bool isHidden(const CornerButton::Button& button) const {
-        return !button.visible() && button.alpha() == 0 && button.scaleX() == CornerButton::HIDDEN_SCALE;
+        return !button.visible() && button.alpha() == 0 &&
+               button.scaleX() == CornerButton::HIDDEN_SCALE;
     }
     std::string currentPath() const { return navigator.currentState().path(); }
 
     tween::Clock clock;
-    std::shared_ptr<native::Stage> nativeStage = std::make_shared<native::Stage>(int(STAGE_WIDTH), int(STAGE_HEIGHT));
+    std::shared_ptr<native::Stage> nativeStage =
+        std::make_shared<native::Stage>(int(STAGE_WIDTH), int(STAGE_HEIGHT));
     gestures::GestureManager gestures{clock};
     ResolutionModel resolution;
     navigation::StateBindingList bindings;
@@ -129,9 +132,9 @@ TEST_F(CornerButtonTest, EachStatePicksItsButtonAndOthersChangeNothing) {
         bool isModal;
         std::string expected; // "settings", "close" or "" for what was there before
     };
-    for (const auto& [full, isModal, expected] : {Case{HOME, false, "settings"}, Case{MAIN, false, "settings"},
-                                                  Case{HELP, false, "close"}, Case{"/bg/done_screen/", false, ""},
-                                                  Case{HOME + SETTINGS.substr(1), true, "close"}}) {
+    for (const auto& [full, isModal, expected] :
+         {Case{HOME, false, "settings"}, Case{MAIN, false, "settings"}, Case{HELP, false, "close"},
+          Case{"/bg/done_screen/", false, ""}, Case{HOME + SETTINGS.substr(1), true, "close"}}) {
         SCOPED_TRACE(full);
         for (const auto& before : {std::string("settings"), std::string("close")}) {
             navigator.removeDynamic();

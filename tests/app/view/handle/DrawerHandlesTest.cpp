@@ -52,9 +52,8 @@ protected:
         bindings.push_back(std::make_unique<ModalBinding>());
         navigator.setBindings(&bindings);
         navigator.start("/bg/main_screen/");
-        drawerHandleClick.add(signals::ListenerKey(this, 0), [this] {
-            gpuTouchableOnClick.push_back(gpuStage->touchable());
-        });
+        drawerHandleClick.add(signals::ListenerKey(this, 0),
+                              [this] { gpuTouchableOnClick.push_back(gpuStage->touchable()); });
     }
     ~DrawerHandlesTest() override { navigator.setBindings(nullptr); }
 
@@ -74,8 +73,10 @@ protected:
     double handleStageX() const { return view->x() + DrawerHandles::HANDLE_X; }
 
     tween::Clock clock;
-    std::shared_ptr<native::Stage> nativeStage = std::make_shared<native::Stage>(int(STAGE_WIDTH), int(STAGE_HEIGHT));
-    std::shared_ptr<gpu::Stage> gpuStage = std::make_shared<gpu::Stage>(int(STAGE_WIDTH), int(STAGE_HEIGHT));
+    std::shared_ptr<native::Stage> nativeStage =
+        std::make_shared<native::Stage>(int(STAGE_WIDTH), int(STAGE_HEIGHT));
+    std::shared_ptr<gpu::Stage> gpuStage =
+        std::make_shared<gpu::Stage>(int(STAGE_WIDTH), int(STAGE_HEIGHT));
     gestures::GestureManager gestures{clock};
     ResolutionModel resolution;
     navigation::StateBindingList bindings;
@@ -85,9 +86,16 @@ protected:
     CharacterModel characters{characterSelectionChanged};
     DrawerHandleClick drawerHandleClick;
     std::vector<bool> gpuTouchableOnClick;
-    std::shared_ptr<DrawerHandles> view = std::make_shared<DrawerHandles>(gestures, clock.tweens(), gpuStage);
-    DrawerHandlesMediator mediator{view,      resolution, lowerDrawerSetX, characters, characterSelectionChanged,
-                                   drawerHandleClick, navigator, clock};
+    std::shared_ptr<DrawerHandles> view =
+        std::make_shared<DrawerHandles>(gestures, clock.tweens(), gpuStage);
+    DrawerHandlesMediator mediator{view,
+                                   resolution,
+                                   lowerDrawerSetX,
+                                   characters,
+                                   characterSelectionChanged,
+                                   drawerHandleClick,
+                                   navigator,
+                                   clock};
 };
 
 TEST_F(DrawerHandlesTest, StartsHiddenAtTheTopRightCornerWithTheLineOverTheHandle) {
@@ -215,8 +223,14 @@ TEST_F(DrawerHandlesTest, AModalHidesTheHandleATenthOfASecondLaterAndItsQuickRem
 TEST_F(DrawerHandlesTest, APendingHideDiesWithTheMediator) {
     auto other = std::make_shared<DrawerHandles>(gestures, clock.tweens(), gpuStage);
     {
-        DrawerHandlesMediator shortLived{other,          resolution, lowerDrawerSetX, characters,
-                                         characterSelectionChanged, drawerHandleClick, navigator, clock};
+        DrawerHandlesMediator shortLived{other,
+                                         resolution,
+                                         lowerDrawerSetX,
+                                         characters,
+                                         characterSelectionChanged,
+                                         drawerHandleClick,
+                                         navigator,
+                                         clock};
         shortLived.initialize();
         shortLived.transitionIn([] {});
         navigator.request("/modal/");

@@ -71,11 +71,12 @@ public:
     // The tin's container of live content in the layer, null when it is not there.
     static const native::DisplayObjectContainer* liveIn(const sketchwell::Layer& layer) {
         const auto& graphic = layer.graphicContainer();
-        return graphic.numChildren() == 0
-                   ? nullptr
-                   : dynamic_cast<const native::DisplayObjectContainer*>(graphic.getChildAt(0).get());
+        return graphic.numChildren() == 0 ? nullptr
+                                          : dynamic_cast<const native::DisplayObjectContainer*>(
+                                                graphic.getChildAt(0).get());
     }
-    static std::shared_ptr<native::DisplayObject> topOf(const native::DisplayObjectContainer& live) {
+    static std::shared_ptr<native::DisplayObject>
+    topOf(const native::DisplayObjectContainer& live) {
         return live.numChildren() == 0 ? nullptr : live.getChildAt(live.numChildren() - 1);
     }
     void advance(double ms) { clock.tick(ms); }
@@ -261,7 +262,7 @@ TEST_F(BucketToolTest, APressWhileATapIsEndingBakesTheGrowingSplodgeIntoTheNewLa
     EXPECT_EQ(liveIn(*first), nullptr);
     const auto* live = liveIn(*second);
     ASSERT_NE(live, nullptr);
-    EXPECT_EQ(live->numChildren(), 3);   // the growing splodge, its splash, the new splodge
+    EXPECT_EQ(live->numChildren(), 3); // the growing splodge, its splash, the new splodge
     EXPECT_EQ(live->getChildAt(0)->x(), 40);
     EXPECT_EQ(topOf(*live)->x(), 120);
 
@@ -345,7 +346,7 @@ TEST_F(BucketToolTest, DisablingTheSurfaceMidDragBakesTheLiveSplodgeAndStopsTheL
     const auto layer = layerAt(0);
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(sounds.busy->size(), 1u);
-    sounds.busy->back()->complete();   // the loop comes round again
+    sounds.busy->back()->complete(); // the loop comes round again
     ASSERT_EQ(sounds.busy->size(), 2u);
     ASSERT_TRUE(sounds.busy->back()->isPlaying());
 

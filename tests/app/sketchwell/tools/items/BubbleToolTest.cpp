@@ -64,7 +64,7 @@ TEST_F(BubbleToolTest, ATapPopsABubbleOnceAndThePoppedBubbleLeavesNoTrace) {
 
     ASSERT_TRUE(tapOn(*clip));
     EXPECT_EQ(count(SndId::TOOL_BUBBLES_POP), 1);
-    EXPECT_EQ(drawStarts, starts + 1);   // the pop's, and no stroke
+    EXPECT_EQ(drawStarts, starts + 1); // the pop's, and no stroke
     EXPECT_EQ(tool.bindingCount(), 1);
     run(popMs(*clip) / 2);
     EXPECT_GT(clip->currentFrame(), 1);
@@ -85,7 +85,7 @@ TEST_F(BubbleToolTest, ATapPopsABubbleOnceAndThePoppedBubbleLeavesNoTrace) {
 
 TEST_F(BubbleToolTest, TheFifteenthWaitingBubblePopsTheOldestWaitingOne) {
     tool.setSize(0.25);
-    tool.setNewItemThreshold(20);   // 5 apart
+    tool.setNewItemThreshold(20); // 5 apart
     painting.press(10, 60);
     painting.frames(1);
     for (int i = 1; i < 20; ++i) {
@@ -94,7 +94,8 @@ TEST_F(BubbleToolTest, TheFifteenthWaitingBubblePopsTheOldestWaitingOne) {
         const int made = i + 1;
         SCOPED_TRACE(made);
         EXPECT_EQ(tool.bindingCount(), std::min(made, BubbleTool::MAX_BINDINGS - 1));
-        EXPECT_EQ(count(SndId::TOOL_BUBBLES_POP), std::max(0, made - (BubbleTool::MAX_BINDINGS - 1)));
+        EXPECT_EQ(count(SndId::TOOL_BUBBLES_POP),
+                  std::max(0, made - (BubbleTool::MAX_BINDINGS - 1)));
     }
     painting.release(10 + 6 * 19, 60);
     std::vector<std::shared_ptr<clips::MovieClip>> newest;

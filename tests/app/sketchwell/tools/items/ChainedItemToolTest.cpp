@@ -39,8 +39,8 @@ class DotTool : public ChainedItemTool {
 public:
     explicit DotTool(assets::SoundAssets& snd)
         : ChainedItemTool(
-              [](std::weak_ptr<sketchwell::Sketchwell> owner, std::shared_ptr<clips::MovieClip> item,
-                 const ChainPtr& chain) {
+              [](std::weak_ptr<sketchwell::Sketchwell> owner,
+                 std::shared_ptr<clips::MovieClip> item, const ChainPtr& chain) {
                   return BaseChainItemBinding::create<DotBinding>(std::move(owner), std::move(item),
                                                                   chain);
               },
@@ -58,9 +58,7 @@ protected:
 
 class ChainedItemToolTest : public testing::ItemsFixture {
 protected:
-    void SetUp() override {
-        use(tool);
-    }
+    void SetUp() override { use(tool); }
     int itemCount() const { return tool.container()->numChildren(); }
     std::shared_ptr<clips::MovieClip> itemAt(int i) const {
         return std::static_pointer_cast<clips::MovieClip>(tool.container()->getChildAt(i));

@@ -22,7 +22,8 @@ struct ToolCase {
     std::size_t cap;
 };
 
-template <typename Tool> std::unique_ptr<ChainedItemTool> make(tween::Tweens& t, assets::SoundAssets& s) {
+template <typename Tool>
+std::unique_ptr<ChainedItemTool> make(tween::Tweens& t, assets::SoundAssets& s) {
     return std::make_unique<Tool>(t, s);
 }
 
@@ -47,7 +48,7 @@ TEST_F(ItemToolsTest, EachToolCapsItsChainsAndGoesOnInANewChain) {
         EXPECT_EQ(tool->newItemThreshold(), c.spacing);
         EXPECT_EQ(tool->maxChainLength(), int32_t(c.cap));
         tool->setSize(0.25);
-        tool->setNewItemThreshold(8);   // 2 apart
+        tool->setNewItemThreshold(8); // 2 apart
         use(*tool);
 
         painting.press(5, 60);

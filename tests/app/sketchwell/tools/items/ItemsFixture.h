@@ -35,7 +35,8 @@ protected:
 
     ItemsFixture() {
         framework::Rnd::seed(SEED);
-        painting.surface->onDrawStarted().add(signals::ListenerKey(this, 1), [this] { ++drawStarts; });
+        painting.surface->onDrawStarted().add(signals::ListenerKey(this, 1),
+                                              [this] { ++drawStarts; });
         painting.surface->onDrawEnded().add(signals::ListenerKey(this, 2), [this] { ++drawEnds; });
     }
 
@@ -45,11 +46,13 @@ protected:
         for (const std::string_view id : ids) {
             sounds.addSound("test", {"fx"}, std::string(id),
                             std::make_unique<framework::testkit::FakeSound>(runs, 1000));
-            sounds.getGroup("fx").getItem(std::string(id))->onPlay().add(
-                signals::ListenerKey(this, 0),
-                [this](const std::string& played, framework::AudioItem&) {
-                    plays.push_back({played, clock.now()});
-                });
+            sounds.getGroup("fx")
+                .getItem(std::string(id))
+                ->onPlay()
+                .add(signals::ListenerKey(this, 0),
+                     [this](const std::string& played, framework::AudioItem&) {
+                         plays.push_back({played, clock.now()});
+                     });
         }
     }
     std::vector<std::string> playedIds() const {
@@ -107,8 +110,10 @@ protected:
         };
         for (double r = 0; r <= reach; ++r) {
             for (double d = -r; d <= r; ++d) {
-                const native::Point ring[] = {{origin.x + d, origin.y - r}, {origin.x + d, origin.y + r},
-                                              {origin.x - r, origin.y + d}, {origin.x + r, origin.y + d}};
+                const native::Point ring[] = {{origin.x + d, origin.y - r},
+                                              {origin.x + d, origin.y + r},
+                                              {origin.x - r, origin.y + d},
+                                              {origin.x + r, origin.y + d}};
                 for (const native::Point& p : ring) {
                     if (hits(p.x, p.y)) {
                         return p;
@@ -133,7 +138,8 @@ protected:
     tween::Clock clock;
     framework::testkit::FakeSoundSystem system;
     assets::SoundAssets sounds{clock, system};
-    std::shared_ptr<framework::testkit::FakeRuns> runs = std::make_shared<framework::testkit::FakeRuns>();
+    std::shared_ptr<framework::testkit::FakeRuns> runs =
+        std::make_shared<framework::testkit::FakeRuns>();
     std::vector<Play> plays;
     int drawStarts = 0;
     int drawEnds = 0;

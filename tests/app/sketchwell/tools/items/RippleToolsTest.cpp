@@ -68,12 +68,13 @@ protected:
         return clip->currentFrame() < clip->totalFrames();
     }
     static bool areEnabled(const std::vector<Clip>& chain) {
-        return std::all_of(chain.begin(), chain.end(), [](const auto& i) { return i->buttonMode(); });
+        return std::all_of(chain.begin(), chain.end(),
+                           [](const auto& i) { return i->buttonMode(); });
     }
 
     struct Timings {
-        std::vector<double> startMs;   // -1: never started
-        double endMs = -1;             // when the chain was enabled again
+        std::vector<double> startMs; // -1: never started
+        double endMs = -1;           // when the chain was enabled again
     };
     // Runs the clock for `ms` after a tap and tells when each item of the chain started and when
     // the chain took taps again.
@@ -107,7 +108,7 @@ TEST_F(RippleToolsTest, ATapRipplesFromTheTappedItemOutwardAndEndsWithTheLastAct
     struct Shape {
         std::vector<double> xs;
         std::size_t tapped;
-        std::vector<double> startMs;   // by item, from the tap
+        std::vector<double> startMs; // by item, from the tap
         int lastStarter;
     };
     for (const RippleCase* c : {&WAND, &TRUMPET}) {
