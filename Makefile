@@ -1,12 +1,12 @@
 # make run    installs what is missing, builds and starts the app
 # make test   installs what is missing, builds and runs every test, normal and sanitizer builds
-# make        builds only; make bench builds and runs the benchmarks
+# make        builds only; make bench builds and runs the benchmarks; make format formats the tree
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
 GEN := -G Ninja
 
-.PHONY: all build asan deps run test bench clean
+.PHONY: all build asan deps run test bench clean format format-check
 
 all: build
 
@@ -30,6 +30,7 @@ run: deps
 	$(BUILD)/app/mossa-tibbet
 
 test: deps
+	$(MAKE) format-check
 	$(MAKE) build asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
@@ -37,6 +38,12 @@ test: deps
 bench: deps
 	$(MAKE) build
 	$(BUILD)/bench/painting/painting_bench
+
+format-check:
+	@tools/check-format.sh
+
+format:
+	@tools/check-format.sh --fix
 
 clean:
 	rm -rf $(BUILD) $(ASAN)
