@@ -8,38 +8,24 @@
 // Changes during a dispatch are safe and well defined: a listener removed during a dispatch is
 // not called after its removal; a listener added during a dispatch is first called by the next
 // dispatch. Dispatches may nest.
+//
+// connect() adds a listener and returns its Connection: an owner that keeps its connections
+// (one Connection or a ConnectionList) has its listeners removed when it goes. add() is for
+// listeners that live as long as the signal.
+
+#include "platform/signals/Connection.h"
+#include "platform/signals/ListenerKey.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstring>
 #include <functional>
-#include <type_traits>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace signals {
 
-class ListenerKey {
-public:
-    ListenerKey() = default;
-    ListenerKey(const void* object, std::size_t tag) : _object(object) {
-        std::memcpy(_member.data(), &tag, sizeof tag);
-    }
-    template <typename T, typename Fn>
-    requires std::is_member_function_pointer_v<Fn T::*> ListenerKey(const T* object, Fn T::*member)
-        : _object(object) {
-        static_assert(sizeof member <= sizeof(_member));
-        std::memcpy(_member.data(), &member, sizeof member);
-    }
-    bool operator==(const ListenerKey&) const = default;
-
-private:
-    const void* _object = nullptr;
-    std::array<unsigned char, 2 * sizeof(void*)> _member{};
-};
-
-template <typename... Args> class Signal {
+template <typename... Args> class Signal : private detail::Removable {
 public:
     using Callback = std::function<void(Args...)>;
 
@@ -64,6 +50,25 @@ public:
         addOnce(
             ListenerKey(object, member),
             [object, member](Args... args) { (object->*member)(args...); }, priority);
+    }
+    [[nodiscard]] Connection connect(const ListenerKey& key, Callback callback, int priority = 0) {
+        add(key, std::move(callback), priority);
+        return connection(key);
+    }
+    [[nodiscard]] Connection connectOnce(const ListenerKey& key, Callback callback,
+                                         int priority = 0) {
+        addOnce(key, std::move(callback), priority);
+        return connection(key);
+    }
+    template <typename T>
+    [[nodiscard]] Connection connect(T* object, void (T::*member)(Args...), int priority = 0) {
+        add(object, member, priority);
+        return connection(ListenerKey(object, member));
+    }
+    template <typename T>
+    [[nodiscard]] Connection connectOnce(T* object, void (T::*member)(Args...), int priority = 0) {
+        addOnce(object, member, priority);
+        return connection(ListenerKey(object, member));
     }
     template <typename T> bool remove(T* object, void (T::*member)(Args...)) {
         return remove(ListenerKey(object, member));
@@ -129,6 +134,10 @@ public:
     }
 
 private:
+    bool removeListener(const ListenerKey& key) override { return remove(key); }
+
+    Connection connection(const ListenerKey& key) { return Connection(_anchor, key); }
+
     struct Entry {
         ListenerKey key;
         Callback callback;
@@ -186,6 +195,8 @@ private:
     std::vector<Entry> _entries;
     std::vector<Entry> _pending;
     int _depth = 0;
+    std::shared_ptr<detail::Anchor> _anchor =
+        std::make_shared<detail::Anchor>(static_cast<detail::Removable*>(this));
 };
 
 } // namespace signals
