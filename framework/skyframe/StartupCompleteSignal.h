@@ -3,9 +3,6 @@
 // the two comes last dispatches it, and a second dispatch (the other road reaching the end too)
 // must not start the app twice, so only the first dispatch reaches the listeners. The app's
 // post-boot command is bound to it.
-//
-// The guard lives in `dispatch`, which hides the base's: dispatch through this class, never
-// through a plain signal reference.
 
 #include "platform/signals/Signal.h"
 
@@ -13,7 +10,7 @@ namespace framework {
 
 class StartupCompleteSignal : public signals::Signal<> {
 public:
-    void dispatch() {
+    void dispatch() override {
         if (_hasTriggered) {
             return;
         }

@@ -56,7 +56,8 @@ public:
     double alpha() const { return _alpha; }
     void setAlpha(double v);
     bool visible() const { return _visible; }
-    void setVisible(bool v);
+    // Virtual for objects that act on being shown or hidden (a hidden canvas takes no strokes).
+    virtual void setVisible(bool v);
     const ColorTransform& colorTransform() const { return _colorTransform; }
     void setColorTransform(const ColorTransform& ct);
 

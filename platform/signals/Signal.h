@@ -109,7 +109,9 @@ public:
         return n;
     }
 
-    void dispatch(Args... args) {
+    // Virtual, so a signal class that keeps state or guards its dispatch (a last status, a
+    // once-only start) is dispatched the same through a reference to this base.
+    virtual void dispatch(Args... args) {
         ++_depth;
         // The entry list keeps its structure while a dispatch runs: removals only mark entries,
         // additions wait in _pending. So an index stays valid across the callbacks.

@@ -56,8 +56,8 @@ public:
 
     void enable();
     void disable();
-    // Hides the display object's own: a hidden canvas takes no strokes either.
-    void setVisible(bool isVisible);
+    // A hidden canvas takes no strokes either.
+    void setVisible(bool isVisible) override;
     // Strokes may start only within this width from the next press on; the mask stays.
     void clipWidth(double width);
 

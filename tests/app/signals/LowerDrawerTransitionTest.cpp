@@ -42,6 +42,13 @@ TEST(LowerDrawerTransition, ReportsTheLastStatusThroughAnOpenAndAClose) {
                                         "CLOSE_COMPLETE reads CLOSE_COMPLETE"));
 }
 
+TEST(LowerDrawerTransition, KeepsTheStatusWhenDispatchedAsAPlainSignal) {
+    LowerDrawerTransition transition;
+    signals::Signal<const std::string&>& asPlainSignal = transition;
+    asPlainSignal.dispatch(std::string(LowerDrawerTransition::OPEN_COMPLETE));
+    EXPECT_EQ(transition.status(), "OPEN_COMPLETE");
+}
+
 TEST(LowerDrawerTransition, CallsListenersByPriority) {
     LowerDrawerTransition transition;
     Seen seen;

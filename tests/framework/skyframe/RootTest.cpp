@@ -251,7 +251,8 @@ TEST(StartupCompleteSignal, LetsOnlyTheFirstDispatchThrough) {
     signal.add(signals::ListenerKey(&heard, 0), [&heard] { ++heard; });
     EXPECT_FALSE(signal.hasTriggered());
     signal.dispatch();
-    signal.dispatch();
+    signals::Signal<>& asPlainSignal = signal;
+    asPlainSignal.dispatch();
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(signal.hasTriggered());
 }

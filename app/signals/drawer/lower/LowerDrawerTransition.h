@@ -20,8 +20,7 @@ public:
     static constexpr std::string_view CLOSE_COMPLETE = "CLOSE_COMPLETE";
 
     // Stores the status first, so a listener that reads `status` sees the one it is given.
-    // (A dispatch through a reference to the plain Signal base would skip the store.)
-    void dispatch(const std::string& status);
+    void dispatch(const std::string& status) override;
     void dispatch(std::string_view status) { dispatch(std::string(status)); }
     void dispatch(const char* status) { dispatch(std::string(status)); }
 

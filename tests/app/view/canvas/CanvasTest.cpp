@@ -206,6 +206,10 @@ TEST_F(CanvasTest, StrokesStartOnlyWithinTheClipWidthAndNotWhileHidden) {
     EXPECT_TRUE(journal.empty());
     canvas->setVisible(true);
     EXPECT_TRUE(canvas->surface()->enabled());
+
+    native::DisplayObject& asDisplayObject = *canvas;
+    asDisplayObject.setVisible(false);
+    EXPECT_FALSE(canvas->surface()->enabled());
 }
 
 TEST_F(CanvasTest, RoutedDrawReportsGoStraightIntoTheOwnersSignals) {
