@@ -33,11 +33,9 @@ struct ToolCase {
     Which which;
 };
 
-constexpr ToolCase BRUSHES[] = {{"splash brush", Which::SplashBrush},
-                                {"rainbow", Which::Rainbow}};
-constexpr ToolCase TOOLS[] = {{"splash brush", Which::SplashBrush},
-                              {"rainbow", Which::Rainbow},
-                              {"eraser", Which::Eraser}};
+constexpr ToolCase BRUSHES[] = {{"splash brush", Which::SplashBrush}, {"rainbow", Which::Rainbow}};
+constexpr ToolCase TOOLS[] = {
+    {"splash brush", Which::SplashBrush}, {"rainbow", Which::Rainbow}, {"eraser", Which::Eraser}};
 
 // The app's three line tools on a surface of their own: a stroke cut off leaves the surface
 // drawing until a later stroke ends, so every case starts from a fresh one.
