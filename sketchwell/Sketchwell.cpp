@@ -3,6 +3,7 @@
 #include "sketchwell/SnapshotPainter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sketchwell {
 
@@ -45,14 +46,22 @@ void Sketchwell::setTool(ITool* tool) {
         _hasPendingTool = true;
         return;
     }
+    // A second change during a stroke cuts the stroke off: its tool finishes it as it lets go.
+    const bool cutsOffStroke = _isDrawing && _tool != nullptr;
     if (_tool) {
         deactivateTool();
+    }
+    if (cutsOffStroke) {
+        closeCutOffStroke();
     }
     _tool = tool;
     _pendingTool = nullptr;
     _hasPendingTool = false;
     if (_tool) {
         activateTool();
+    }
+    if (cutsOffStroke) {
+        _onDrawEnded.dispatch();
     }
 }
 
@@ -74,9 +83,26 @@ void Sketchwell::setEnabled(bool value) {
     }
     if (value) {
         activateTool();
-    } else {
-        deactivateTool();
+        return;
     }
+    deactivateTool();
+    if (!_isDrawing) {
+        return;
+    }
+    // The stroke under way was cut off, and its tool has finished it: a tool picked during it
+    // is the one the next stroke draws with, once the surface is enabled again.
+    closeCutOffStroke();
+    if (_hasPendingTool) {
+        _tool = std::exchange(_pendingTool, nullptr);
+        _hasPendingTool = false;
+    }
+    _onDrawEnded.dispatch();
+}
+
+// A stroke that will get no end from its input is closed as its last end would close it.
+void Sketchwell::closeCutOffStroke() {
+    mergeAtCap();
+    _isDrawing = false;
 }
 
 LayerFactory Sketchwell::makeLayerFactory() {

@@ -11,6 +11,8 @@
 //    as onDrawStarted and onDrawUpdated;
 // 3. at the last end it merges the oldest created layer into the base layer when the depth is
 //    full, lets a pending tool take over, then reports onDrawEnded.
+// A stroke cut off by disabling the surface or by a second tool change gets no end from its
+// input: its tool finishes it as it lets go, and the surface closes it as in 3.
 //
 // The stack: following `layerBelow` from the top layer of the highest depth visits every layer,
 // top to bottom, in drawing order. The surface borrows its tools; it never destroys them.
@@ -111,6 +113,7 @@ private:
     void setUp();
     void activateTool();
     void deactivateTool();
+    void closeCutOffStroke();
     void tool_start_handler(int32_t id);
     void tool_update_handler(int32_t id);
     void tool_end_handler(int32_t id, bool isLastPoint);

@@ -1,6 +1,21 @@
 #include "sketchwell/tools/AbstractLineTool.h"
 
+#include <vector>
+
 namespace sketchwell {
+
+void AbstractLineTool::deactivate() {
+    // Left live, the part drawn since the last flush would stay out of the bitmap, where no
+    // eraser reaches it and a merge at the cap bakes it as it shows: the eraser's white tip too.
+    std::vector<int32_t> ids;
+    for (const auto& [id, stroke] : _strokes) {
+        ids.push_back(id);
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        endCutOffStroke(ids[i], i + 1 == ids.size());
+    }
+    BaseTool::deactivate();
+}
 
 void AbstractLineTool::start(int32_t id) {
     if (!_layer) {

@@ -7,6 +7,7 @@
 // 2. the samples shift (index 2 takes index 1, index 1 takes the point); 3. when the flush
 // period is reached, the layer is baked (`updateLayer`) and every tip's drawing is emptied.
 // The end bakes once more, takes the tip out and, at the last pointer's end, drops the layer.
+// Deactivation ends every stroke under way the same way before the tool lets go of its layer.
 
 #include "sketchwell/tools/BaseTool.h"
 
@@ -20,6 +21,9 @@ namespace sketchwell {
 class AbstractLineTool : public BaseTool {
 public:
     static constexpr int32_t DEFAULT_FLUSH_THRESHOLD = 10;
+
+    // A stroke cut off here ends as its release would have ended it, while the layer is held.
+    void deactivate() override;
 
 protected:
     // One pointer's stroke: its tip and its samples (index 0 the stroke's first point, index 1
@@ -37,6 +41,9 @@ protected:
     virtual void updateTip(int32_t, double, double) {}
     // The flush action: bakes the layer through the tool's colour transform.
     virtual void updateLayer();
+    // How a stroke cut off by deactivation ends: as at its release. A tool whose end waits for
+    // something that will not come once it is inactive ends the stroke at once instead.
+    virtual void endCutOffStroke(int32_t id, bool isLastPoint) { end(id, isLastPoint); }
 
     PointerStroke* strokeOrNull(int32_t id);
 

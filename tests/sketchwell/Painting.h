@@ -80,6 +80,29 @@ inline uint32_t rgbAt(const native::BitmapData& bitmap, int x, int y) {
     return bitmap.getPixel32(x, y) & 0xFFFFFF;
 }
 
+// How many pixels are exactly this unpremultiplied ARGB value.
+inline int countPixels(const native::BitmapData& bitmap, uint32_t argb) {
+    int count = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            count += bitmap.getPixel32(x, y) == argb ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The live content left in the graphic containers of every layer of the surface.
+inline int liveChildren(const Sketchwell& surface) {
+    int count = 0;
+    for (const int32_t depth : surface.depths()) {
+        count += surface.baseLayerOrNull(depth)->graphicContainer().numChildren();
+        for (const auto& layer : surface.createdLayers(depth)) {
+            count += layer->graphicContainer().numChildren();
+        }
+    }
+    return count;
+}
+
 // What a display object shows, rendered into a fresh transparent bitmap.
 inline std::shared_ptr<native::BitmapData> rendered(const native::DisplayObject& object, int width,
                                                     int height) {

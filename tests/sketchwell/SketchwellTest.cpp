@@ -99,24 +99,41 @@ TEST_F(SketchwellTest, AToolChangeDuringAStrokeWaitsForItsEndAndASecondOneActsAt
     EXPECT_EQ(painting.surface->tool(), &chalk);
     painting.frames(1);
     painting.release(4, 4);
-    EXPECT_EQ(log, (std::vector<std::string>{"marker start", "drawStarted"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"marker start", "drawStarted", "drawEnded, current chalk"}));
 }
 
-TEST_F(SketchwellTest, AfterADisabledStrokeTheNextStrokesEndClearsTheFlagAndAppliesThePendingTool) {
+TEST_F(SketchwellTest, AStrokeCutOffByDisablingEndsThereAndAToolPickedDuringItDrawsTheNext) {
     painting.surface->setTool(&pen);
     painting.press(4, 4);
-    painting.surface->setEnabled(false);
-    painting.release(4, 4);
-    EXPECT_TRUE(painting.surface->isDrawing());
-
     painting.surface->setTool(&marker);
-    EXPECT_EQ(painting.surface->tool(), &pen);
-    painting.surface->setEnabled(true);
-    painting.tap(4, 4);
+    painting.surface->setEnabled(false);
     EXPECT_FALSE(painting.surface->isDrawing());
     EXPECT_EQ(painting.surface->tool(), &marker);
     EXPECT_EQ(log.back(), "drawEnded, current marker");
-    EXPECT_EQ(log[log.size() - 2], "pen end");
+    painting.release(4, 4);
+
+    log.clear();
+    painting.surface->setEnabled(true);
+    painting.tap(4, 4);
+    EXPECT_FALSE(painting.surface->isDrawing());
+    EXPECT_EQ(log.front(), "marker start");
+    EXPECT_EQ(log.back(), "drawEnded, current marker");
+}
+
+TEST_F(SketchwellTest, AStrokeCutOffByASecondToolChangeEndsThereAndTheNewToolDrawsTheNext) {
+    painting.surface->setTool(&pen);
+    painting.press(4, 4);
+    painting.surface->setTool(&marker);
+    painting.surface->setTool(&chalk);
+    EXPECT_FALSE(painting.surface->isDrawing());
+    EXPECT_EQ(log.back(), "drawEnded, current chalk");
+    painting.release(4, 4);
+
+    log.clear();
+    painting.tap(4, 4);
+    EXPECT_EQ(log.front(), "chalk start");
+    EXPECT_EQ(log.back(), "drawEnded, current chalk");
 }
 
 TEST_F(SketchwellTest, AttachingToTheExistingInputDoesNothingWhileDisabled) {

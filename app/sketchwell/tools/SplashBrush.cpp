@@ -43,6 +43,10 @@ void SplashBrush::end(int32_t id, bool isLastPoint) {
     }
 }
 
+void SplashBrush::endCutOffStroke(int32_t id, bool isLastPoint) {
+    BrushTool::end(id, isLastPoint);
+}
+
 std::shared_ptr<Splash> SplashBrush::splash(int32_t id, std::function<void()> onDispose) {
     const PointerStroke* stroke = strokeOrNull(id);
     if (stroke == nullptr) {

@@ -5,7 +5,8 @@
 // layer) only once the end splash has played out, so that the splash shows over the live line.
 // The pending end is completed once, by the first of: the end splash's disposal, the next
 // stroke's start (the bake then includes the frame the end splash shows), or deactivation (the
-// end splash is taken away first, so it never reaches the bitmap).
+// end splash is taken away first, so it never reaches the bitmap). A stroke cut off before its
+// release by deactivation throws no end splash and is finished at once.
 
 #include "app/sketchwell/tools/gen/Splash.h"
 
@@ -34,6 +35,8 @@ public:
 protected:
     void start(int32_t id) override;
     void end(int32_t id, bool isLastPoint) override;
+    // No end splash: the end would wait for it while the tool no longer holds its layer.
+    void endCutOffStroke(int32_t id, bool isLastPoint) override;
     // Puts a splash in the tool's colour at the id's sample before the latest, in the held
     // layer; `onDispose` runs once when it disposes, or at once when the id's stroke has ended.
     // Returns the splash, null when none was made.
