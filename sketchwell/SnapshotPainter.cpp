@@ -72,8 +72,8 @@ SnapshotPainter::SnapshotPainter(BitmapData& target, const IntRect& clip,
 ColorTransform SnapshotPainter::composed(const DisplayObject& object,
                                          const ColorTransform& parent) {
     ColorTransform own = object.colorTransform();
-    own.alphaMultiplier *= object.alpha();
-    own.alphaOffset *= object.alpha();
+    own.alphaMultiplier *= object.groupAlpha();
+    own.alphaOffset *= object.groupAlpha();
     return own.then(parent);
 }
 

@@ -53,8 +53,11 @@ public:
     void setScale(double v) { setScaleX(v), setScaleY(v); }
     double rotation() const { return _rotation; } // degrees, clockwise
     void setRotation(double degrees);
-    double alpha() const { return _alpha; }
-    void setAlpha(double v);
+    // The opacity its users set. Virtual for an object whose opacity is that of one of its parts
+    // (a painting layer's bitmap); the painter draws the subtree with groupAlpha().
+    virtual double alpha() const { return _alpha; }
+    virtual void setAlpha(double v);
+    double groupAlpha() const { return _alpha; }
     bool visible() const { return _visible; }
     // Virtual for objects that act on being shown or hidden (a hidden canvas takes no strokes).
     virtual void setVisible(bool v);

@@ -49,8 +49,8 @@ bool isWholeNumber(double v) {
 
 ColorTransform composedColorTransform(const DisplayObject& object, const ColorTransform& parent) {
     ColorTransform own = object.colorTransform();
-    own.alphaMultiplier *= object.alpha();
-    own.alphaOffset *= object.alpha();
+    own.alphaMultiplier *= object.groupAlpha();
+    own.alphaOffset *= object.groupAlpha();
     return own.then(parent);
 }
 

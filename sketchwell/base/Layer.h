@@ -82,10 +82,9 @@ public:
     // The current bitmap, null once disposed.
     const std::shared_ptr<native::BitmapData>& bitmapData() const { return _bitmapData; }
 
-    // The opacity of the bitmap view only: live content keeps full opacity. These hide the
-    // display object's own alpha on purpose.
-    double alpha() const;
-    void setAlpha(double value);
+    // The opacity of the bitmap view only: live content keeps full opacity.
+    double alpha() const override;
+    void setAlpha(double value) override;
 
     // Interactive: the bitmap is not shown and the layer and its live content take pointer
     // input (live items that answer taps). Otherwise the layer lets presses through.

@@ -188,6 +188,13 @@ TEST(Layer, AlphaFadesThePaintedPixelsButNotTheLiveContent) {
     const auto shown = rendered(*layer, 8, 8);
     EXPECT_EQ(shown->getPixel32(1, 1), 0xFF0000FFu);
     EXPECT_NEAR(double(alphaAt(*shown, 6, 1)), 128.0, 2.0);
+
+    native::DisplayObject& asDisplayObject = *layer;
+    asDisplayObject.setAlpha(0.25);
+    EXPECT_DOUBLE_EQ(asDisplayObject.alpha(), 0.25);
+    const auto faded = rendered(*layer, 8, 8);
+    EXPECT_EQ(faded->getPixel32(1, 1), 0xFF0000FFu);
+    EXPECT_NEAR(double(alphaAt(*faded, 6, 1)), 64.0, 2.0);
 }
 
 TEST(Layer, AnInteractiveLayerHidesItsBitmapUntilSwitchedBack) {
