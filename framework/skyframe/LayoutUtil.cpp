@@ -14,8 +14,8 @@ namespace framework {
 
 namespace {
 
-// The key of an object's pending pivot, in its stage's frame signal and in its own
-// added-to-stage signal: one per object, so a newer call replaces the older.
+// The key of an object's pending pivot, in its stage's frame signal and in its own added- and
+// removed-from-stage signals: one per object, so a newer call replaces the older.
 constexpr std::size_t PENDING_PIVOT = 0x9170;
 
 signals::ListenerKey pendingKey(const void* object) {
@@ -26,23 +26,65 @@ double maybeSnap(double value, bool snapping) {
     return snapping ? LayoutUtil::snap(value) : value;
 }
 
-// Runs `retry` on the first frame of the stage at which the object has a size.
-void waitOnFrames(gpu::Stage& stage, std::weak_ptr<gpu::DisplayObject> weak, const void* address,
-                  std::function<void()> retry) {
+void waitToBeAdded(gpu::DisplayObject& object, std::weak_ptr<gpu::DisplayObject> weak,
+                   std::function<void()> retry);
+
+// Runs `retry` on the first frame of the stage at which the object has a size. Should the
+// object leave the stage first, the wait goes with it: it waits to be added again, and the frame
+// listener left on the stage only removes itself.
+void waitOnFrames(gpu::Stage& stage, gpu::DisplayObject& object,
+                  std::weak_ptr<gpu::DisplayObject> weak, std::function<void()> retry) {
     gpu::Stage* stagePointer = &stage;
+    gpu::DisplayObject* objectPointer = &object;
+    const void* address = &object;
+    auto isOnThisStage = std::make_shared<bool>(true);
     stage.onEnterFrame().remove(pendingKey(address));
     stage.onEnterFrame().add(pendingKey(address),
-                             [stagePointer, weak, address, retry = std::move(retry)] {
-                                 const std::shared_ptr<gpu::DisplayObject> object = weak.lock();
-                                 if (object != nullptr && !LayoutUtil::hasSize(*object)) {
+                             [stagePointer, weak, address, isOnThisStage, retry] {
+                                 const std::shared_ptr<gpu::DisplayObject> waiting = weak.lock();
+                                 const bool isWaiting = waiting != nullptr && *isOnThisStage;
+                                 if (isWaiting && !LayoutUtil::hasSize(*waiting)) {
                                      return;
                                  }
                                  // Removed before the call, which may wait anew under the same key.
                                  stagePointer->onEnterFrame().remove(pendingKey(address));
-                                 if (object != nullptr) {
+                                 if (isWaiting) {
+                                     waiting->onRemovedFromStage().remove(pendingKey(address));
                                      retry();
                                  }
                              });
+    object.onRemovedFromStage().remove(pendingKey(address));
+    object.onRemovedFromStage().add(
+        pendingKey(address), [objectPointer, weak, address, isOnThisStage, retry] {
+            *isOnThisStage = false;
+            objectPointer->onRemovedFromStage().remove(pendingKey(address));
+            waitToBeAdded(*objectPointer, weak, retry);
+        });
+}
+
+void waitToBeAdded(gpu::DisplayObject& object, std::weak_ptr<gpu::DisplayObject> weak,
+                   std::function<void()> retry) {
+    gpu::DisplayObject* objectPointer = &object;
+    const void* address = &object;
+    object.onAddedToStage().remove(pendingKey(address));
+    object.onAddedToStage().add(pendingKey(address), [objectPointer, weak, address, retry] {
+        objectPointer->onAddedToStage().remove(pendingKey(address));
+        if (LayoutUtil::hasSize(*objectPointer)) {
+            retry();
+        } else if (gpu::Stage* stage = objectPointer->stage()) {
+            waitOnFrames(*stage, *objectPointer, weak, retry);
+        }
+    });
+}
+
+// Drops the object's waiting call, wherever it waits: a call that sets the pivot now is newer.
+void dropPending(gpu::DisplayObject& object) {
+    const void* address = &object;
+    object.onAddedToStage().remove(pendingKey(address));
+    object.onRemovedFromStage().remove(pendingKey(address));
+    if (gpu::Stage* stage = object.stage()) {
+        stage->onEnterFrame().remove(pendingKey(address));
+    }
 }
 
 // Runs `retry` once the object has a size on a stage; an object off the stage waits to be added.
@@ -50,24 +92,17 @@ void waitForSize(gpu::DisplayObject& object, std::function<void()> retry) {
     std::weak_ptr<gpu::DisplayObject> weak = object.weak_from_this();
     if (weak.expired()) {
         // Only an object held by a shared pointer can wait without being kept alive.
+        log().warn("Cannot defer the pivot of an object that has no size and that no shared "
+                   "pointer holds: " +
+                   object.name());
         return;
     }
-    const void* address = &object;
-    object.onAddedToStage().remove(pendingKey(address));
+    dropPending(object);
     if (gpu::Stage* stage = object.stage()) {
-        waitOnFrames(*stage, std::move(weak), address, std::move(retry));
+        waitOnFrames(*stage, object, std::move(weak), std::move(retry));
         return;
     }
-    gpu::DisplayObject* objectPointer = &object;
-    object.onAddedToStage().add(pendingKey(address),
-                                [objectPointer, weak, address, retry = std::move(retry)] {
-                                    objectPointer->onAddedToStage().remove(pendingKey(address));
-                                    if (LayoutUtil::hasSize(*objectPointer)) {
-                                        retry();
-                                    } else if (gpu::Stage* stage = objectPointer->stage()) {
-                                        waitOnFrames(*stage, weak, address, retry);
-                                    }
-                                });
+    waitToBeAdded(object, std::move(weak), std::move(retry));
 }
 
 } // namespace
@@ -112,6 +147,7 @@ void LayoutUtil::pivotExact(gpu::DisplayObject& object, double x, double y, bool
         });
         return;
     }
+    dropPending(object);
     object.setPivot(maybeSnap(x, snapping), maybeSnap(y, snapping));
 }
 

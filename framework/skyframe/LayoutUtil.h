@@ -10,9 +10,10 @@
 //
 // A pivot needs a size: an object that has neither width nor height yet keeps the call pending
 // and it runs again, with the same arguments, on the first frame of the object's stage at which
-// the object has a size (an object off the stage waits to be added first). A newer pending call
-// of an object replaces the older one, and a pending call never keeps its object alive (so an
-// object that no std::shared_ptr holds cannot wait, and is left as it is).
+// the object has a size (an object off the stage waits to be added first). A newer call of an
+// object, pending or set at once, drops the older pending one. A pending call never keeps its
+// object alive, so an object that no std::shared_ptr holds cannot wait: its pivot is refused
+// with a warning and the object is left as it is.
 
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include "platform/navigation/StateNavigator.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace navigation {
 
@@ -35,11 +36,8 @@ void StateHistory::clear() {
 }
 
 void StateHistory::navigator_stateChanged_handler(const State& state, bool isHistoryStep) {
-    const std::optional<std::size_t> stepIndex = _stepIndex;
-    _stepIndex.reset();
-    if (isHistoryStep && stepIndex && *stepIndex < _entries.size() &&
-        _entries[*stepIndex] == state) {
-        _position = int(*stepIndex);
+    if (isHistoryStep) {
+        arrive(state);
         return;
     }
     if (!state.isRoot()) {
@@ -47,15 +45,37 @@ void StateHistory::navigator_stateChanged_handler(const State& state, bool isHis
     }
 }
 
-void StateHistory::record(const State& state) {
-    if (_position > 0) {
-        _entries.erase(_entries.begin(), _entries.begin() + _position);
+// A step of `back` is never recorded, whatever changed while it waited: the entry it asked for
+// has been kept in step with the list. Should a later `back` have asked for another entry in
+// the meantime, the state is looked for among the entries older than the position.
+void StateHistory::arrive(const State& state) {
+    if (_stepIndex && *_stepIndex < _entries.size() && _entries[*_stepIndex] == state) {
+        _position = int(*_stepIndex);
+        _stepIndex.reset();
+        return;
     }
+    for (auto i = std::size_t(_position + 1); i < _entries.size(); ++i) {
+        if (_entries[i] == state) {
+            _position = int(i);
+            return;
+        }
+    }
+}
+
+void StateHistory::record(const State& state) {
+    const auto numDropped = std::size_t(std::max(_position, 0));
+    _entries.erase(_entries.begin(), _entries.begin() + std::ptrdiff_t(numDropped));
     _entries.insert(_entries.begin(), state);
     if (_entries.size() > MAX_ENTRIES) {
         _entries.resize(MAX_ENTRIES);
     }
     _position = 0;
+    // The entry a step still on its way asked for has moved: fewer newer entries, one new one.
+    if (_stepIndex && *_stepIndex >= numDropped && *_stepIndex - numDropped + 1 < _entries.size()) {
+        _stepIndex = *_stepIndex - numDropped + 1;
+    } else {
+        _stepIndex.reset();
+    }
 }
 
 } // namespace navigation

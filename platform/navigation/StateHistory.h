@@ -3,9 +3,9 @@
 // position, the entry of the state shown (-1 once that entry has been dropped).
 //
 // It follows the navigator. A change that `back` made moves the position to the entry it
-// stepped to; any other change drops the entries newer than the position and records the new
-// state first. The root, where the navigator starts, is not recorded: stepping back never
-// leaves the app without a screen.
+// stepped to, and is never recorded, even when other changes ran while it waited its turn; any
+// other change drops the entries newer than the position and records the new state first. The root,
+// where the navigator starts, is not recorded: stepping back never leaves the app without a screen.
 //
 // The corner button's close and the device's BACK key call `back`; a view whose state must not
 // be returned to calls `clear` in its intro (the history records a state before the intros).
@@ -42,6 +42,7 @@ public:
 
 private:
     void navigator_stateChanged_handler(const State& state, bool isHistoryStep);
+    void arrive(const State& state);
     void record(const State& state);
 
     StateNavigator& _navigator;

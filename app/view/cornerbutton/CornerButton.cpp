@@ -80,7 +80,10 @@ void CornerButton::show(const std::shared_ptr<Button>& button) {
 }
 
 // Killing first makes the takeover explicit, also over a fade-in still waiting out its delay.
+// A button on its way out takes no taps: a second tap on close, just after the first has
+// stepped back, would step back again.
 void CornerButton::fadeOut(const std::shared_ptr<Button>& button) {
+    button->setEnabled(false);
     _tweens.killTweensOf(button);
     Button* raw = button.get();
     tween::TweenOptions options;
@@ -90,6 +93,7 @@ void CornerButton::fadeOut(const std::shared_ptr<Button>& button) {
 }
 
 void CornerButton::fadeIn(const std::shared_ptr<Button>& button) {
+    button->setEnabled(true);
     _tweens.killTweensOf(button);
     Button* raw = button.get();
     tween::TweenOptions options;

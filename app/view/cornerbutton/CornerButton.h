@@ -5,7 +5,8 @@
 // and passes on the selected character's theme.
 //
 // A swap shrinks and fades the shown button out while the new one grows in a little later; a
-// new swap takes over from a running one. A tap on a button dispatches its signal.
+// new swap takes over from a running one. A tap on a button dispatches its signal; a button
+// takes no taps from the start of its fade-out until it is made active again.
 
 #include "app/view/components/surface/CrossFaderButton.h"
 #include "platform/native/Geometry.h"

@@ -95,6 +95,54 @@ TEST_F(PendingPivot, ANewerCallReplacesTheWaitingOne) {
     EXPECT_EQ(sprite->pivotY(), 9);
 }
 
+// A pivot set at once, after a call that is still waiting, is the newer one and stays: the
+// waiting call is dropped wherever it waits.
+TEST_F(PendingPivot, ANewerPivotSetAtOnceDropsTheWaitingOne) {
+    struct Case {
+        const char* name;
+        bool isOnStage;      // when the centre pivot is asked for
+        bool leavesTheStage; // before the top-left pivot is set
+    };
+    const Case cases[] = {
+        {"waiting on the stage's frames", true, false},
+        {"waiting to be added", false, false},
+        {"waiting on frames, then taken off the stage", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto waiting = std::make_shared<gpu::Sprite>();
+        if (c.isOnStage) {
+            stage->addChild(waiting);
+        }
+        LayoutUtil::pivot(*waiting);
+        waiting->addChild(std::make_shared<gpu::Quad>(100, 40));
+        if (c.leavesTheStage) {
+            waiting->removeFromParent();
+        }
+        LayoutUtil::pivot(*waiting, "top", "left");
+        stage->addChild(waiting);
+        stage->enterFrame();
+        stage->enterFrame();
+        EXPECT_EQ(waiting->pivotX(), 0);
+        EXPECT_EQ(waiting->pivotY(), 0);
+    }
+}
+
+// Only an object held by a shared pointer can wait without being kept alive; any other is
+// refused, once and aloud, and left as it is.
+TEST_F(PendingPivot, RefusesToDeferThePivotOfAnObjectNoSharedPointerHolds) {
+    testkit::LogCapture logs;
+    gpu::Sprite unshared;
+    LayoutUtil::pivot(unshared);
+    LayoutUtil::pivotExact(unshared, 3, 4);
+    EXPECT_EQ(logs.count("WARNING"), 2);
+    EXPECT_EQ(logs.lines().size(), 2u);
+    unshared.addChild(std::make_shared<gpu::Quad>(30, 10));
+    stage->enterFrame();
+    EXPECT_EQ(unshared.pivotX(), 0);
+    EXPECT_EQ(unshared.pivotY(), 0);
+}
+
 TEST_F(PendingPivot, AnObjectOffTheStageWaitsToBeAdded) {
     LayoutUtil::pivot(*sprite, "top", "right");
     sprite->addChild(std::make_shared<gpu::Quad>(30, 10));
@@ -111,6 +159,17 @@ TEST_F(PendingPivot, AnObjectWithoutSizeAddedToTheStageGoesOnWaitingThere) {
     stage->enterFrame();
     EXPECT_EQ(sprite->pivotX(), 15);
     EXPECT_EQ(sprite->pivotY(), 5);
+}
+
+TEST_F(PendingPivot, AnObjectThatLeavesTheStageWhileWaitingWaitsToComeBack) {
+    stage->addChild(sprite);
+    LayoutUtil::pivot(*sprite, "bottom", "left");
+    sprite->removeFromParent();
+    sprite->addChild(std::make_shared<gpu::Quad>(30, 10));
+    stage->enterFrame();
+    EXPECT_EQ(sprite->pivotY(), 0);
+    stage->addChild(sprite);
+    EXPECT_EQ(sprite->pivotY(), 10);
 }
 
 TEST_F(PendingPivot, NeverKeepsItsObjectAlive) {

@@ -18,6 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 using Backdrop = GpuView<"backdrop">;
+using Guard = test::FakeResponder<"guard">;
 
 std::vector<std::string> pathsOf(const StateHistory& history) {
     std::vector<std::string> paths;
@@ -54,6 +55,79 @@ TEST(StateHistory, StepsBackUnrecordedAndForgetsNewerEntriesOnAnotherChange) {
     rig.navigator.request("/d/");
     EXPECT_THAT(pathsOf(rig.history), ElementsAre("/d/", "/a/"));
     EXPECT_EQ(rig.history.position(), 0);
+}
+
+TEST(StateHistory, ForgetsTheNewerEntryAfterASingleBack) {
+    HistoryRig rig;
+    for (const char* path : {"/a/", "/b/", "/c/"}) {
+        rig.navigator.request(path);
+    }
+    rig.history.back();
+    rig.navigator.request("/d/");
+    EXPECT_THAT(pathsOf(rig.history), ElementsAre("/d/", "/b/", "/a/"));
+    rig.history.back();
+    EXPECT_EQ(rig.navigator.currentState().path(), "/b/");
+}
+
+// BACK while a request waits on a slow guard: the guard's answer decides whether the requested
+// state is shown first, but the step back is never recorded as a state of its own.
+TEST(StateHistory, StepsBackUnrecordedWhenAskedWhileAnotherRequestValidates) {
+    struct Case {
+        const char* name;
+        bool isAccepted;
+        std::vector<std::string> entries;
+        int position;
+    };
+    const Case cases[] = {
+        {"the guard lets the request in", true, {"/c/", "/a/", "/b/"}, 2},
+        {"the guard refuses it", false, {"/a/", "/b/"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HistoryRig rig;
+        rig.map.map("/c/").withResponders<Guard>();
+        rig.navigator.request("/b/");
+        rig.navigator.request("/a/");
+        rig.journal.setAnswer("guard", c.isAccepted);
+        rig.journal.hold("prepare guard");
+        rig.navigator.request("/c/");
+        rig.history.back();
+        rig.journal.release("prepare guard");
+        EXPECT_EQ(rig.navigator.currentState().path(), "/b/");
+        EXPECT_EQ(pathsOf(rig.history), c.entries);
+        EXPECT_EQ(rig.history.position(), c.position);
+
+        rig.history.back(); // nothing is older than /b/: the screen just left is not returned to
+        EXPECT_EQ(rig.navigator.currentState().path(), "/b/");
+    }
+}
+
+// A child hammering BACK through slow guards: a second BACK asks for another entry while the
+// first step still waits, and the first step's arrival must still put the position on its own
+// entry, so that a refused second step leaves a history that goes on from the screen shown.
+TEST(StateHistory, PlacesAStepOvertakenByANewerBackOnItsOwnEntry) {
+    HistoryRig rig;
+    rig.map.map("/c/").withResponders<Guard>();
+    rig.map.map("/b/").withResponders<test::FakeResponder<"slow_b">>();
+    rig.map.map("/a/").withResponders<test::FakeResponder<"slow_a">>();
+    rig.navigator.request("/b/");
+    rig.navigator.request("/a/");
+    rig.journal.hold("prepare guard");
+    rig.journal.hold("prepare slow_b");
+    rig.journal.hold("prepare slow_a");
+    rig.navigator.request("/c/");
+    rig.history.back();
+    rig.journal.release("prepare guard"); // /c/ is shown; the step to /b/ waits on its guard
+    rig.history.back();                   // from /c/: asks for /a/
+    rig.journal.release("prepare slow_b");
+    EXPECT_EQ(rig.navigator.currentState().path(), "/b/");
+    EXPECT_EQ(rig.history.position(), 2);
+
+    rig.journal.setAnswer("slow_a", false);
+    rig.journal.release("prepare slow_a");
+    EXPECT_THAT(pathsOf(rig.history), ElementsAre("/c/", "/a/", "/b/"));
+    rig.history.back();
+    EXPECT_EQ(rig.navigator.currentState().path(), "/b/");
 }
 
 TEST(StateHistory, ClearDropsTheNewestEntrySoBackReturnsToTheStateUnderIt) {

@@ -254,6 +254,34 @@ TEST_F(CornerButtonTest, TapsRequestTheSettingsModalAndStepBack) {
     EXPECT_EQ(currentPath(), HOME);
 }
 
+// A child taps close twice: the second tap lands on the close button as it fades out, and
+// must not step back a second time (from home, to a screen already left).
+TEST_F(CornerButtonTest, AButtonTakesNoTapFromTheStartOfItsFadeOutUntilItIsActiveAgain) {
+    navigator.request("/bg/intro/");
+    navigator.request(HOME);
+    update(HOME);
+    settle();
+    tap(*view->settingsButton());
+    update(currentPath());
+    settle();
+
+    tap(*view->closeButton());
+    ASSERT_EQ(currentPath(), HOME);
+    update(currentPath());
+    clock.tick(100);
+    ASSERT_TRUE(view->closeButton()->visible()); // still fading out
+    tap(*view->closeButton());
+    EXPECT_EQ(currentPath(), HOME);
+    clock.tick(150);
+    tap(*view->settingsButton()); // growing in, the active button
+    ASSERT_TRUE(navigator.isDynamic());
+
+    update(currentPath());
+    settle();
+    tap(*view->closeButton()); // active again
+    EXPECT_EQ(currentPath(), HOME);
+}
+
 TEST_F(CornerButtonTest, TakesNoTapWhileThePaintingScreenIsEntering) {
     update(MAIN);
     settle();

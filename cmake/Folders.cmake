@@ -1,0 +1,102 @@
+# The project's folders, lower layers first. The root adds the source folders in this order and
+# tests/ adds the test folders in the same order; nothing else lists them. platform's folders
+# follow the table of platform/README.md, whose order is its layering: the layering test
+# (tests/layering/) reads it from here.
+#
+#   mt_folder(dir)                  sources in dir/, tests in tests/dir/
+#   mt_folder(dir TESTS tests-dir)  sources in dir/, tests in tests/tests-dir/
+#   mt_folder(dir NO_TESTS)         sources only
+#   mt_folder(dir TESTS_ONLY)       tests/dir/ only: tests that bring several folders together
+#
+# A named folder without a CMakeLists.txt, and a CMakeLists.txt in no named folder, fail the
+# configure: a misspelt or forgotten folder never drops out of the build with its tests.
+
+set(MT_SOURCE_FOLDERS)
+set(MT_TEST_FOLDERS)
+
+function(mt_folder dir)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "NO_TESTS;TESTS_ONLY" "TESTS" "")
+  if(ARG_UNPARSED_ARGUMENTS OR (ARG_NO_TESTS AND ARG_TESTS_ONLY) OR (ARG_NO_TESTS AND ARG_TESTS))
+    string(REPLACE ";" " " given "${ARGN}")
+    message(FATAL_ERROR "mt_folder(${dir} ${given}): give at most one of NO_TESTS, TESTS_ONLY, TESTS <folder>")
+  endif()
+  if(NOT ARG_TESTS_ONLY)
+    set(MT_SOURCE_FOLDERS ${MT_SOURCE_FOLDERS} ${dir} PARENT_SCOPE)
+  endif()
+  if(NOT ARG_NO_TESTS)
+    if(NOT ARG_TESTS)
+      set(ARG_TESTS ${dir})
+    endif()
+    set(MT_TEST_FOLDERS ${MT_TEST_FOLDERS} ${ARG_TESTS} PARENT_SCOPE)
+  endif()
+endfunction()
+
+mt_folder(platform/signals)
+mt_folder(platform/inject)
+mt_folder(platform/tween)
+mt_folder(platform/native)
+mt_folder(platform/gpu)
+mt_folder(platform/text)
+mt_folder(platform/clips)
+mt_folder(platform/image)
+mt_folder(platform/gestures)
+mt_folder(platform/controls)
+mt_folder(platform/navigation)
+mt_folder(platform/analytics)
+mt_folder(platform/runtime)
+mt_folder(platform/scenes TESTS_ONLY)
+mt_folder(framework)
+mt_folder(framework/assets)
+mt_folder(sketchwell)
+mt_folder(app/assets/clips TESTS app/assets)
+mt_folder(app/signals)
+mt_folder(app/model)
+mt_folder(app/service)
+mt_folder(app/sketchwell)
+mt_folder(app/tools)
+mt_folder(app/view/components)
+mt_folder(app/view/canvas)
+mt_folder(app/controller)
+mt_folder(app/view/handle)
+mt_folder(app/view/cornerbutton)
+mt_folder(app NO_TESTS)
+mt_folder(tools/contact NO_TESTS)
+mt_folder(tools/datagen)
+mt_folder(tools/clipsheet NO_TESTS)
+
+# mt_check_folders(root): fails on a named folder without a CMakeLists.txt, and on a
+# CMakeLists.txt in the named folders' trees or in tests/ whose folder is not named.
+function(mt_check_folders root)
+  set(named tests/CMakeLists.txt)
+  set(globs ${root}/tests/CMakeLists.txt)
+  foreach(dir IN LISTS MT_SOURCE_FOLDERS)
+    list(APPEND named ${dir}/CMakeLists.txt)
+    string(REGEX REPLACE "/.*" "" top ${dir})
+    list(APPEND globs ${root}/${top}/CMakeLists.txt)
+  endforeach()
+  foreach(dir IN LISTS MT_TEST_FOLDERS)
+    list(APPEND named tests/${dir}/CMakeLists.txt)
+  endforeach()
+  set(missing)
+  foreach(file IN LISTS named)
+    if(NOT EXISTS ${root}/${file})
+      list(APPEND missing ${file})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES globs)
+  file(GLOB_RECURSE unnamed CONFIGURE_DEPENDS RELATIVE ${root} ${globs})
+  list(REMOVE_ITEM unnamed ${named})
+  set(errors)
+  if(missing)
+    list(JOIN missing ", " missing)
+    string(APPEND errors "cmake/Folders.cmake names folders without a CMakeLists.txt: ${missing}\n")
+  endif()
+  if(unnamed)
+    list(JOIN unnamed ", " unnamed)
+    string(APPEND errors "cmake/Folders.cmake names no folder for ${unnamed}: name it there (mt_folder) "
+                         "so that it is built\n")
+  endif()
+  if(errors)
+    message(FATAL_ERROR ${errors})
+  endif()
+endfunction()
