@@ -80,7 +80,7 @@ std::shared_ptr<native::BitmapData> CanvasModel::getCompleteSnapshot(double scal
     const auto width = scaledSide(_area.width, scale);
     const auto height = scaledSide(_area.height, scale);
     if (!width || !height) {
-        framework::log().error("No complete picture at scale " + std::to_string(scale));
+        framework::log().warn("No complete picture at scale " + std::to_string(scale));
         return nullptr;
     }
     auto picture = native::BitmapData::create(*width, *height, transparent,

@@ -76,7 +76,7 @@ public:
 
     // A new picture of the area at `scale` that belongs to the caller: background, painting
     // and, with `bakeLogo`, the logo. Opaque pictures are white where nothing lies. Null (and
-    // one error line) for a scale that gives no picture.
+    // one warning line) for a scale that gives no picture.
     std::shared_ptr<native::BitmapData>
     getCompleteSnapshot(double scale = 1, bool transparent = true, bool bakeLogo = false) const;
 
