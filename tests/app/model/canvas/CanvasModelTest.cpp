@@ -216,6 +216,21 @@ TEST(CanvasModel, StaysHiddenWhileAModalStateIsUp) {
     EXPECT_THAT(rig.takeJournal(), ElementsAre("visible", "attach"));
 }
 
+// Only the finger on the open drawer's picture brings the canvas back over the drawer, which
+// then closes; any other show waits for the drawer to close.
+TEST(CanvasModel, ShowsOverTheOpenDrawerOnlyToAttachToTheFingerOnIt) {
+    for (const char* status : {"OPEN", "OPEN_COMPLETE"}) {
+        SCOPED_TRACE(status);
+        CanvasRig rig;
+        rig.lowerDrawerTransition.dispatch(status);
+        rig.model.show();
+        EXPECT_FALSE(rig.model.visible());
+        rig.model.showAndAttachToExistingInput();
+        EXPECT_TRUE(rig.model.visible());
+        EXPECT_THAT(rig.takeJournal(), ElementsAre("visible", "attach"));
+    }
+}
+
 TEST(CanvasModel, ClearsOnlyAModifiedCanvasAndCountsItsOwnClearAsUnmodified) {
     CanvasRig rig;
     rig.model.clear();

@@ -33,7 +33,8 @@ protected:
     gpu::RenderDevice device{window.renderer()};
     tween::Clock clock;
     test::CanvasRig canvasRig{580, 160};
-    LowerDrawerTransition lowerDrawerTransition;
+    // The model reads it too: it shows the canvas over the open drawer only for a touch here.
+    LowerDrawerTransition& lowerDrawerTransition = canvasRig.lowerDrawerTransition;
     std::shared_ptr<CanvasReplacer> view = std::make_shared<CanvasReplacer>(device);
     CanvasReplacerMediator mediator{view, canvasRig.model, lowerDrawerTransition,
                                     canvasRig.navigator, clock};
