@@ -45,12 +45,12 @@ void PhotoLibraryService::init(bool desktopTestMode, std::string testBrowsePath,
 
 bool PhotoLibraryService::saveToPhotoLibrary(std::shared_ptr<native::BitmapData> picture) {
     if (picture == nullptr || picture->isDisposed()) {
-        framework::log().error("Cannot save the picture: there is none");
+        framework::log().critical("Cannot save the picture: there is none");
         return false;
     }
     bool isSaved = false;
     if (!_isInitialised) {
-        framework::log().error("Cannot save the picture: the photo library is not set up");
+        framework::log().critical("Cannot save the picture: the photo library is not set up");
     } else if (_desktopTestMode) {
         isSaved = saveTestFile(*picture);
     } else {
@@ -62,19 +62,19 @@ bool PhotoLibraryService::saveToPhotoLibrary(std::shared_ptr<native::BitmapData>
 
 bool PhotoLibraryService::saveTestFile(const native::BitmapData& picture) const {
     if (_testSavePath.empty()) {
-        framework::log().error("Cannot save the picture: no test save path");
+        framework::log().critical("Cannot save the picture: no test save path");
         return false;
     }
     const image::EncodeResult encoded = image::encodeJpeg(picture, JPEG_QUALITY);
     if (!encoded.ok()) {
-        framework::log().error("Cannot save the picture to " + _testSavePath + ": " +
-                               encoded.message);
+        framework::log().critical("Cannot save the picture to " + _testSavePath + ": " +
+                                  encoded.message);
         return false;
     }
     const std::string failure =
         runtime::writeFileAtomically(runtime::File(_testSavePath), encoded.bytes);
     if (!failure.empty()) {
-        framework::log().error("Cannot save the picture: " + failure);
+        framework::log().critical("Cannot save the picture: " + failure);
         return false;
     }
     return true;
@@ -85,7 +85,7 @@ bool PhotoLibraryService::addToLibrary(const native::BitmapData& picture) {
         return false;
     }
     if (!_library.addBitmapData(picture)) {
-        framework::log().error("Cannot save the picture: the photo library refused it");
+        framework::log().critical("Cannot save the picture: the photo library refused it");
         return false;
     }
     return true;

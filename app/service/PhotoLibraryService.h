@@ -5,8 +5,8 @@
 // releases it when the save is done, whatever the outcome.
 //
 // A test save writes atomically (a temporary file renamed over the target), so a failed write
-// leaves the earlier file whole; a failed encode or write is one error line and a false result,
-// never reported as saved.
+// leaves the earlier file whole. Every failed save is one critical line and a false result, never
+// reported as saved; not an error line, which the tracker reports as a crash: the app goes on.
 
 #include "platform/inject/Dependencies.h"
 

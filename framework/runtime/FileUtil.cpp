@@ -97,7 +97,7 @@ FileUtil::readAsync(signals::Signal<>& frame, const File& file, ReadComplete onC
         if (onError) {
             onError(file, error);
         } else {
-            log().error(error);
+            log().warn(error);
         }
     };
     return std::make_unique<runtime::AsyncFileReader>(frame, file, std::move(callbacks));
@@ -120,7 +120,7 @@ FileUtil::writeAsync(signals::Signal<>& frame, const File& file, Bytes bytes,
         if (onError) {
             onError(file, error);
         } else {
-            log().error(error);
+            log().critical(error);
         }
     };
     return std::make_unique<runtime::AsyncFileWriter>(frame, file, std::move(bytes),

@@ -8,7 +8,9 @@
 // the file atomically, so a failed write leaves the earlier file whole. The asynchronous forms
 // step once per frame of the frame signal they are given and hand back the operation, which the
 // caller keeps until it completes (dropping it cancels); they report a failure to `onError`, or
-// log it when there is none, and their completion is then never called.
+// log it when there is none, and their completion is then never called. The app survives such a
+// failure, so the line is never at error, which the tracker reports as a crash: a read that failed
+// loses nothing and is a warning, a write that failed loses what it was to keep and is critical.
 //
 // The recursive listings follow links to folders, but never enter a folder twice (by device and
 // inode), so a link cycle cannot make them loop.

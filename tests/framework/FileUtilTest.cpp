@@ -3,6 +3,8 @@
 #include "tests/framework/LogCapture.h"
 #include "tests/platform/runtime/TempFolder.h"
 
+#include "framework/service/RecordingTracker.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -195,9 +197,29 @@ TEST(FileUtil, LogsAnAsynchronousFailureNobodyListensFor) {
     frame.dispatch();
     EXPECT_FALSE(completed);
     ASSERT_EQ(logs.lines().size(), 1u);
-    EXPECT_EQ(logs.lines()[0].level, "ERROR");
+    EXPECT_EQ(logs.lines()[0].level, "WARNING");
     EXPECT_THAT(logs.lines()[0].message, testing::HasSubstr("missing.png"));
     EXPECT_EQ(reported.size(), 1u);
+}
+
+// The app goes on after either: a failed read loses nothing, a failed write loses what it was to
+// keep. Neither may reach the tracker as a crash.
+TEST(FileUtil, LogsAnUnheardFailedReadAsAWarningAndAFailedWriteAsCritical) {
+    TempFolder temp;
+    const auto tracker = std::make_shared<framework::RecordingTracker>();
+    framework::testkit::LogCapture logs(tracker);
+    signals::Signal<> frame;
+    auto reader = FileUtil::readAsync(frame, temp.at("missing.png"));
+    auto writer = FileUtil::writeAsync(frame, temp.at("missing/out.png"), runtime::Bytes{1});
+    frame.dispatch();
+    frame.dispatch();
+    ASSERT_EQ(logs.lines().size(), 2u);
+    for (const auto& line : logs.lines()) {
+        const bool isRead = line.message.find("missing.png") != std::string::npos;
+        SCOPED_TRACE(line.message);
+        EXPECT_EQ(line.level, isRead ? "WARNING" : "CRITICAL");
+    }
+    EXPECT_THAT(tracker->transcript, testing::ElementsAre("exception non-fatal"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/assets/clips/ui/LogoFC.h"
 #include "app/model/ResolutionModel.h"
+#include "app/signals/drawer/lower/LowerDrawerTransition.h"
 #include "framework/basis/Log.h"
 #include "platform/native/Bitmap.h"
 #include "platform/native/BitmapData.h"
@@ -29,11 +30,13 @@ std::optional<int> scaledSide(double side, double scale) {
 
 CanvasModel::CanvasModel(const ResolutionModel& resolution,
                          const navigation::StateNavigator& navigator,
+                         const LowerDrawerTransition& lowerDrawerTransition,
                          CanvasSnapshotUpdated& snapshotUpdated,
                          CanvasVisibilityChanged& visibilityChanged,
                          RequestClearCanvasSignal& requestClear)
     : onSnapshotUpdate(snapshotUpdated), onVisibilityChanged(visibilityChanged),
-      _navigator(navigator), _requestClear(requestClear),
+      _navigator(navigator), _lowerDrawerTransition(lowerDrawerTransition),
+      _requestClear(requestClear),
       _area(resolution.getAdjustedStageArea("left", "top", ResolutionModel::DEFAULT_BORDER)),
       _position(resolution.getActualPosition("left", "top")), _logo(std::make_shared<LogoFC>()) {
     _area.width -= TOOLS_DRAWER_WIDTH;
@@ -80,7 +83,7 @@ std::shared_ptr<native::BitmapData> CanvasModel::getCompleteSnapshot(double scal
     const auto width = scaledSide(_area.width, scale);
     const auto height = scaledSide(_area.height, scale);
     if (!width || !height) {
-        framework::log().error("No complete picture at scale " + std::to_string(scale));
+        framework::log().warn("No complete picture at scale " + std::to_string(scale));
         return nullptr;
     }
     auto picture = native::BitmapData::create(*width, *height, transparent,
@@ -129,11 +132,24 @@ void CanvasModel::drawLogo(native::BitmapData& target, double scale) const {
 }
 
 void CanvasModel::show() {
+    if (isLowerDrawerOpen()) {
+        return;
+    }
+    showUnlessModal();
+}
+
+void CanvasModel::showUnlessModal() {
     if (_visible || _navigator.isDynamic()) {
         return;
     }
     _visible = true;
     onVisibilityChanged.dispatch(true);
+}
+
+// Before the drawer first moves there is no status: it is shut.
+bool CanvasModel::isLowerDrawerOpen() const {
+    const std::string& status = _lowerDrawerTransition.status();
+    return status == LowerDrawerTransition::OPEN || status == LowerDrawerTransition::OPEN_COMPLETE;
 }
 
 void CanvasModel::hide() {
@@ -157,8 +173,9 @@ void CanvasModel::clear() {
     _isModified = false;
 }
 
+// Over the open drawer too: the drawer closes on the attach.
 void CanvasModel::showAndAttachToExistingInput() {
-    show();
+    showUnlessModal();
     reqAttachToExistingInput.dispatch();
 }
 

@@ -5,7 +5,10 @@
 // registers the background factory. From them and its own logo the model composes the
 // complete picture (the confirm-art modal, the done screen, the saved picture).
 //
-// It decides when the canvas may be shown (never while a modal state is up), refreshes the
+// It decides when the canvas may be shown: never while a modal state is up, and not over the
+// lower drawer while it opens or is open, where the canvas would cover the drawer and take the
+// strokes meant for it; only a finger on the picture standing in for the canvas brings it back
+// there (`showAndAttachToExistingInput`), and the drawer closes on that. It refreshes the
 // quarter-scale snapshot that GPU views show in the canvas's place before the canvas hides,
 // and asks the canvas to clear. A context singleton, made once the stage geometry is known.
 // Every signal is dispatched synchronously.
@@ -31,6 +34,7 @@ class StateNavigator;
 namespace app {
 
 class LogoFC;
+class LowerDrawerTransition;
 class ResolutionModel;
 
 class CanvasModel {
@@ -48,11 +52,12 @@ public:
     static constexpr double LOGO_OFFSET = 80;
 
     using Dependencies =
-        inject::Deps<ResolutionModel, navigation::StateNavigator, CanvasSnapshotUpdated,
-                     CanvasVisibilityChanged, RequestClearCanvasSignal>;
+        inject::Deps<ResolutionModel, navigation::StateNavigator, LowerDrawerTransition,
+                     CanvasSnapshotUpdated, CanvasVisibilityChanged, RequestClearCanvasSignal>;
 
     // Everything passed in outlives the model.
     CanvasModel(const ResolutionModel& resolution, const navigation::StateNavigator& navigator,
+                const LowerDrawerTransition& lowerDrawerTransition,
                 CanvasSnapshotUpdated& snapshotUpdated, CanvasVisibilityChanged& visibilityChanged,
                 RequestClearCanvasSignal& requestClear);
     ~CanvasModel();
@@ -76,13 +81,16 @@ public:
 
     // A new picture of the area at `scale` that belongs to the caller: background, painting
     // and, with `bakeLogo`, the logo. Opaque pictures are white where nothing lies. Null (and
-    // one error line) for a scale that gives no picture.
+    // one warning line) for a scale that gives no picture.
     std::shared_ptr<native::BitmapData>
     getCompleteSnapshot(double scale = 1, bool transparent = true, bool bakeLogo = false) const;
 
+    // Shows the canvas unless a modal state is up or the lower drawer opens or is open.
     void show();
     void hide();
     void clear();
+    // The finger that went down on the open drawer's picture: shows the canvas unless a modal
+    // state is up, over the drawer too, and asks the canvas to paint on under that finger.
     void showAndAttachToExistingInput();
 
     signals::Signal<> onDrawStarted;
@@ -93,12 +101,15 @@ public:
     CanvasVisibilityChanged& onVisibilityChanged;
 
 private:
+    void showUnlessModal();
+    bool isLowerDrawerOpen() const;
     void canvas_draw_handler(bool wasDrawing);
     void drawBackground(native::BitmapData& target, double scale) const;
     void drawPainting(native::BitmapData& target, double scale) const;
     void drawLogo(native::BitmapData& target, double scale) const;
 
     const navigation::StateNavigator& _navigator;
+    const LowerDrawerTransition& _lowerDrawerTransition;
     RequestClearCanvasSignal& _requestClear;
     native::Rectangle _area;
     native::Point _position;

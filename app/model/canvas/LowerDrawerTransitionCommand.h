@@ -2,7 +2,8 @@
 // Runs on LowerDrawerTransition: hides the canvas as the lower drawer starts to open and while
 // it is open, and shows it again as soon as the drawer starts to close (the drawer reports
 // "CLOSE_COMPLETE" then and once more when it has closed; the second changes nothing). The
-// canvas model keeps it hidden anyway while a modal state is up.
+// canvas model keeps it hidden anyway while a modal state is up, and reads the drawer's status
+// itself, so no other caller shows the canvas over the open drawer.
 
 #include "platform/inject/Dependencies.h"
 

@@ -36,7 +36,7 @@ BucketTool::BucketTool(std::vector<ClipFactory> fills, framework::AudioGroup& fx
     _fillClasses = std::move(fills);
     _fillClassesLastIndex = int32_t(_fillClasses.size()) - 1;
     if (_fillClasses.empty()) {
-        framework::log().error("The paint tin has no splodge clips: it will lay no paint");
+        framework::log().warn("The paint tin has no splodge clips: it will lay no paint");
     }
     setSize(1);
     _container->setMouseEnabled(false);
@@ -44,8 +44,8 @@ BucketTool::BucketTool(std::vector<ClipFactory> fills, framework::AudioGroup& fx
     _container->setTabEnabled(false);
     for (const std::string* id : {&_sound_start, &_sound_busy, &_sound_complete}) {
         if (_fx.getItem(*id) == nullptr) {
-            framework::log().error("The paint tin's sound (" + *id + ") is not in the group (" +
-                                   _fx.id() + "): it stays silent");
+            framework::log().warn("The paint tin's sound (" + *id + ") is not in the group (" +
+                                  _fx.id() + "): it stays silent");
         }
     }
     if (framework::AudioItem* busy = _fx.getItem(_sound_busy)) {

@@ -15,6 +15,7 @@
 #include "app/model/content/ArtModel.h"
 #include "app/model/content/CharacterModel.h"
 #include "app/service/ArtService.h"
+#include "app/signals/drawer/lower/LowerDrawerTransition.h"
 #include "app/signals/model/ArtSelectionChanged.h"
 #include "app/signals/model/CharacterSelectionChanged.h"
 #include "app/signals/service/ArtLoaded.h"
@@ -59,6 +60,7 @@ public:
         injector.mapInstance(navigator);
         injector.mapSingleton<CanvasSnapshotUpdated>();
         injector.mapSingleton<CanvasVisibilityChanged>();
+        injector.mapSingleton<LowerDrawerTransition>();
         injector.mapSingleton<CanvasModel>();
         injector.mapSingleton<CharacterSelectionChanged>();
         injector.mapSingleton<CharacterModel>();

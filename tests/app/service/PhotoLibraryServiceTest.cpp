@@ -5,6 +5,7 @@
 #include "tests/framework/LogCapture.h"
 
 #include "framework/model/IDevice.h"
+#include "framework/service/RecordingTracker.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/native/BitmapData.h"
 #include "platform/runtime/File.h"
@@ -21,8 +22,10 @@
 namespace app {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class FakeDevice : public framework::IDevice {
 public:
@@ -78,7 +81,10 @@ struct PhotoRig {
     PhotoRig(bool isRuntimeHost = true, bool isMobileDevice = false)
         : device(isRuntimeHost, isMobileDevice) {}
 
-    framework::testkit::LogCapture logs;
+    // A failed save is sent to the tracker, never as a crash: the app goes on.
+    std::shared_ptr<framework::RecordingTracker> tracker =
+        std::make_shared<framework::RecordingTracker>();
+    framework::testkit::LogCapture logs{tracker};
     test::ScratchFolder folder;
     FakeDevice device;
     FakeLibrary library;
@@ -145,8 +151,10 @@ TEST(PhotoLibraryService, ReportsAnUnwritableTestPathWithOneLineAsAFailure) {
         EXPECT_FALSE(rig.service.saveToPhotoLibrary(saved));
         EXPECT_TRUE(saved->isDisposed());
         ASSERT_EQ(rig.logs.lines().size(), 1u);
-        EXPECT_EQ(rig.logs.lines()[0].level, "ERROR");
+        EXPECT_EQ(rig.logs.lines()[0].level, "CRITICAL");
     }
+    EXPECT_THAT(rig.tracker->transcript, Contains("exception non-fatal"));
+    EXPECT_THAT(rig.tracker->transcript, Not(Contains("exception fatal")));
     EXPECT_TRUE(std::filesystem::is_directory(rig.folder.path() / "a folder.jpg"));
 }
 
@@ -192,7 +200,10 @@ TEST(PhotoLibraryService, SavesNothingBeforeInitOrWithoutAPicture) {
     rig.service.init(true, "", rig.folder.file("test.jpg"));
     EXPECT_FALSE(rig.service.saveToPhotoLibrary(nullptr));
     EXPECT_FALSE(rig.service.saveToPhotoLibrary(saved));
-    EXPECT_EQ(rig.logs.count("ERROR"), 3);
+    EXPECT_EQ(rig.logs.count("CRITICAL"), 3);
+    EXPECT_EQ(rig.logs.lines().size(), 3u);
+    EXPECT_THAT(rig.tracker->transcript,
+                ElementsAre("exception non-fatal", "exception non-fatal", "exception non-fatal"));
     EXPECT_FALSE(std::filesystem::exists(rig.folder.file("test.jpg")));
 }
 

@@ -55,7 +55,7 @@ TEST(SaveCurrentImage, CountsTheSaveAndWritesTheOpaquePictureWithItsLogo) {
     EXPECT_FALSE(marked.isEmpty());
     EXPECT_GE(marked.x, 76);
     EXPECT_GE(marked.y, 76);
-    EXPECT_EQ(logs.count("ERROR"), 0);
+    EXPECT_EQ(logs.count("CRITICAL"), 0);
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // "OPEN_COMPLETE" once open, and "CLOSE_COMPLETE" both as a close starts (CLOSE has that value)
 // and once it has closed. Its command hides the canvas while the drawer is open and shows it as
 // soon as the drawer starts to close. The signal keeps the last status, which the canvas
-// replacer reads on a touch: it acts only while the drawer is fully open.
+// replacer reads on a touch (it acts only while the drawer is fully open) and the canvas model
+// before it shows the canvas (not over the open drawer).
 
 #include "platform/signals/Signal.h"
 

@@ -4,6 +4,8 @@
 #include "tests/app/model/canvas/CanvasRig.h"
 #include "tests/framework/LogCapture.h"
 
+#include "framework/service/RecordingTracker.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -51,14 +53,18 @@ TEST(CanvasModel, MakesCompletePicturesOfTheAreaAtEachScale) {
     }
 }
 
-TEST(CanvasModel, RefusesAScaleThatGivesNoPictureWithOneLine) {
+TEST(CanvasModel, RefusesAScaleThatGivesNoPictureWithOneWarning) {
     CanvasRig rig(1920, 1440);
-    framework::testkit::LogCapture logs;
+    const auto tracker = std::make_shared<framework::RecordingTracker>();
+    framework::testkit::LogCapture logs(tracker);
     for (double scale : {0.0, -1.0, 0.0001, 1e9, std::nan("")}) {
         SCOPED_TRACE(scale);
         EXPECT_EQ(rig.model.getCompleteSnapshot(scale), nullptr);
     }
-    EXPECT_EQ(logs.count("ERROR"), 5);
+    EXPECT_EQ(logs.count("WARNING"), 5);
+    EXPECT_EQ(logs.lines().size(), 5u);
+    // The app goes on: nothing reaches the tracker, least of all as a crash.
+    EXPECT_THAT(tracker->transcript, IsEmpty());
 }
 
 // On a stage of 424 x 300 the area is 8 x 304: the pictures are small enough to lay out.
@@ -208,6 +214,21 @@ TEST(CanvasModel, StaysHiddenWhileAModalStateIsUp) {
     rig.model.showAndAttachToExistingInput();
     EXPECT_TRUE(rig.model.visible());
     EXPECT_THAT(rig.takeJournal(), ElementsAre("visible", "attach"));
+}
+
+// Only the finger on the open drawer's picture brings the canvas back over the drawer, which
+// then closes; any other show waits for the drawer to close.
+TEST(CanvasModel, ShowsOverTheOpenDrawerOnlyToAttachToTheFingerOnIt) {
+    for (const char* status : {"OPEN", "OPEN_COMPLETE"}) {
+        SCOPED_TRACE(status);
+        CanvasRig rig;
+        rig.lowerDrawerTransition.dispatch(status);
+        rig.model.show();
+        EXPECT_FALSE(rig.model.visible());
+        rig.model.showAndAttachToExistingInput();
+        EXPECT_TRUE(rig.model.visible());
+        EXPECT_THAT(rig.takeJournal(), ElementsAre("visible", "attach"));
+    }
 }
 
 TEST(CanvasModel, ClearsOnlyAModifiedCanvasAndCountsItsOwnClearAsUnmodified) {

@@ -1,10 +1,11 @@
 #pragma once
 // A canvas model on a stage of a given size, with a navigator that can lay a modal state over
-// the painting state, a fake canvas that hands out snapshots, and a journal of the app signals
-// the model dispatches.
+// the painting state, the lower drawer's movement signal, a fake canvas that hands out
+// snapshots, and a journal of the app signals the model dispatches.
 
 #include "app/model/ResolutionModel.h"
 #include "app/model/canvas/CanvasModel.h"
+#include "app/signals/drawer/lower/LowerDrawerTransition.h"
 #include "platform/native/BitmapData.h"
 #include "platform/navigation/StateBinding.h"
 #include "platform/navigation/StateNavigator.h"
@@ -95,10 +96,12 @@ struct CanvasRig {
     ResolutionModel resolution;
     navigation::StateBindingList bindings;
     navigation::StateNavigator navigator;
+    LowerDrawerTransition lowerDrawerTransition;
     CanvasSnapshotUpdated snapshotUpdated;
     CanvasVisibilityChanged visibilityChanged;
     RequestClearCanvasSignal requestClear;
-    CanvasModel model{resolution, navigator, snapshotUpdated, visibilityChanged, requestClear};
+    CanvasModel model{resolution,      navigator,         lowerDrawerTransition,
+                      snapshotUpdated, visibilityChanged, requestClear};
     FakeCanvas canvas;
     std::vector<std::string> journal;
     std::shared_ptr<native::BitmapData> lastSnapshot;

@@ -4,10 +4,12 @@
 #include "app/model/ids/ToolId.h"
 #include "app/signals/drawer/lower/DrawerHandleClick.h"
 #include "app/signals/drawer/lower/LowerDrawerSetX.h"
+#include "app/signals/drawer/lower/LowerDrawerTransition.h"
 #include "app/signals/model/ArtSelectionChanged.h"
 #include "app/signals/service/ArtLoaded.h"
 #include "tests/app/model/canvas/CanvasRig.h"
 #include "tests/app/tools/ToolsRig.h"
+#include "tests/sketchwell/Painting.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,37 @@ TEST_F(CanvasMediatorTest, EachHandleTapSwitchesTheSurfaceOffForTwoSeconds) {
     EXPECT_FALSE(view->surface()->enabled());
     tools.clock.tick(1);
     EXPECT_TRUE(view->surface()->enabled());
+}
+
+// The finger went down on the picture over the open drawer, while the canvas was hidden: when
+// the canvas comes back for it, the stroke starts under that finger without a second press.
+TEST_F(CanvasMediatorTest, AFingerAlreadyDownPaintsOnAtOnceWhenTheCanvasComesBack) {
+    canvasRig.model.show();
+    canvasRig.lowerDrawerTransition.dispatch(LowerDrawerTransition::OPEN_COMPLETE);
+    canvasRig.model.hide();
+    tools.clock.tick(CanvasMediator::HIDE_DELAY_MS);
+    ASSERT_FALSE(view->visible());
+    tools.painting.press(40, 40);
+    EXPECT_FALSE(view->surface()->isDrawing());
+    EXPECT_FALSE(canvasRig.model.isModified());
+
+    canvasRig.model.showAndAttachToExistingInput();
+    EXPECT_TRUE(view->visible());
+    EXPECT_TRUE(view->surface()->isDrawing());
+    EXPECT_TRUE(canvasRig.model.isModified());
+    tools.painting.moveTo(60, 40);
+    tools.painting.frames(3);
+    tools.painting.release(60, 40);
+    EXPECT_FALSE(view->surface()->isDrawing());
+    const auto painted = view->getSnapshot(1);
+    ASSERT_NE(painted, nullptr);
+    // Paint along the finger's way, none far from it.
+    const auto alphaAt = [&](double x, double y) {
+        const native::Point local = view->surface()->globalToLocal({x, y});
+        return sketchwell::testing::alphaAt(*painted, int(local.x), int(local.y));
+    };
+    EXPECT_GT(alphaAt(50, 40), 0u);
+    EXPECT_EQ(alphaAt(50, 100), 0u);
 }
 
 TEST_F(CanvasMediatorTest, StaysHiddenUntilTheTransitionIntoThePaintingStateFinishes) {

@@ -5,6 +5,7 @@
 #include "tests/platform/gpu/HeadlessWindow.h"
 
 #include "platform/gpu/RenderDevice.h"
+#include "platform/gpu/Stage.h"
 #include "platform/native/BitmapData.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,8 @@ protected:
     gpu::RenderDevice device{window.renderer()};
     tween::Clock clock;
     test::CanvasRig canvasRig{580, 160};
-    LowerDrawerTransition lowerDrawerTransition;
+    // The model reads it too: it shows the canvas over the open drawer only for a touch here.
+    LowerDrawerTransition& lowerDrawerTransition = canvasRig.lowerDrawerTransition;
     std::shared_ptr<CanvasReplacer> view = std::make_shared<CanvasReplacer>(device);
     CanvasReplacerMediator mediator{view, canvasRig.model, lowerDrawerTransition,
                                     canvasRig.navigator, clock};
@@ -88,6 +90,28 @@ TEST_F(CanvasReplacerTest, AFingerDownBringsTheCanvasBackOnlyWithTheDrawerFullyO
     // Shown, the canvas takes the touches itself.
     touch(gpu::TouchPhase::Began);
     EXPECT_TRUE(canvasRig.takeJournal().empty());
+}
+
+// A finger on the picture while the screens change must not bring the canvas in: the replacer
+// takes touches again only once the transition into the painting state has finished.
+TEST_F(CanvasReplacerTest, TakesNoTouchesDuringItsIntro) {
+    gpu::Stage stage(200, 200);
+    stage.addChild(view);
+    mediator.transitionIn([] {});
+    canvasRig.model.show();
+    lowerDrawerTransition.dispatch(LowerDrawerTransition::OPEN_COMPLETE);
+    canvasRig.model.hide();
+    canvasRig.takeJournal();
+
+    EXPECT_FALSE(stage.pointerDown({40, 40}));
+    stage.pointerUp({40, 40});
+    EXPECT_FALSE(canvasRig.model.visible());
+    EXPECT_TRUE(canvasRig.takeJournal().empty());
+
+    canvasRig.navigator.onTransitionFinished.dispatch();
+    EXPECT_TRUE(stage.pointerDown({40, 40}));
+    EXPECT_TRUE(canvasRig.model.visible());
+    EXPECT_EQ(canvasRig.takeJournal(), (std::vector<std::string>{"visible", "attach"}));
 }
 
 } // namespace

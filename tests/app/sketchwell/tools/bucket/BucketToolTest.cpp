@@ -7,10 +7,12 @@
 #include "app/model/ids/SndId.h"
 #include "app/sketchwell/tools/gen/Splash.h"
 #include "framework/math/Rnd.h"
+#include "framework/service/RecordingTracker.h"
 #include "framework/sound/AudioGroup.h"
 #include "platform/tween/Clock.h"
 #include "sketchwell/tools/BrushTool.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -385,11 +387,13 @@ TEST_F(BucketToolTest, ASizeOrSpeedOfZeroLaysOneSplodgeForTheWholeDrag) {
 }
 
 TEST(BucketToolSetUp, ATinWithoutItsSoundsSaysSoOnceEachAndStillPaints) {
-    framework::testkit::LogCapture logs;
+    const auto tracker = std::make_shared<framework::RecordingTracker>();
+    framework::testkit::LogCapture logs(tracker);
     tween::Clock clock;
     framework::AudioGroup silent(clock, "fx");
     BucketTool tool({square("a")}, silent, clock.tweens());
-    EXPECT_EQ(logs.count("ERROR"), 3);
+    EXPECT_EQ(logs.count("WARNING"), 3);
+    EXPECT_EQ(logs.lines().size(), 3u);
     EXPECT_TRUE(logs.contains("paint_slodge_long"));
 
     Painting painting{{0, 0, 160, 120}};
@@ -400,15 +404,19 @@ TEST(BucketToolSetUp, ATinWithoutItsSoundsSaysSoOnceEachAndStillPaints) {
     const auto created = painting.surface->createdLayers(0);
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(rgbAt(*created[0]->bitmapData(), 80, 60), PAINT);
-    EXPECT_EQ(logs.count("ERROR"), 3);
+    EXPECT_EQ(logs.count("WARNING"), 3);
+    // A silent tin is no crash: nothing reaches the tracker.
+    EXPECT_THAT(tracker->transcript, ::testing::IsEmpty());
 }
 
 TEST(BucketToolSetUp, ATinWithoutSplodgeClipsSaysSoAndEndsItsStrokesAtOnce) {
-    framework::testkit::LogCapture logs;
+    const auto tracker = std::make_shared<framework::RecordingTracker>();
+    framework::testkit::LogCapture logs(tracker);
     tween::Clock clock;
     TinSounds sounds(clock);
     BucketTool tool({ClipFactory{}}, sounds.fx, clock.tweens());
-    EXPECT_EQ(logs.count("ERROR"), 1);
+    EXPECT_EQ(logs.count("WARNING"), 1);
+    EXPECT_EQ(logs.lines().size(), 1u);
 
     Painting painting{{0, 0, 160, 120}};
     painting.surface->setTool(&tool);
@@ -420,7 +428,8 @@ TEST(BucketToolSetUp, ATinWithoutSplodgeClipsSaysSoAndEndsItsStrokesAtOnce) {
     const auto created = painting.surface->createdLayers(0);
     ASSERT_EQ(created.size(), 1u);
     EXPECT_TRUE(isBlank(*created[0]->bitmapData()));
-    EXPECT_EQ(logs.count("ERROR"), 1);
+    EXPECT_EQ(logs.count("WARNING"), 1);
+    EXPECT_THAT(tracker->transcript, ::testing::IsEmpty());
 }
 
 } // namespace
