@@ -11,6 +11,11 @@ namespace controls {
 namespace {
 // Page arithmetic tolerates the rounding of positions that were set to a page exactly.
 constexpr double PAGE_EPSILON = 1e-6;
+
+Size sizeInParent(const gpu::DisplayObject& item) {
+    const gpu::Rectangle b = item.transformationMatrix().transformBounds(item.localBounds());
+    return {b.width, b.height};
+}
 } // namespace
 
 ScrollContainer::ScrollContainer(tween::Clock& clock)
@@ -108,6 +113,10 @@ void ScrollContainer::setCullItems(bool v) {
 
 void ScrollContainer::validate() {
     applyLayout(_layout, _content->children(), {_viewWidth, _viewHeight});
+    _laidOutSizes.clear();
+    for (const gpu::DisplayObjectPtr& item : _content->children()) {
+        _laidOutSizes.push_back(sizeInParent(*item));
+    }
     // Content that shrank leaves the position past the new end; at rest it comes back at once.
     if (!_isTouching && !_motion.isActive()) {
         const double h = std::clamp(_horizontal, 0.0, maxPosition(Axis::Horizontal));
@@ -115,6 +124,29 @@ void ScrollContainer::validate() {
         applyPosition(h, v, false);
     }
     cull();
+}
+
+void ScrollContainer::clock_frame_handler() {
+    if (haveItemsResized()) {
+        validate();
+    }
+}
+
+bool ScrollContainer::haveItemsResized() const {
+    const auto& items = _content->children();
+    if (items.size() != _laidOutSizes.size()) {
+        return true;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        // Bounds measured at another place differ by rounding alone.
+        constexpr double TOLERANCE = 1e-9;
+        const Size size = sizeInParent(*items[i]);
+        if (std::abs(size.width - _laidOutSizes[i].width) > TOLERANCE ||
+            std::abs(size.height - _laidOutSizes[i].height) > TOLERANCE) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ScrollContainer::addedToStage_handler() {

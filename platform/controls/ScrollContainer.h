@@ -18,9 +18,10 @@
 //
 // Items outside the view are hidden while they are out (culling); an item that its owner hid
 // stays hidden, but hiding one while it is culled lasts only until it comes into view. The
-// content is drawn at whole units when `snapScrollPositionsToPixels` is on. The layout runs
-// again every frame of the clock, so an item that changes size after it was added takes its new
-// place.
+// content is drawn at whole units when `snapScrollPositionsToPixels` is on. On every frame of
+// the clock the container looks at its items' sizes and lays them out again when one has
+// changed, so an item that grows after it was added takes its new place; an item that its owner
+// moves without changing size (a bob) is left where it is until then.
 //
 // The container listens to the clock's frames and tweens on its engine: the clock must outlive it.
 
@@ -131,7 +132,9 @@ private:
     enum class Axis : uint8_t { Horizontal, Vertical };
 
     void addedToStage_handler();
-    void clock_frame_handler() { validate(); }
+    void clock_frame_handler();
+    // Whether an item's size differs from the one it had at the last layout.
+    bool haveItemsResized() const;
     void touch_handler(const gpu::TouchEvent& event);
 
     void touchBegan(gpu::Point local);
@@ -160,6 +163,8 @@ private:
     std::shared_ptr<gpu::Quad> _hitArea;
     std::shared_ptr<gpu::Sprite> _content;
     LinearLayout _layout;
+    // The items' sizes at the last layout, in layout order.
+    std::vector<Size> _laidOutSizes;
     double _viewWidth = 0;
     double _viewHeight = 0;
     ScrollPolicy _horizontalPolicy = ScrollPolicy::Auto;

@@ -87,6 +87,21 @@ TEST(ScrollContainer, KnowsItsGreatestPositionAsSoonAsItsItemsAreIn) {
     EXPECT_DOUBLE_EQ(list.maxVerticalScrollPosition(), 800);
 }
 
+TEST(ScrollContainer, LaysItemsOutAgainOnlyWhenOneChangesSize) {
+    ListScene s;
+    const auto& first = s.list->itemAt(0);
+    const auto& second = s.list->itemAt(1);
+    // Moved by its owner (a bob): it stays there from frame to frame.
+    first->setX(40);
+    s.run(100);
+    EXPECT_DOUBLE_EQ(first->x(), 40);
+    // Grown: on the next frame everything takes its place again.
+    first->setScaleY(2);
+    s.clock.tick(FRAME_MS);
+    EXPECT_DOUBLE_EQ(first->x(), 0);
+    EXPECT_DOUBLE_EQ(second->y(), 200);
+}
+
 TEST(ScrollContainer, FollowsTheFingerThenThrowsOnAndReportsOnce) {
     ListScene s;
     // Five moves of 20 up, 16 ms apart, after the threshold: 1250 units a second at the release.
