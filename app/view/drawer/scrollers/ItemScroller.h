@@ -69,9 +69,9 @@ protected:
     void initialize() override;
 
     // Makes an item of the two skins, appends it with its payload and returns it.
-    std::shared_ptr<components::ToggleCrossFaderButton>
-    addTool(gpu::DisplayObjectPtr defaultSkin, gpu::DisplayObjectPtr selectedSkin,
-            ItemPayload payload);
+    std::shared_ptr<components::ToggleCrossFaderButton> addTool(gpu::DisplayObjectPtr defaultSkin,
+                                                                gpu::DisplayObjectPtr selectedSkin,
+                                                                ItemPayload payload);
     // An item of two images (pivots at their centres) of texture ids, carrying `defaultId`.
     std::shared_ptr<components::ToggleCrossFaderButton> addImages(const std::string& defaultId,
                                                                   const std::string& selectedId);

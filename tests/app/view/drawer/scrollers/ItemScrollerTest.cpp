@@ -42,8 +42,8 @@ struct BoxListRig : ListRig {
         list->setSize(200, 400);
         stage->addChild(list); // the list sets itself up here
         list->addBoxes(boxes);
-        connection = list->onItemSelected().connect(
-            {this, 0}, [this](ItemScroller& scroller, int index) {
+        connection =
+            list->onItemSelected().connect({this, 0}, [this](ItemScroller& scroller, int index) {
                 EXPECT_EQ(&scroller, list.get());
                 reports.push_back(index);
             });
@@ -82,12 +82,9 @@ TEST(ItemScroller, WritingTheSelectedIndexSelectsAndReports) {
         std::vector<int> reports;
     };
     const Case cases[] = {
-        {"a first selection", 5, -1, 0, 0, {0}},
-        {"another item", 5, 1, 3, 3, {3}},
-        {"the selected item again", 5, 2, 2, 2, {2}},
-        {"none", 5, 2, -1, -1, {-1}},
-        {"none below -1", 5, 2, -7, -1, {-1}},
-        {"past the last item", 5, 2, 5, 2, {}},
+        {"a first selection", 5, -1, 0, 0, {0}},         {"another item", 5, 1, 3, 3, {3}},
+        {"the selected item again", 5, 2, 2, 2, {2}},    {"none", 5, 2, -1, -1, {-1}},
+        {"none below -1", 5, 2, -7, -1, {-1}},           {"past the last item", 5, 2, 5, 2, {}},
         {"anything in an empty list", 0, -1, 0, -1, {}},
     };
     for (const Case& c : cases) {

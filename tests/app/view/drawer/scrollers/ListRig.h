@@ -10,12 +10,17 @@
 #include "platform/gestures/GpuTouchHitTester.h"
 #include "platform/gpu/RenderDevice.h"
 #include "platform/gpu/Stage.h"
+#include "platform/native/BitmapData.h"
 #include "platform/tween/Clock.h"
 #include "tests/platform/gpu/HeadlessWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace app::test {
 
@@ -28,6 +33,22 @@ struct ListRig {
             device = std::make_unique<gpu::RenderDevice>(window.renderer());
             textures = std::make_unique<assets::TextureAssets>(*device, scale);
         }
+    }
+
+    // Solid textures of the given sizes (in stage units) under their names, on one page.
+    void addTextures(const std::vector<std::pair<std::string, gpu::IntRect>>& named) {
+        int width = 1;
+        int height = 1;
+        std::vector<gpu::AtlasRegion> regions;
+        for (const auto& [name, rect] : named) {
+            width = std::max(width, rect.x + rect.width);
+            height = std::max(height, rect.y + rect.height);
+            regions.push_back({name, rect});
+        }
+        auto page = native::BitmapData::create(width, height, true, 0xFF808080);
+        std::vector<std::string> skipped;
+        ASSERT_EQ(textures->addPage("TEST", "test_page", *page, regions, skipped), "");
+        ASSERT_TRUE(skipped.empty());
     }
 
     void press(double x, double y) {
