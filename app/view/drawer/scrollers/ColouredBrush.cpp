@@ -7,8 +7,7 @@
 
 namespace app {
 
-ColouredBrush::ColouredBrush(assets::TextureAssets& gfx, const ItemPayload& colourOrId,
-                             bool glow) {
+ColouredBrush::ColouredBrush(assets::TextureAssets& gfx, const ItemPayload& colourOrId, bool glow) {
     const std::string shapeId(glow ? GfxId::DRAWER_LOWER_TOOLS_BRUSH_SHAPE0002
                                    : GfxId::DRAWER_LOWER_TOOLS_BRUSH_SHAPE0001);
     addChild(gfx.imageAlign(shapeId, "left", "center"));

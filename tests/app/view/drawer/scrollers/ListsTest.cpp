@@ -51,9 +51,12 @@ TEST(BrushScroller, FillsItselfFromTheBrushTableWhenItFirstEntersTheStage) {
         ItemPayload payload;
     };
     const Row rows[] = {
-        {0xF19157, uint32_t(0xFFF19157)}, {0x8AE9F9, uint32_t(0xFF67C6E4)},
-        {0xFFFFFF, rainbow},              {0xE32317, uint32_t(0xFFE32317)},
-        {0x7DB955, uint32_t(0xFF7DB955)}, {0xF2A8C7, uint32_t(0xFFF2A8C7)},
+        {0xF19157, uint32_t(0xFFF19157)},
+        {0x8AE9F9, uint32_t(0xFF67C6E4)},
+        {0xFFFFFF, rainbow},
+        {0xE32317, uint32_t(0xFFE32317)},
+        {0x7DB955, uint32_t(0xFF7DB955)},
+        {0xF2A8C7, uint32_t(0xFFF2A8C7)},
         {0xFFF068, uint32_t(0xFFFFF068)},
     };
     ASSERT_EQ(list->items().size(), std::size(rows));
