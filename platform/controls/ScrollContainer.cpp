@@ -366,9 +366,27 @@ void ScrollContainer::startDrag(gpu::Point local) {
     _isDragging = true;
     _isTouchTaken = true;
     _dragOrigin = local;
-    _dragStartHorizontal = _horizontal;
-    _dragStartVertical = _vertical;
+    // A list stopped while stretched past an end goes on from where it is: the finger holds
+    // the place it would have pulled the list to.
+    _dragStartHorizontal = unstretched(Axis::Horizontal, _horizontal);
+    _dragStartVertical = unstretched(Axis::Vertical, _vertical);
     _velocity.add(_clock.now(), {_horizontal, _vertical});
+}
+
+double ScrollContainer::stretched(Axis axis, double raw) const {
+    const double max = maxPosition(axis);
+    if (raw < 0) {
+        return raw * ELASTICITY;
+    }
+    return raw > max ? max + (raw - max) * ELASTICITY : raw;
+}
+
+double ScrollContainer::unstretched(Axis axis, double position) const {
+    const double max = maxPosition(axis);
+    if (position < 0) {
+        return position / ELASTICITY;
+    }
+    return position > max ? max + (position - max) / ELASTICITY : position;
 }
 
 void ScrollContainer::touchMoved(gpu::Point local) {
@@ -392,13 +410,8 @@ void ScrollContainer::touchMoved(gpu::Point local) {
         if (!canScroll(axis)) {
             return position(axis);
         }
-        const double raw = start - delta;
-        const double max = maxPosition(axis);
         // Past either end the list follows the finger only partly.
-        if (raw < 0) {
-            return raw * ELASTICITY;
-        }
-        return raw > max ? max + (raw - max) * ELASTICITY : raw;
+        return stretched(axis, start - delta);
     };
     applyPosition(follow(Axis::Horizontal, _dragStartHorizontal, dx),
                   follow(Axis::Vertical, _dragStartVertical, dy), true);

@@ -142,6 +142,10 @@ private:
     void release();
     void startDrag(gpu::Point local);
     double releaseTarget(Axis axis, double velocity, bool& isBounce) const;
+    // Where the finger's pull `raw` puts the list, which follows only partly past its ends; and
+    // back.
+    double stretched(Axis axis, double raw) const;
+    double unstretched(Axis axis, double position) const;
 
     bool canScroll(Axis axis) const;
     double position(Axis axis) const { return axis == Axis::Horizontal ? _horizontal : _vertical; }

@@ -140,6 +140,28 @@ TEST(ScrollContainer, StretchesPastItsEndsAndSpringsBack) {
     EXPECT_EQ(s.completes, 1);
 }
 
+TEST(ScrollContainer, TakesAListStoppedPastItsEndOnFromWhereItIs) {
+    for (const bool isTop : {true, false}) {
+        SCOPED_TRACE(isTop ? "past the top" : "past the bottom");
+        ListScene s;
+        if (!isTop) {
+            s.list->setVerticalScrollPosition(700);
+        }
+        s.dragVertically(isTop ? 150 : 350, isTop ? 30 : -30, 3, FRAME_MS);
+        s.run(100); // springing back
+        s.press(200, 300);
+        const double stoppedAt = s.list->verticalScrollPosition();
+        ASSERT_TRUE(isTop ? stoppedAt < 0 : stoppedAt > 700);
+        // A finger that moves by 3 moves the stretched list by a third of that.
+        s.move(200, 303);
+        EXPECT_NEAR(s.list->verticalScrollPosition(), stoppedAt - 3 * ScrollContainer::ELASTICITY,
+                    1e-9);
+        s.release(200, 303);
+        s.run(600);
+        EXPECT_DOUBLE_EQ(s.list->verticalScrollPosition(), isTop ? 0 : 700);
+    }
+}
+
 TEST(ScrollContainer, SettlesOnAPageAndReportsItOnce) {
     struct Case {
         const char* name;
