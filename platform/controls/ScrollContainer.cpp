@@ -238,7 +238,7 @@ void ScrollContainer::scrollToPageIndex(int horizontal, int vertical, double sec
 // ---- movement ----
 
 void ScrollContainer::animateTo(double horizontal, double vertical, double seconds,
-                                tween::EaseFn ease) {
+                                tween::EaseFn ease, std::function<void()> then) {
     stopMotion();
     const gpu::DisplayObjectPtr self = weak_from_this().lock();
     if ((horizontal == _horizontal && vertical == _vertical) || self == nullptr) {
@@ -253,7 +253,7 @@ void ScrollContainer::animateTo(double horizontal, double vertical, double secon
                      [this](double v) { applyPosition(_horizontal, v, true); }, vertical});
     tween::TweenOptions options;
     options.ease = ease;
-    options.onComplete = [this] { endScroll(); };
+    options.onComplete = then ? std::move(then) : [this] { endScroll(); };
     _motion = _clock.tweens().to(self, seconds, std::move(props), std::move(options));
 }
 
@@ -426,7 +426,30 @@ void ScrollContainer::release() {
     const double seconds = _snapToPages ? PAGE_THROW_DURATION
                            : isBounce   ? BOUNCE_DURATION
                                         : THROW_DURATION;
+    if (_throwsPastEnds && !_snapToPages && !isBounce) {
+        const double turnH = throwTurn(Axis::Horizontal, speed.x, h);
+        const double turnV = throwTurn(Axis::Vertical, speed.y, v);
+        if (turnH != h || turnV != v) {
+            animateTo(turnH, turnV, THROW_DURATION, tween::Ease::quadOut,
+                      [this, h, v] { animateTo(h, v, BOUNCE_DURATION, tween::Ease::quadOut); });
+            return;
+        }
+    }
     animateTo(h, v, seconds, tween::Ease::quadOut);
+}
+
+double ScrollContainer::throwTurn(Axis axis, double speed, double target) const {
+    if (!canScroll(axis) || std::abs(speed) < MINIMUM_THROW_VELOCITY) {
+        return target;
+    }
+    const double unbounded = position(axis) + speed * THROW_DURATION / 2;
+    const double excess = unbounded - target;
+    if (excess == 0) {
+        return target;
+    }
+    const double overshoot =
+        std::min(std::abs(excess) * ELASTICITY, pageSize(axis) * MAXIMUM_THROW_OVERSHOOT);
+    return target + (excess > 0 ? overshoot : -overshoot);
 }
 
 double ScrollContainer::releaseTarget(Axis axis, double speed, bool& isBounce) const {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace controls {
@@ -126,6 +127,34 @@ TEST(ScrollContainer, StopsAtTheEndOfAThrowThatWouldPassIt) {
     s.run(600);
     EXPECT_DOUBLE_EQ(s.list->verticalScrollPosition(), 700);
     EXPECT_EQ(s.completes, 1);
+}
+
+TEST(ScrollContainer, ThrowsPastAnEndAndSpringsBackWhenAsked) {
+    ListScene s;
+    s.list->setThrowsPastEnds(true);
+    s.list->setVerticalScrollPosition(500);
+    // Released at 600 with 1250 units a second: it would go on to 912.5, 212.5 past the end.
+    s.dragVertically(350, -20, 5, FRAME_MS);
+    double farthest = 0;
+    for (double t = 0; t < ScrollContainer::THROW_DURATION * 1000; t += FRAME_MS) {
+        s.clock.tick(FRAME_MS);
+        farthest = std::max(farthest, s.list->verticalScrollPosition());
+    }
+    // It turns a third of that past the end (within a quarter of the view), without a report.
+    EXPECT_NEAR(farthest, 700 + 212.5 * ScrollContainer::ELASTICITY, 1e-9);
+    EXPECT_EQ(s.completes, 0);
+    s.run(ScrollContainer::BOUNCE_DURATION * 1000 + FRAME_MS);
+    EXPECT_DOUBLE_EQ(s.list->verticalScrollPosition(), 700);
+    EXPECT_EQ(s.completes, 1);
+
+    // A harder throw turns at a quarter of the view past the top.
+    s.dragVertically(150, 60, 5, FRAME_MS);
+    s.run(ScrollContainer::THROW_DURATION * 1000 - FRAME_MS);
+    EXPECT_NEAR(s.list->verticalScrollPosition(), -300 * ScrollContainer::MAXIMUM_THROW_OVERSHOOT,
+                1);
+    s.run(ScrollContainer::BOUNCE_DURATION * 1000 + 2 * FRAME_MS);
+    EXPECT_DOUBLE_EQ(s.list->verticalScrollPosition(), 0);
+    EXPECT_EQ(s.completes, 2);
 }
 
 TEST(ScrollContainer, StretchesPastItsEndsAndSpringsBack) {
