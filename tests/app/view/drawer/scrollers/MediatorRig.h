@@ -92,9 +92,8 @@ private:
         });
     }
     void record(signals::Signal<const std::string&>& signal, std::string name) {
-        signal.add({this, 0}, [this, name](const std::string& id) {
-            journal.push_back(name + " " + id);
-        });
+        signal.add({this, 0},
+                   [this, name](const std::string& id) { journal.push_back(name + " " + id); });
     }
 };
 
