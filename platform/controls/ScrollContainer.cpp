@@ -27,11 +27,10 @@ ScrollContainer::ScrollContainer(tween::Clock& clock)
     addChild(_content);
     onTouch().add(this, &ScrollContainer::touch_handler);
     onAddedToStage().add(this, &ScrollContainer::addedToStage_handler);
-    _clock.onFrame.add(this, &ScrollContainer::clock_frame_handler);
+    _frameConnection = _clock.onFrame.connect(this, &ScrollContainer::clock_frame_handler);
 }
 
 ScrollContainer::~ScrollContainer() {
-    _clock.onFrame.remove(this, &ScrollContainer::clock_frame_handler);
     _motion.kill();
 }
 

@@ -30,6 +30,7 @@
 #include "platform/controls/VelocityTracker.h"
 #include "platform/gestures/ITouchInterceptor.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/signals/Connection.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -176,6 +177,7 @@ private:
     void cull();
 
     tween::Clock& _clock;
+    signals::Connection _frameConnection;
     std::shared_ptr<gpu::Quad> _hitArea;
     std::shared_ptr<gpu::Sprite> _content;
     LinearLayout _layout;
