@@ -33,8 +33,7 @@ void fill(const std::any& field, Assets& assets, const navigation::PreparedView&
         **pointer = &assets;
         return;
     }
-    framework::log().error("The field " + std::string(name) + " of " +
-                           readableName(view.viewType) +
+    framework::log().error("The field " + std::string(name) + " of " + readableName(view.viewType) +
                            " is not a pointer to the assets it names; left unset.");
 }
 

@@ -38,8 +38,8 @@ struct MistakenView : navigation::StateView {
 };
 
 // Writes down what its view holds when it starts.
-template <typename View> class SeeingMediator : public inject::Mediator,
-                                                public inject::InitializeBehaviour {
+template <typename View>
+class SeeingMediator : public inject::Mediator, public inject::InitializeBehaviour {
 public:
     using Dependencies = inject::Deps<std::vector<std::string>>;
     SeeingMediator(std::shared_ptr<View> view, std::vector<std::string>& seen)

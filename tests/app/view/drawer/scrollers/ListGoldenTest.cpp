@@ -63,8 +63,8 @@ struct GoldenScene {
         for (int frames = 0; assets->loader().inProgress() && frames < 200; ++frames) {
             clock.tick(16);
         }
-        skyframe->stage().addChild(std::make_shared<gpu::Quad>(LIST_WIDTH, LIST_HEIGHT,
-                                                               DRAWER_PINK));
+        skyframe->stage().addChild(
+            std::make_shared<gpu::Quad>(LIST_WIDTH, LIST_HEIGHT, DRAWER_PINK));
     }
 
     template <typename View> std::shared_ptr<View> place() {
@@ -115,8 +115,7 @@ void registerArt(ArtModel& art) {
 void registerStickers(StickerModel& stickers) {
     using framework::FileUtil;
     std::vector<runtime::File> files = FileUtil::getAllSpecifiedFilesFromArray(
-        FileUtil::getAllFiles(runtime::File(GRAPHICS / "img" / "stickers"), true),
-        {"jpg", "png"});
+        FileUtil::getAllFiles(runtime::File(GRAPHICS / "img" / "stickers"), true), {"jpg", "png"});
     std::sort(files.begin(), files.end(), [](const runtime::File& a, const runtime::File& b) {
         return a.nativePath() < b.nativePath();
     });
@@ -177,8 +176,8 @@ TEST(DrawerListGoldens, ShowEachListWithTheGeneratedArt) {
         }
         const std::shared_ptr<ItemScroller> list = c.make(scene);
         ASSERT_GT(list->items().size(), size_t(c.selected));
-        EXPECT_TRUE(gpu::testing::matchesGolden(*scene.frameWithSelection(*list, c.selected),
-                                                c.golden));
+        EXPECT_TRUE(
+            gpu::testing::matchesGolden(*scene.frameWithSelection(*list, c.selected), c.golden));
         // Every texture the list asked for is in the atlas.
         EXPECT_EQ(scene.logs.count("CRITICAL"), 0) << scene.logs.messages().front();
     }
