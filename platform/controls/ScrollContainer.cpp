@@ -11,6 +11,11 @@ namespace controls {
 namespace {
 // Page arithmetic tolerates the rounding of positions that were set to a page exactly.
 constexpr double PAGE_EPSILON = 1e-6;
+
+Size sizeInParent(const gpu::DisplayObject& item) {
+    const gpu::Rectangle b = item.transformationMatrix().transformBounds(item.localBounds());
+    return {b.width, b.height};
+}
 } // namespace
 
 ScrollContainer::ScrollContainer(tween::Clock& clock)
@@ -22,11 +27,10 @@ ScrollContainer::ScrollContainer(tween::Clock& clock)
     addChild(_content);
     onTouch().add(this, &ScrollContainer::touch_handler);
     onAddedToStage().add(this, &ScrollContainer::addedToStage_handler);
-    _clock.onFrame.add(this, &ScrollContainer::clock_frame_handler);
+    _frameConnection = _clock.onFrame.connect(this, &ScrollContainer::clock_frame_handler);
 }
 
 ScrollContainer::~ScrollContainer() {
-    _clock.onFrame.remove(this, &ScrollContainer::clock_frame_handler);
     _motion.kill();
 }
 
@@ -108,6 +112,10 @@ void ScrollContainer::setCullItems(bool v) {
 
 void ScrollContainer::validate() {
     applyLayout(_layout, _content->children(), {_viewWidth, _viewHeight});
+    _laidOutSizes.clear();
+    for (const gpu::DisplayObjectPtr& item : _content->children()) {
+        _laidOutSizes.push_back(sizeInParent(*item));
+    }
     // Content that shrank leaves the position past the new end; at rest it comes back at once.
     if (!_isTouching && !_motion.isActive()) {
         const double h = std::clamp(_horizontal, 0.0, maxPosition(Axis::Horizontal));
@@ -115,6 +123,29 @@ void ScrollContainer::validate() {
         applyPosition(h, v, false);
     }
     cull();
+}
+
+void ScrollContainer::clock_frame_handler() {
+    if (haveItemsResized()) {
+        validate();
+    }
+}
+
+bool ScrollContainer::haveItemsResized() const {
+    const auto& items = _content->children();
+    if (items.size() != _laidOutSizes.size()) {
+        return true;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        // Bounds measured at another place differ by rounding alone.
+        constexpr double TOLERANCE = 1e-9;
+        const Size size = sizeInParent(*items[i]);
+        if (std::abs(size.width - _laidOutSizes[i].width) > TOLERANCE ||
+            std::abs(size.height - _laidOutSizes[i].height) > TOLERANCE) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ScrollContainer::addedToStage_handler() {
@@ -206,7 +237,7 @@ void ScrollContainer::scrollToPageIndex(int horizontal, int vertical, double sec
 // ---- movement ----
 
 void ScrollContainer::animateTo(double horizontal, double vertical, double seconds,
-                                tween::EaseFn ease) {
+                                tween::EaseFn ease, std::function<void()> then) {
     stopMotion();
     const gpu::DisplayObjectPtr self = weak_from_this().lock();
     if ((horizontal == _horizontal && vertical == _vertical) || self == nullptr) {
@@ -221,7 +252,7 @@ void ScrollContainer::animateTo(double horizontal, double vertical, double secon
                      [this](double v) { applyPosition(_horizontal, v, true); }, vertical});
     tween::TweenOptions options;
     options.ease = ease;
-    options.onComplete = [this] { endScroll(); };
+    options.onComplete = then ? std::move(then) : [this] { endScroll(); };
     _motion = _clock.tweens().to(self, seconds, std::move(props), std::move(options));
 }
 
@@ -334,9 +365,27 @@ void ScrollContainer::startDrag(gpu::Point local) {
     _isDragging = true;
     _isTouchTaken = true;
     _dragOrigin = local;
-    _dragStartHorizontal = _horizontal;
-    _dragStartVertical = _vertical;
+    // A list stopped while stretched past an end goes on from where it is: the finger holds
+    // the place it would have pulled the list to.
+    _dragStartHorizontal = unstretched(Axis::Horizontal, _horizontal);
+    _dragStartVertical = unstretched(Axis::Vertical, _vertical);
     _velocity.add(_clock.now(), {_horizontal, _vertical});
+}
+
+double ScrollContainer::stretched(Axis axis, double raw) const {
+    const double max = maxPosition(axis);
+    if (raw < 0) {
+        return raw * ELASTICITY;
+    }
+    return raw > max ? max + (raw - max) * ELASTICITY : raw;
+}
+
+double ScrollContainer::unstretched(Axis axis, double position) const {
+    const double max = maxPosition(axis);
+    if (position < 0) {
+        return position / ELASTICITY;
+    }
+    return position > max ? max + (position - max) / ELASTICITY : position;
 }
 
 void ScrollContainer::touchMoved(gpu::Point local) {
@@ -360,13 +409,8 @@ void ScrollContainer::touchMoved(gpu::Point local) {
         if (!canScroll(axis)) {
             return position(axis);
         }
-        const double raw = start - delta;
-        const double max = maxPosition(axis);
         // Past either end the list follows the finger only partly.
-        if (raw < 0) {
-            return raw * ELASTICITY;
-        }
-        return raw > max ? max + (raw - max) * ELASTICITY : raw;
+        return stretched(axis, start - delta);
     };
     applyPosition(follow(Axis::Horizontal, _dragStartHorizontal, dx),
                   follow(Axis::Vertical, _dragStartVertical, dy), true);
@@ -381,7 +425,30 @@ void ScrollContainer::release() {
     const double seconds = _snapToPages ? PAGE_THROW_DURATION
                            : isBounce   ? BOUNCE_DURATION
                                         : THROW_DURATION;
+    if (_throwsPastEnds && !_snapToPages && !isBounce) {
+        const double turnH = throwTurn(Axis::Horizontal, speed.x, h);
+        const double turnV = throwTurn(Axis::Vertical, speed.y, v);
+        if (turnH != h || turnV != v) {
+            animateTo(turnH, turnV, THROW_DURATION, tween::Ease::quadOut,
+                      [this, h, v] { animateTo(h, v, BOUNCE_DURATION, tween::Ease::quadOut); });
+            return;
+        }
+    }
     animateTo(h, v, seconds, tween::Ease::quadOut);
+}
+
+double ScrollContainer::throwTurn(Axis axis, double speed, double target) const {
+    if (!canScroll(axis) || std::abs(speed) < MINIMUM_THROW_VELOCITY) {
+        return target;
+    }
+    const double unbounded = position(axis) + speed * THROW_DURATION / 2;
+    const double excess = unbounded - target;
+    if (excess == 0) {
+        return target;
+    }
+    const double overshoot =
+        std::min(std::abs(excess) * ELASTICITY, pageSize(axis) * MAXIMUM_THROW_OVERSHOOT);
+    return target + (excess > 0 ? overshoot : -overshoot);
 }
 
 double ScrollContainer::releaseTarget(Axis axis, double speed, bool& isBounce) const {
