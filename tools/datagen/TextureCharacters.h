@@ -1,6 +1,9 @@
 #pragma once
-// The characters of the atlases: Mossa, Tibbet and the three friends of the done room, over
-// the frames of their sequences, and the logo they stand under.
+// The characters of the atlases: Mossa, Tibbet and the three friends of the done room, drawn by
+// the characters' own pen (app/assets/clips/characters), so the atlases show the very figures
+// of the clips. Each sequence animates what its name says: the home buttons' snort, the done
+// room's cheers and the side menu's hop and wave; frame 1 is the pose at rest, and the last
+// frame comes back to it.
 
 #include "tools/datagen/TextureTable.h"
 
@@ -8,10 +11,8 @@
 
 namespace datagen::texture {
 
-// The character bounces over its frames and blinks on a few of them; the snort frames squash
-// and open the mouth in the middle of the clip.
 void drawCharacter(cairo_t* cr, const TextureSpec& spec);
-// A rainbow arch over the two lead characters.
+// A rainbow arch over the two leads.
 void drawLogo(cairo_t* cr, const TextureSpec& spec);
 
 } // namespace datagen::texture
