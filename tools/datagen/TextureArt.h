@@ -1,8 +1,8 @@
 #pragma once
-// The drawings of the atlas textures: a small vocabulary of shapes (round buttons with glyphs,
-// drawer icons, the characters' faces, splats, frames, furniture) that every texture of the
-// table is drawn from. The atlas writer hands each texture its own surface; the drawing fills
-// it in stage units, so one drawing serves every multiplier.
+// The drawings of the atlas textures. The atlas writer hands each texture its own surface; the
+// drawing fills it in stage units, so one drawing serves every multiplier. Each style of the
+// table is drawn by its family (TextureButtons, TextureCharacters, TexturePanels, TextureRoom,
+// TextureStickers, TextureToolIcons), all from the shapes of TextureShapes.
 
 #include "tools/datagen/TextureTable.h"
 

@@ -9,6 +9,7 @@
 #include "tools/datagen/ArtImages.h"
 #include "tools/datagen/Atlases.h"
 #include "tools/datagen/LocaleFiles.h"
+#include "tools/datagen/ModelSheet.h"
 #include "tools/datagen/OutputFolder.h"
 #include "tools/datagen/SoundEffects.h"
 #include "tools/datagen/VoiceLines.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     parts.push_back(std::async(std::launch::async, [&] {
         return datagen::writeAtlases(folder, dataSource, fontsFolder);
     }));
+    parts.push_back(
+        std::async(std::launch::async, [&] { return datagen::writeModelSheet(folder); }));
     std::vector<std::string> errors;
     for (auto& part : parts) {
         const std::vector<std::string> more = part.get();

@@ -2,6 +2,7 @@
 
 #include "app/assets/clips/ClipPen.h"
 #include "app/assets/clips/ClipTiming.h"
+#include "app/assets/clips/characters/CharacterLooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,18 +11,13 @@ namespace app {
 
 namespace {
 
-// The characters are laid out in a frame where the body is 200 units high, centred on the
-// origin; the soles of the feet are at GROUND.
+// The looks are laid out in a frame where the body is about LOCAL_SIZE units high.
 constexpr double LOCAL_SIZE = 200;
-constexpr double GROUND = 118;
-constexpr double MOSSA_TOP = -108;  // the tops of the ears
-constexpr double TIBBET_TOP = -150; // the top of the middle curl
-constexpr double MOSSA_HALF_WIDTH = 96;
-constexpr double TIBBET_HALF_WIDTH = 84;
 
 constexpr uint32_t PUPIL = 0x1A1A1A;
 constexpr uint32_t MOUTH = 0x7A2445;
 constexpr uint32_t TONGUE = 0xF06A8F;
+constexpr uint32_t OUTLINE_INK = 0x000000;
 
 // A squash never flattens a character to nothing.
 constexpr double MAX_SQUASH = 0.5;
@@ -47,28 +43,88 @@ struct Quad {
 
 } // namespace
 
-CharacterPen::CharacterPen(native::Graphics& borrowed) : _g(borrowed) {}
+CharacterPen::CharacterPen(native::Graphics& borrowed, CharacterInk ink, double edgeWidth)
+    : _g(borrowed), _ink(ink), _fixedEdgeWidth(edgeWidth) {}
 
 double CharacterPen::standingHeight(Character who, double size) {
-    const double top = who == Character::Mossa ? MOSSA_TOP : TIBBET_TOP;
-    return (GROUND - top) * size / LOCAL_SIZE;
+    const CharacterLook& look = lookOf(who);
+    return (look.shape.ground - look.shape.top) * size / LOCAL_SIZE;
+}
+
+double CharacterPen::standingHeight(Friend who, double size) {
+    const CharacterLook& look = lookOf(who);
+    return (look.shape.ground - look.shape.top) * size / LOCAL_SIZE;
+}
+
+double CharacterPen::centreHeight(Character who, double size) {
+    return lookOf(who).shape.ground * size / LOCAL_SIZE;
+}
+
+uint32_t CharacterPen::bodyColour(Character who) {
+    return lookOf(who).colour.body;
 }
 
 void CharacterPen::draw(Character who, const CharacterPose& pose) {
-    if (who == Character::Mossa) {
-        setPose(pose, MOSSA_EDGE);
-        mossa();
-    } else {
-        setPose(pose, TIBBET_EDGE);
-        tibbet();
+    drawLook(lookOf(who), pose);
+}
+
+void CharacterPen::draw(Friend who, const CharacterPose& pose) {
+    drawLook(lookOf(who), pose);
+}
+
+void CharacterPen::drawHead(Character who, double cx, double cy, double size) {
+    CharacterPose pose;
+    pose.x = cx;
+    pose.y = cy + centreHeight(who, size);
+    pose.size = size;
+    pose.feet = false;
+    pose.arms = false;
+    drawLook(lookOf(who), pose);
+}
+
+void CharacterPen::drawLook(const CharacterLook& look, const CharacterPose& pose) {
+    setPose(look, pose);
+    if (_pose.feet) {
+        feet(look);
+    }
+    if (look.antenna) {
+        antenna(look);
+    }
+    switch (look.crown) {
+    case Crown::RoundEars:
+        roundEars(look);
+        break;
+    case Crown::PointyEars:
+        pointyEars(look);
+        break;
+    case Crown::Curls:
+        curls(look);
+        break;
+    }
+    part(look.colour.body);
+    ellipse(0, 0, look.shape.halfWidth, look.shape.halfHeight);
+    end();
+    eyes(look);
+    if (look.cheeks) {
+        cheeks(look);
+    }
+    if (look.nose) {
+        dark(look.colour.edge);
+        ellipse(0, 8, 12, 8);
+        end();
+    }
+    mouth(look);
+    if (_pose.arms) {
+        arms(look);
     }
     _g.lineStyle();
 }
 
-void CharacterPen::setPose(const CharacterPose& pose, uint32_t edge) {
+void CharacterPen::setPose(const CharacterLook& look, const CharacterPose& pose) {
     _pose = pose;
-    _edge = edge;
-    _edgeWidth = std::clamp(pose.size * 0.016, 3.0, 6.0);
+    _ground = look.shape.ground;
+    _edge = _ink == CharacterInk::Outline ? OUTLINE_INK : look.colour.edge;
+    _edgeWidth = _fixedEdgeWidth > 0 ? _fixedEdgeWidth : std::clamp(pose.size * 0.016, 3.0, 6.0);
     // Squash keeps the volume: as the body gets lower it gets as much wider.
     const double sy = 1 - std::clamp(pose.squash, -MAX_SQUASH, MAX_SQUASH);
     const double sx = 1 / sy;
@@ -79,7 +135,7 @@ void CharacterPen::setPose(const CharacterPose& pose, uint32_t edge) {
 }
 
 CharacterPen::Spot CharacterPen::map(double x, double y) const {
-    const double up = y - GROUND;
+    const double up = y - _ground;
     return {_place.originX + _place.a * x + _place.c * up,
             _place.originY + _place.b * x + _place.d * up};
 }
@@ -117,14 +173,28 @@ void CharacterPen::ellipse(double cx, double cy, double rx, double ry, double de
     }
 }
 
-void CharacterPen::edged(uint32_t rgb) {
+void CharacterPen::part(uint32_t rgb) {
     _g.lineStyle(_edgeWidth, _edge);
-    _g.beginFill(rgb);
+    _g.beginFill(_ink == CharacterInk::Outline ? clippen::WHITE : rgb);
 }
 
-void CharacterPen::flat(uint32_t rgb) {
+void CharacterPen::dark(uint32_t rgb) {
+    _g.lineStyle();
+    _g.beginFill(_ink == CharacterInk::Outline ? OUTLINE_INK : rgb);
+}
+
+void CharacterPen::gleam() {
+    _g.lineStyle();
+    _g.beginFill(clippen::WHITE);
+}
+
+bool CharacterPen::tint(uint32_t rgb) {
+    if (_ink == CharacterInk::Outline) {
+        return false;
+    }
     _g.lineStyle();
     _g.beginFill(rgb);
+    return true;
 }
 
 void CharacterPen::line(double widthFactor) {
@@ -135,61 +205,146 @@ void CharacterPen::end() {
     _g.endFill();
 }
 
-void CharacterPen::feet(uint32_t rgb) {
+void CharacterPen::feet(const CharacterLook& look) {
+    const double y = look.shape.ground - 20;
     for (const double side : {-1.0, 1.0}) {
         // A running foot lifts and swings out a little; the other one stays down.
         const double lift = std::max(0.0, side * _pose.stride);
-        edged(rgb);
-        ellipse(side * (42 + 8 * lift), 98 - 16 * lift, 36, 20, side * 12 * lift);
+        part(look.colour.body);
+        ellipse(side * (42 + 8 * lift), y - 16 * lift, 36, 20, side * 12 * lift);
         end();
     }
 }
 
-void CharacterPen::arms(uint32_t rgb, double shoulderX, double armLength) {
+void CharacterPen::arms(const CharacterLook& look) {
+    constexpr double LENGTH = 68;
     for (const double side : {-1.0, 1.0}) {
         const double degrees = side < 0 ? _pose.leftArm : _pose.rightArm;
         const double angle = cliptime::radians(degrees);
-        const double half = armLength / 2;
+        const double half = LENGTH / 2;
         // The arm hangs from its shoulder: its long axis points along the swing.
-        edged(rgb);
-        ellipse(side * (shoulderX + half * std::sin(angle)), 2 + half * std::cos(angle), 16, half,
-                -side * degrees);
+        part(look.colour.body);
+        ellipse(side * (look.shape.shoulderX + half * std::sin(angle)), 2 + half * std::cos(angle),
+                16, half, -side * degrees);
         end();
     }
 }
 
-void CharacterPen::eyes(const Face& face) {
-    const double rx = face.eyeRx;
-    const double ry = face.eyeRy;
+void CharacterPen::roundEars(const CharacterLook& look) {
+    const double r = 0.28 * look.shape.halfWidth;
     for (const double side : {-1.0, 1.0}) {
-        const double cx = side * face.eyeSpread;
+        // The ears trail a move by turning about the middle of the head.
+        const double turn = cliptime::radians(_pose.sway);
+        const double x = side * 0.62 * look.shape.halfWidth;
+        const double y = -0.8 * look.shape.halfHeight;
+        const double ex = x * std::cos(turn) - y * std::sin(turn);
+        const double ey = y * std::cos(turn) + x * std::sin(turn);
+        part(look.colour.body);
+        ellipse(ex, ey, r, r);
+        end();
+        if (tint(look.colour.deep)) {
+            ellipse(ex, ey, r * 13 / 28, r * 13 / 28);
+            end();
+        }
+    }
+}
+
+void CharacterPen::pointyEars(const CharacterLook& look) {
+    for (const double side : {-1.0, 1.0}) {
+        // Each ear leans out from its root on the head and bends a little with a sway.
+        const double rootX = side * 0.5 * look.shape.halfWidth;
+        const double rootY = -0.74 * look.shape.halfHeight;
+        const double tipX = side * 0.8 * look.shape.halfWidth + _pose.sway * 0.8;
+        const double tipY = -look.shape.halfHeight - 26;
+        part(look.colour.body);
+        earPath(rootX, rootY, tipX, tipY, 26);
+        end();
+        if (tint(look.colour.deep)) {
+            earPath(rootX, rootY, rootX + (tipX - rootX) * 0.7, rootY + (tipY - rootY) * 0.7, 12);
+            end();
+        }
+    }
+}
+
+void CharacterPen::earPath(double rootX, double rootY, double tipX, double tipY, double halfBase) {
+    // Its foot lies inside the head, which hides it.
+    const double bendY = tipY + (rootY - tipY) * 0.3;
+    moveTo(rootX - halfBase, rootY + 10);
+    curveTo(rootX - halfBase * 0.6, bendY, tipX, tipY);
+    curveTo(rootX + halfBase * 0.6, bendY, rootX + halfBase, rootY + 10);
+    curveTo(rootX, rootY + 24, rootX - halfBase, rootY + 10);
+}
+
+void CharacterPen::curls(const CharacterLook& look) {
+    for (const double side : {-1.0, 0.0, 1.0}) {
+        // Each curl turns about its root on the head, so a sway bends all three one way.
+        const double tilt = side * 28.6 + _pose.sway;
+        const double rootX = side * 14;
+        const double rootY = side == 0 ? -94 : -86;
+        const double t = cliptime::radians(tilt);
+        part(look.colour.deep);
+        ellipse(rootX + 26 * std::sin(t), rootY - 26 * std::cos(t), 16, 30, tilt);
+        end();
+    }
+}
+
+void CharacterPen::antenna(const CharacterLook& look) {
+    // A springy stalk from the top of the head with a ball at its end; it trails a move.
+    const double turn = cliptime::radians(_pose.sway * 1.5 + 8);
+    const double rootY = -look.shape.halfHeight + 6;
+    const double length = 52;
+    const double tipX = length * std::sin(turn);
+    const double tipY = rootY - length * std::cos(turn);
+    line(1.2);
+    moveTo(0, rootY);
+    curveTo(-10, rootY - length * 0.5, tipX, tipY);
+    _g.lineStyle();
+    part(look.colour.deep);
+    ellipse(tipX, tipY, 11, 11);
+    end();
+}
+
+void CharacterPen::eyes(const CharacterLook& look) {
+    const double rx = look.face.eyeRx;
+    const double ry = look.face.eyeRy;
+    for (const double side : {-1.0, 1.0}) {
+        const double cx = side * look.face.eyeSpread;
         if (_pose.blink) {
             // A shut eye smiles: an arch over where the eye was.
             line(1.3);
-            moveTo(cx - rx * 0.8, face.eyeY + ry * 0.15);
-            curveTo(cx, face.eyeY - ry * 0.75, cx + rx * 0.8, face.eyeY + ry * 0.15);
+            moveTo(cx - rx * 0.8, look.face.eyeY + ry * 0.15);
+            curveTo(cx, look.face.eyeY - ry * 0.75, cx + rx * 0.8, look.face.eyeY + ry * 0.15);
             continue;
         }
-        edged(clippen::WHITE);
-        ellipse(cx, face.eyeY, rx, ry);
+        part(clippen::WHITE);
+        ellipse(cx, look.face.eyeY, rx, ry);
         end();
-        // The pupils sit a little inward and low, as in the artwork, and turn with the gaze.
+        // The pupils sit a little inward and low and turn with the gaze.
         const double px = cx - side * rx * 0.15 + _pose.lookX * rx * 0.35;
-        const double py = face.eyeY + ry * 0.25 + _pose.lookY * ry * 0.3;
-        flat(PUPIL);
+        const double py = look.face.eyeY + ry * 0.25 + _pose.lookY * ry * 0.3;
+        dark(PUPIL);
         ellipse(px, py, rx * 0.5, rx * 0.5);
         end();
-        flat(clippen::WHITE);
+        gleam();
         ellipse(px - side * rx * 0.15, py - ry * 0.2, rx * 0.18, rx * 0.18);
         end();
     }
 }
 
-void CharacterPen::mouth(const Face& face) {
-    const double left = -face.mouthWidth / 2;
-    const double right = face.mouthWidth / 2;
-    const double y = face.mouthY;
-    const double d = face.mouthDepth;
+void CharacterPen::cheeks(const CharacterLook& look) {
+    for (const double side : {-1.0, 1.0}) {
+        if (tint(look.colour.deep)) {
+            ellipse(side * 0.62 * look.shape.halfWidth, 0.22 * look.shape.halfHeight, 15, 9);
+            end();
+        }
+    }
+}
+
+void CharacterPen::mouth(const CharacterLook& look) {
+    const double left = -look.face.mouthWidth / 2;
+    const double right = look.face.mouthWidth / 2;
+    const double y = look.face.mouthY;
+    const double d = look.face.mouthDepth;
     const double open = std::clamp(_pose.mouthOpen, 0.0, 1.0);
     if (open <= 0) {
         line(1.15);
@@ -204,71 +359,21 @@ void CharacterPen::mouth(const Face& face) {
         curveTo(0, upperControl, right, y);
         curveTo(lower.cx, lower.cy, left, y);
     };
-    flat(MOUTH);
-    outline();
-    end();
+    if (tint(MOUTH)) {
+        outline();
+        end();
+    }
     // The tongue lies in the bottom of the mouth: it follows the lower lip and bulges upward.
     constexpr double T0 = 0.2;
     constexpr double T1 = 0.8;
-    flat(TONGUE);
-    moveTo(lower.xAt(T0), lower.yAt(T0));
-    curveTo(lower.controlX(T0, T1), lower.controlY(T0, T1), lower.xAt(T1), lower.yAt(T1));
-    curveTo(0, lower.yAt(0.5) - d * (0.5 + 0.9 * open), lower.xAt(T0), lower.yAt(T0));
-    end();
+    if (tint(TONGUE)) {
+        moveTo(lower.xAt(T0), lower.yAt(T0));
+        curveTo(lower.controlX(T0, T1), lower.controlY(T0, T1), lower.xAt(T1), lower.yAt(T1));
+        curveTo(0, lower.yAt(0.5) - d * (0.5 + 0.9 * open), lower.xAt(T0), lower.yAt(T0));
+        end();
+    }
     line();
     outline();
-}
-
-void CharacterPen::mossa() {
-    feet(clippen::MOSSA_PINK);
-    for (const double side : {-1.0, 1.0}) {
-        // The ears trail a move by turning about the middle of the head.
-        const double turn = cliptime::radians(_pose.sway);
-        const double ex = side * 62 * std::cos(turn) + 80 * std::sin(turn);
-        const double ey = -80 * std::cos(turn) + side * 62 * std::sin(turn);
-        edged(clippen::MOSSA_PINK);
-        ellipse(ex, ey, 28, 28);
-        end();
-        flat(clippen::MOSSA_DEEP_PINK);
-        ellipse(ex, ey, 13, 13);
-        end();
-    }
-    edged(clippen::MOSSA_PINK);
-    ellipse(0, 0, 100, 100);
-    end();
-    const Face face{36, -22, 24, 30, 28, 50, 26};
-    eyes(face);
-    for (const double side : {-1.0, 1.0}) {
-        flat(clippen::MOSSA_DEEP_PINK);
-        ellipse(side * 62, 22, 15, 9);
-        end();
-    }
-    mouth(face);
-    arms(clippen::MOSSA_PINK, MOSSA_HALF_WIDTH - 14, 68);
-}
-
-void CharacterPen::tibbet() {
-    feet(clippen::TIBBET_BLUE);
-    for (const double side : {-1.0, 0.0, 1.0}) {
-        // Each curl turns about its root on the head, so a sway bends all three one way.
-        const double tilt = side * 28.6 + _pose.sway;
-        const double rootX = side * 14;
-        const double rootY = side == 0 ? -94 : -86;
-        const double t = cliptime::radians(tilt);
-        edged(clippen::TIBBET_DEEP_BLUE);
-        ellipse(rootX + 26 * std::sin(t), rootY - 26 * std::cos(t), 16, 30, tilt);
-        end();
-    }
-    edged(clippen::TIBBET_BLUE);
-    ellipse(0, 0, 88, 105);
-    end();
-    const Face face{34, -30, 26, 32, 30, 56, 28};
-    eyes(face);
-    flat(_edge);
-    ellipse(0, 8, 12, 8);
-    end();
-    mouth(face);
-    arms(clippen::TIBBET_BLUE, TIBBET_HALF_WIDTH - 14, 68);
 }
 
 } // namespace app

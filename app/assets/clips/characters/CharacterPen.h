@@ -1,12 +1,15 @@
 #pragma once
-// Draws the app's two characters into a clip's vector graphics, in whatever pose a frame asks
-// for: Mossa, the round pink one with small round ears, and Tibbet, the taller blue one with
-// three curls on its head; both with big eyes and a wide smile, as in the generated artwork.
+// The one drawing of the app's characters, used by every picture that shows them: the clips
+// (intro, cheers, logos, stickers) and, through the data generator, the atlas textures, the
+// outline drawings, the stickers and the launch images. Mossa is the round pink one with small
+// round ears, Tibbet the taller blue one with three curls on its head; both have big eyes and
+// a wide smile. The done room's three friends (yellow Fizzet, green Dallop, purple Lunket, each
+// with an antenna) are drawn by the same pen in looks of their own (CharacterLooks).
 //
-// The characters' clips build one CharacterPose a frame from their timelines and hand it here;
-// the pen only appends shapes (about twenty a character), each a fill of its own, in the
-// clip's own units. A pose stands on its ground point: squashing, stretching and leaning keep
-// the feet where they are, so a landing squashes into the floor and a lean pivots on the feet.
+// A caller builds one CharacterPose a frame from its timeline and hands it here; the pen only
+// appends shapes (about twenty a character), each a fill of its own, in the caller's units. A
+// pose stands on its ground point: squashing, stretching and leaning keep the feet where they
+// are, so a landing squashes into the floor and a lean pivots on the feet.
 
 #include "platform/native/Graphics.h"
 
@@ -15,11 +18,17 @@
 namespace app {
 
 enum class Character { Mossa, Tibbet };
+enum class Friend { Fizzet, Dallop, Lunket };
+struct CharacterLook;
+
+// Colour for the screens. Outline for a colouring-in page: white fills under black lines, with
+// the cheeks, ear insides and mouth colours left out; the page turns the white clear.
+enum class CharacterInk { Colour, Outline };
 
 // One frame's pose. Arm angles are degrees from hanging straight down, swung outward: 90
 // points sideways, 180 straight up. Left and right are as seen on the screen.
 struct CharacterPose {
-    // The ground point between the feet, in the clip's units.
+    // The ground point between the feet, in the caller's units.
     double x = 0;
     double y = 0;
     // The body's height; ears, curls and feet reach a little beyond it.
@@ -39,22 +48,34 @@ struct CharacterPose {
     double mouthOpen = 0;
     // -1..1: the left foot lifts (below 0) or the right one (above 0), for a run.
     double stride = 0;
-    // Degrees the ears or curls trail behind a move, clockwise.
+    // Degrees the ears, curls or antenna trail behind a move, clockwise.
     double sway = 0;
+    // Off where something else stands in for them (skates), or for a head on its own.
+    bool feet = true;
+    bool arms = true;
 };
 
 class CharacterPen {
 public:
-    explicit CharacterPen(native::Graphics& borrowed);
+    // `edgeWidth` is the dark edge's width in the caller's units; 0 takes one from each pose's
+    // size that suits a clip on the stage.
+    explicit CharacterPen(native::Graphics& borrowed, CharacterInk ink = CharacterInk::Colour,
+                          double edgeWidth = 0);
 
     void draw(Character who, const CharacterPose& pose);
+    void draw(Friend who, const CharacterPose& pose);
+    // Only the head (the body, its ears or curls and its face, no feet or arms), the body
+    // `size` high centred on (cx, cy): for emblems, icons and stickers.
+    void drawHead(Character who, double cx, double cy, double size);
 
     // From the ground point up to the top of the ears (Mossa) or curls (Tibbet), standing
     // unsquashed at `size`.
     static double standingHeight(Character who, double size);
-
-    static constexpr uint32_t MOSSA_EDGE = 0x8A2C5C;
-    static constexpr uint32_t TIBBET_EDGE = 0x1F4E6B;
+    static double standingHeight(Friend who, double size);
+    // From the ground point up to the middle of the body, where the face is.
+    static double centreHeight(Character who, double size);
+    // The colour a child knows the character by: its body's fill.
+    static uint32_t bodyColour(Character who);
 
 private:
     struct Place {
@@ -65,33 +86,41 @@ private:
         double x = 0;
         double y = 0;
     };
-    struct Face {
-        double eyeSpread, eyeY, eyeRx, eyeRy;
-        double mouthY, mouthWidth, mouthDepth;
-    };
 
     Spot map(double x, double y) const;
     void moveTo(double x, double y);
     void curveTo(double cx, double cy, double x, double y);
     void ellipse(double cx, double cy, double rx, double ry, double degrees = 0);
 
-    void edged(uint32_t rgb);
-    void flat(uint32_t rgb);
+    // The fills of the shapes: an edged part of the figure, a dark detail kept in both inks
+    // (pupils, nose), a gleam, and a tint that an outline page leaves out (false: skip it).
+    void part(uint32_t rgb);
+    void dark(uint32_t rgb);
+    void gleam();
+    bool tint(uint32_t rgb);
     void line(double widthFactor = 1);
     void end();
 
-    void setPose(const CharacterPose& pose, uint32_t edge);
-    void feet(uint32_t rgb);
-    void arms(uint32_t rgb, double shoulderX, double armLength);
-    void eyes(const Face& face);
-    void mouth(const Face& face);
-    void mossa();
-    void tibbet();
+    void drawLook(const CharacterLook& look, const CharacterPose& pose);
+    void setPose(const CharacterLook& look, const CharacterPose& pose);
+    void feet(const CharacterLook& look);
+    void arms(const CharacterLook& look);
+    void roundEars(const CharacterLook& look);
+    void pointyEars(const CharacterLook& look);
+    void earPath(double rootX, double rootY, double tipX, double tipY, double halfBase);
+    void curls(const CharacterLook& look);
+    void antenna(const CharacterLook& look);
+    void eyes(const CharacterLook& look);
+    void cheeks(const CharacterLook& look);
+    void mouth(const CharacterLook& look);
 
     native::Graphics& _g;
+    CharacterInk _ink;
+    double _fixedEdgeWidth;
     Place _place;
     CharacterPose _pose;
-    uint32_t _edge = MOSSA_EDGE;
+    double _ground = 0;
+    uint32_t _edge = 0;
     double _edgeWidth = 4;
 };
 

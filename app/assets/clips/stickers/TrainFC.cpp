@@ -1,6 +1,7 @@
 #include "app/assets/clips/stickers/TrainFC.h"
 
 #include "app/assets/clips/ClipPen.h"
+#include "app/assets/clips/characters/CharacterPen.h"
 #include "app/assets/clips/stickers/TibbetStickerKit.h"
 
 #include <array>
@@ -105,26 +106,11 @@ void drawCarriage(native::Graphics& g, double x, double y) {
     g.endFill();
 }
 
-// Tibbet peeks from the cab window: blue, three curls, big eyes and a smile.
+// Tibbet peeks from the cab window.
 void drawDriver(native::Graphics& g, double x, double y) {
-    for (const double side : {-1.0, 0.0, 1.0}) {
-        edged(g, clippen::TIBBET_DEEP_BLUE);
-        clippen::ellipse(g, x + side * 6, y - 14 - (side == 0 ? 2 : 0), 4, 7, side * 20);
-        g.endFill();
-    }
-    edged(g, clippen::TIBBET_BLUE);
-    clippen::ellipse(g, x, y, 13, 15);
-    g.endFill();
-    for (const double side : {-1.0, 1.0}) {
-        flat(g, clippen::WHITE);
-        clippen::ellipse(g, x + side * 5, y - 3, 3.6, 4.6);
-        g.endFill();
-        flat(g, 0x1A1A1A);
-        g.drawCircle(x + side * 5 + 0.8, y - 2, 2);
-        g.endFill();
-    }
-    stroke(g, 2.5);
-    clippen::arc(g, x, y + 3, 6, 25, 155);
+    constexpr double HEAD = 28;
+    constexpr double DRIVER_EDGE = 2.5;
+    CharacterPen(g, CharacterInk::Colour, DRIVER_EDGE).drawHead(Character::Tibbet, x, y, HEAD);
 }
 
 void drawEngine(native::Graphics& g, double x, double y) {

@@ -1,7 +1,7 @@
 #include "app/assets/clips/ui/LogoFC.h"
 
 #include "app/assets/clips/ClipPen.h"
-#include "app/assets/clips/ui/CharacterFaces.h"
+#include "app/assets/clips/characters/CharacterPen.h"
 
 #include <array>
 
@@ -39,8 +39,9 @@ void drawLogo(clips::MovieClip& clip, int) {
         g.endFill();
     }
     g.lineStyle();
-    facepen::mossaFace(g, 64, 62, 84, EDGE_WIDTH);
-    facepen::tibbetFace(g, 198, 63, 86, EDGE_WIDTH);
+    CharacterPen pen(g, CharacterInk::Colour, EDGE_WIDTH);
+    pen.drawHead(Character::Mossa, 64, 62, 84);
+    pen.drawHead(Character::Tibbet, 198, 63, 82);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "app/assets/clips/ui/SplashLogosFC.h"
 
 #include "app/assets/clips/ClipPen.h"
+#include "app/assets/clips/characters/CharacterPen.h"
 #include "app/assets/clips/ui/BrushPen.h"
-#include "app/assets/clips/ui/CharacterFaces.h"
 
 #include <array>
 
@@ -112,8 +112,9 @@ void drawEmblem(native::Graphics& g) {
     edged(g, YELLOW);
     ellipse(g, x, y + 66, 210, 42);
     g.endFill();
-    facepen::mossaFace(g, x - 86, y - 20, 164, EDGE_WIDTH * 0.9);
-    facepen::tibbetFace(g, x + 88, y - 30, 180, EDGE_WIDTH * 0.9);
+    CharacterPen pen(g, CharacterInk::Colour, EDGE_WIDTH * 0.9);
+    pen.drawHead(Character::Mossa, x - 86, y - 20, 164);
+    pen.drawHead(Character::Tibbet, x + 88, y - 30, 171);
     g.lineStyle();
 }
 

@@ -1,0 +1,26 @@
+#include "tools/datagen/ModelSheet.h"
+
+#include "platform/image/ImageCodec.h"
+#include "tests/tools/datagen/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace datagen {
+namespace {
+
+TEST(ModelSheet, LiesBesideTheApplicationFolderNotInIt) {
+    const testkit::ScratchFolder scratch;
+    const std::filesystem::path app = scratch.root() / "app";
+    EXPECT_TRUE(writeModelSheet(OutputFolder(app / "")).empty());
+    const image::DecodeResult sheet =
+        image::decodeImageFile((scratch.root() / "contact/characters.png").string());
+    ASSERT_TRUE(sheet.ok()) << sheet.message;
+    EXPECT_GT(sheet.bitmap->width(), 1000);
+    EXPECT_GT(sheet.bitmap->height(), 1000);
+    EXPECT_FALSE(std::filesystem::exists(app));
+}
+
+} // namespace
+} // namespace datagen
