@@ -3,6 +3,8 @@
 #include "framework/basis/Log.h"
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Stage.h"
+#include "platform/gputext/TextLabel.h"
+#include "platform/text/TextFormat.h"
 
 #include <cmath>
 #include <cstddef>
@@ -17,6 +19,8 @@ namespace {
 // The key of an object's pending pivot, in its stage's frame signal and in its own added- and
 // removed-from-stage signals: one per object, so a newer call replaces the older.
 constexpr std::size_t PENDING_PIVOT = 0x9170;
+// The tag of a label's waiting text-format updates in its initialise signal.
+constexpr std::size_t PENDING_TEXT_FORMAT = 0x9171;
 
 signals::ListenerKey pendingKey(const void* object) {
     return signals::ListenerKey(object, PENDING_PIVOT);
@@ -149,6 +153,31 @@ void LayoutUtil::pivotExact(gpu::DisplayObject& object, double x, double y, bool
     }
     dropPending(object);
     object.setPivot(maybeSnap(x, snapping), maybeSnap(y, snapping));
+}
+
+void LayoutUtil::updateTextformat(gputext::TextLabel& control, gputext::TextLabel& proxy,
+                                  const text::TextFormatChange& textFormat) {
+    if (control.isInitialized()) {
+        proxy.setFormat(textFormat.appliedTo(proxy.format()));
+        return;
+    }
+    const std::shared_ptr<gpu::DisplayObject> held = proxy.weak_from_this().lock();
+    if (held == nullptr) {
+        log().warn("Cannot defer the text format of a label that no shared pointer holds: " +
+                   proxy.name());
+        return;
+    }
+    const std::weak_ptr<gputext::TextLabel> weakProxy =
+        std::static_pointer_cast<gputext::TextLabel>(held);
+    // Each waiting update has a key of its own, the address of a token that lives exactly as
+    // long as the update waits, so a later update never replaces an earlier one.
+    auto token = std::make_shared<char>();
+    const signals::ListenerKey key(token.get(), PENDING_TEXT_FORMAT);
+    control.onInitialize().addOnce(key, [token, weakProxy, textFormat] {
+        if (const auto waiting = weakProxy.lock()) {
+            waiting->setFormat(textFormat.appliedTo(waiting->format()));
+        }
+    });
 }
 
 void LayoutUtil::simpleAlign(const gpu::DisplayObject& reference, gpu::DisplayObject& target,

@@ -14,11 +14,20 @@
 // object, pending or set at once, drops the older pending one. A pending call never keeps its
 // object alive, so an object that no std::shared_ptr holds cannot wait: its pivot is refused
 // with a warning and the object is left as it is.
+//
+// A text-format update of a label waits in the same way for the label to be initialised (first
+// added to a stage): the updates asked for before then all run, in the order asked, when it is.
 
 #include <string_view>
 
 namespace gpu {
 class DisplayObject;
+}
+namespace gputext {
+class TextLabel;
+}
+namespace text {
+struct TextFormatChange;
 }
 
 namespace framework {
@@ -45,6 +54,11 @@ public:
                       bool snapping = true);
     // Sets the pivot to (x, y), once the object has a size.
     static void pivotExact(gpu::DisplayObject& object, double x, double y, bool snapping = true);
+    // Sets on the proxy's format each property that `textFormat` names, once the control is
+    // initialised (at once when it is). The proxy is usually the control itself. A proxy that no
+    // std::shared_ptr holds cannot wait: the update is refused with a warning.
+    static void updateTextformat(gputext::TextLabel& control, gputext::TextLabel& proxy,
+                                 const text::TextFormatChange& textFormat);
     // Moves the target to the aligned point of the reference's box, pivot taken into account.
     static void simpleAlign(const gpu::DisplayObject& reference, gpu::DisplayObject& target,
                             Align vAlign = "center", Align hAlign = "center", bool snapping = true);

@@ -32,6 +32,9 @@ class Painter {
 public:
     explicit Painter(RenderDevice& device);
 
+    // For content that makes its texture when it is first painted (a text label).
+    RenderDevice& device() const { return _device; }
+
     // Draws the stage into the current render target, its units stretched over `viewport`
     // (pixels of the target).
     void paintStage(const Stage& stage, const IntRect& viewport);

@@ -108,6 +108,20 @@ TexturePtr RenderDevice::createSolidTexture(int width, int height, uint32_t argb
     return upload(*texture) ? texture : nullptr;
 }
 
+TexturePtr RenderDevice::createTextureKeeping(std::shared_ptr<const native::BitmapData> bitmap,
+                                              double scale) {
+    if (bitmap == nullptr || bitmap->isDisposed()) {
+        _lastError = "texture source bitmap is released";
+        return nullptr;
+    }
+    if (!checkSize(bitmap->width(), bitmap->height())) {
+        return nullptr;
+    }
+    TexturePtr texture = make(bitmap->width(), bitmap->height(), scale);
+    texture->_keptBitmap = std::move(bitmap);
+    return upload(*texture) ? texture : nullptr;
+}
+
 bool RenderDevice::reload(Texture& texture, const native::BitmapData& bitmap, double scale) {
     texture.release();
     if (bitmap.isDisposed()) {
@@ -148,31 +162,43 @@ bool RenderDevice::upload(Texture& texture) {
         _lastError = "no renderer";
         return false;
     }
+    const native::BitmapData* kept = texture._keptBitmap.get();
+    if (kept != nullptr && kept->isDisposed()) {
+        _lastError = "texture source bitmap is released";
+        texture.release();
+        return false;
+    }
     SDL_Texture* sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STATIC, texture._width, texture._height);
     if (sdl == nullptr) {
         _lastError = std::string("texture could not be made: ") + SDL_GetError();
-        texture._pixels = {};
-        texture._isSolid = false;
+        // Released as a whole: after a lost renderer the old SDL texture shows nothing valid.
+        texture.release();
         return false;
     }
     SDL_SetTextureBlendMode(sdl, _textureBlendMode);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-    if (texture._isSolid) {
-        const uint32_t stored = _isPremultipliedBlend
-                                    ? native::kernels::premultiply(texture._solidArgb)
-                                    : (texture._solidArgb >> 24 == 0 ? 0 : texture._solidArgb);
-        _scratch.assign(size_t(texture._width) * size_t(texture._height), stored);
-        SDL_UpdateTexture(sdl, nullptr, _scratch.data(), texture._width * 4);
-    } else {
-        uploadRows(sdl, texture._pixels.data(), texture._width, texture._height);
-    }
+    uploadSource(texture, sdl);
     if (texture._sdl != nullptr) {
         SDL_DestroyTexture(texture._sdl);
     }
     texture._sdl = sdl;
     ++texture._generation;
     return true;
+}
+
+void RenderDevice::uploadSource(const Texture& texture, SDL_Texture* sdl) {
+    if (texture._isSolid) {
+        const uint32_t stored = _isPremultipliedBlend
+                                    ? native::kernels::premultiply(texture._solidArgb)
+                                    : (texture._solidArgb >> 24 == 0 ? 0 : texture._solidArgb);
+        _scratch.assign(size_t(texture._width) * size_t(texture._height), stored);
+        SDL_UpdateTexture(sdl, nullptr, _scratch.data(), texture._width * 4);
+        return;
+    }
+    const uint32_t* pixels =
+        texture._keptBitmap != nullptr ? texture._keptBitmap->pixels() : texture._pixels.data();
+    uploadRows(sdl, pixels, texture._width, texture._height);
 }
 
 bool RenderDevice::handleEvent(const SDL_Event& event) {

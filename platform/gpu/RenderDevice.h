@@ -49,6 +49,14 @@ public:
                              double scale = 1.0);
     // Every texel the one unpremultiplied ARGB colour.
     TexturePtr createSolidTexture(int width, int height, uint32_t argb, double scale = 1.0);
+    // The bitmap is shared, not copied, and the texture is made again from it after a lost
+    // renderer: for a picture whose maker keeps the bitmap anyway (the art background keeps
+    // its own), which saves a second copy of it. The texture shows the bitmap as it was when
+    // made; after a later change, and a lost renderer, it would show the change, so a maker that
+    // draws into the bitmap again makes a new texture. Should the bitmap be released while the
+    // texture lives, a lost renderer leaves the texture released.
+    TexturePtr createTextureKeeping(std::shared_ptr<const native::BitmapData> bitmap,
+                                    double scale = 1.0);
 
     // Fills an existing handle again (a reloaded asset group), with the bitmap's size; false,
     // with `lastError`, when it cannot, and the handle is then left released.
@@ -58,7 +66,9 @@ public:
 
     // Handles the renderer's reset events; returns whether the event was one of them.
     bool handleEvent(const SDL_Event& event);
-    // Makes every live texture again from its source, then runs the restore callbacks.
+    // Makes every live texture again from its source, then runs the restore callbacks. A
+    // texture whose source is gone (a kept bitmap released meanwhile) is left released, with
+    // the reason in `lastError`.
     void restore();
     // After every restore, once all textures are back.
     signals::Signal<>& onRestored() { return _onRestored; }
@@ -77,6 +87,7 @@ private:
     bool checkSize(int width, int height);
     TexturePtr make(int width, int height, double scale);
     bool upload(Texture& texture);
+    void uploadSource(const Texture& texture, SDL_Texture* sdl);
     void uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, int width, int height);
 
     SDL_Renderer* _renderer;

@@ -14,7 +14,7 @@ Texture::~Texture() {
 }
 
 void Texture::release() {
-    if (_sdl == nullptr && _pixels.empty() && !_isSolid) {
+    if (_sdl == nullptr && _pixels.empty() && _keptBitmap == nullptr && !_isSolid) {
         return;
     }
     if (_sdl != nullptr) {
@@ -22,6 +22,7 @@ void Texture::release() {
         _sdl = nullptr;
     }
     _pixels = {};
+    _keptBitmap.reset();
     _isSolid = false;
     ++_generation;
 }

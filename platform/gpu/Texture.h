@@ -4,7 +4,8 @@
 // - the asset service releases a page when its group is unloaded (the handle then draws
 //   nothing) and fills the same handle again when the group is loaded again;
 // - after a lost renderer, RenderDevice makes every live texture again from the source it
-//   keeps (a copy of the pixels, or the one solid colour) and runs the restore callbacks.
+//   keeps (a copy of the pixels, a bitmap it shares with its maker, or the one solid colour)
+//   and runs the restore callbacks.
 //
 // Sizes are in texels; `scale` is texels per stage unit, so a 200-texel page at scale 2 is 100
 // units wide. `generation` grows whenever what the handle shows changes (released, filled again,
@@ -17,6 +18,10 @@
 #include <vector>
 
 struct SDL_Texture;
+
+namespace native {
+class BitmapData;
+}
 
 namespace gpu {
 
@@ -62,9 +67,10 @@ private:
     double _scale;
     SDL_Texture* _sdl = nullptr;
     uint64_t _generation = 0;
-    // The source the texture is made from again: premultiplied ARGB pixels, row after row, or
-    // (when `_isSolid`) one unpremultiplied ARGB colour.
+    // The source the texture is made from again: premultiplied ARGB pixels, row after row, a
+    // kept bitmap, or (when `_isSolid`) one unpremultiplied ARGB colour.
     std::vector<uint32_t> _pixels;
+    std::shared_ptr<const native::BitmapData> _keptBitmap;
     uint32_t _solidArgb = 0;
     bool _isSolid = false;
     signals::Signal<Texture&> _onRestored;

@@ -3,6 +3,7 @@
 // TextField keeps. Sizes are pixels in the caller's units (the stage's), one em a size.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace text {
@@ -17,6 +18,29 @@ struct TextFormat {
     bool bold = false;
     bool italic = false;
     bool operator==(const TextFormat&) const = default;
+};
+
+// The properties of a format that a change names, each with its new value; the others stay as
+// they are. The screens restyle a label this way (LayoutUtil::updateTextformat).
+struct TextFormatChange {
+    std::optional<std::string> family = {};
+    std::optional<double> size = {};
+    std::optional<uint32_t> color = {};
+    std::optional<Align> align = {};
+    std::optional<bool> bold = {};
+    std::optional<bool> italic = {};
+
+    // `format` with the named properties set.
+    TextFormat appliedTo(TextFormat format) const {
+        format.family = family.value_or(format.family);
+        format.size = size.value_or(format.size);
+        format.color = color.value_or(format.color);
+        format.align = align.value_or(format.align);
+        format.bold = bold.value_or(format.bold);
+        format.italic = italic.value_or(format.italic);
+        return format;
+    }
+    bool operator==(const TextFormatChange&) const = default;
 };
 
 // The widest or tallest box a text is given; larger sizes are cut to it.

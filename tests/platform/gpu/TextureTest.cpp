@@ -103,6 +103,71 @@ TEST_F(TextureFixture, RestoresEveryTextureFromItsOwnCopyAfterALostRenderer) {
     }
 }
 
+// Textures built in code: a bitmap its maker keeps (the art background's picture) is shared,
+// not copied, and lives as long as the texture; a 2 x 2 colour stretched over a view comes back
+// from its colour. Both come back after a lost renderer with the pixels they had.
+TEST_F(TextureFixture, MakesTexturesFromAKeptBitmapOrAColourAgainAfterALostRenderer) {
+    auto picture = solidBitmap(8, 8, 0xFF0000FF);
+    picture->fillRect({0, 0, 4, 8}, 0xFFFF0000);
+    std::weak_ptr<native::BitmapData> weakPicture = picture;
+    TexturePtr kept = device().createTextureKeeping(picture);
+    ASSERT_NE(kept, nullptr) << device().lastError();
+    const TexturePtr colour = device().createSolidTexture(2, 2, 0xFF00FF00);
+    ASSERT_NE(colour, nullptr) << device().lastError();
+    stage().addChild(std::make_shared<Image>(kept));
+    auto band = std::make_shared<Image>(colour);
+    band->setPosition(8, 0);
+    band->setWidth(24);
+    band->setHeight(16);
+    stage().addChild(band);
+    picture.reset();
+    EXPECT_FALSE(weakPicture.expired()) << "the texture shares its bitmap";
+
+    SDL_Texture* before = kept->sdlTexture();
+    SDL_Event event{};
+    event.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_TRUE(scene.skyframe->handleEvent(event));
+    EXPECT_NE(kept->sdlTexture(), before);
+    const auto frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 1, 4), 0xFF0000u);
+    EXPECT_EQ(rgbAt(*frame, 6, 4), 0x0000FFu);
+    EXPECT_EQ(rgbAt(*frame, 9, 1), 0x00FF00u);
+    EXPECT_EQ(rgbAt(*frame, 30, 14), 0x00FF00u);
+
+    kept->release();
+    EXPECT_TRUE(weakPicture.expired()) << "a released texture lets its bitmap go";
+}
+
+// The maker released the bitmap it kept while the texture lived: nothing is left to make the
+// texture from, so the lost renderer leaves it released and says why, and the rest come back.
+TEST_F(TextureFixture, LeavesATextureWhoseKeptBitmapWasReleasedReleasedAfterALostRenderer) {
+    auto picture = solidBitmap(8, 8, 0xFF0000FF);
+    const TexturePtr kept = device().createTextureKeeping(picture);
+    const TexturePtr colour = device().createSolidTexture(2, 2, 0xFFFFFF00);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(colour, nullptr);
+    stage().addChild(std::make_shared<Image>(kept));
+    auto yellow = std::make_shared<Image>(colour);
+    yellow->setPosition(16, 0);
+    stage().addChild(yellow);
+    scene.frame();
+    picture->dispose();
+
+    int restored = 0;
+    kept->onRestored().add(signals::ListenerKey(&restored, 0), [&](Texture&) { ++restored; });
+    const uint64_t generation = kept->generation();
+    SDL_Event event{};
+    event.type = SDL_RENDER_TARGETS_RESET;
+    ASSERT_TRUE(scene.skyframe->handleEvent(event));
+    EXPECT_TRUE(kept->isReleased());
+    EXPECT_GT(kept->generation(), generation);
+    EXPECT_EQ(restored, 0);
+    EXPECT_EQ(device().lastError(), "texture source bitmap is released");
+    const auto frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0x000000u);
+    EXPECT_EQ(rgbAt(*frame, 17, 1), 0xFFFF00u);
+}
+
 TEST_F(TextureFixture, IgnoresResetsWhenLostContextHandlingIsOff) {
     scene.skyframe->setHandlesLostContext(false);
     const TexturePtr texture = device().createSolidTexture(4, 4, 0xFFFFFFFF);
@@ -121,8 +186,10 @@ TEST_F(TextureFixture, RefusesBadSourcesWithAReason) {
         const char* what;
         std::function<TexturePtr()> make;
     };
-    const std::array<Case, 4> cases{{
+    const std::array<Case, 6> cases{{
         {"a released bitmap", [&] { return device().createTexture(*disposed); }},
+        {"a released bitmap to keep", [&] { return device().createTextureKeeping(disposed); }},
+        {"no bitmap to keep", [&] { return device().createTextureKeeping(nullptr); }},
         {"an empty size", [&] { return device().createSolidTexture(0, 4, 0xFFFFFFFF); }},
         {"a side over the limit",
          [&] { return device().createSolidTexture(tooBig, 1, 0xFFFFFFFF); }},
