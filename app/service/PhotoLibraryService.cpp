@@ -66,13 +66,13 @@ bool PhotoLibraryService::saveTestFile(const native::BitmapData& picture) const 
         return false;
     }
     const image::EncodeResult encoded = image::encodeJpeg(picture, JPEG_QUALITY);
-    if (!encoded.ok()) {
+    if (!encoded.isOk()) {
         framework::log().error("Cannot save the picture to " + _testSavePath + ": " +
-                               encoded.message);
+                               encoded.error().message());
         return false;
     }
     const std::string failure =
-        runtime::writeFileAtomically(runtime::File(_testSavePath), encoded.bytes);
+        runtime::writeFileAtomically(runtime::File(_testSavePath), encoded.value());
     if (!failure.empty()) {
         framework::log().error("Cannot save the picture: " + failure);
         return false;

@@ -305,14 +305,14 @@ void AssetGroupLoader::runUnit(const GroupLoad& groupLoad, const Unit& unit) {
 
 void AssetGroupLoader::runPage(const GroupLoad& groupLoad, const Unit& unit) {
     const image::DecodeResult decoded = image::decodeImageFile(unit.file.nativePath());
-    if (!decoded.ok()) {
+    if (!decoded.isOk()) {
         framework::log().critical("Atlas page could not be loaded: " + unit.file.nativePath() +
-                                  ": " + decoded.message);
+                                  ": " + decoded.error().message());
         return;
     }
     std::vector<std::string> skipped;
     const std::string error = _textures.addPage(groupLoad.groupId, unit.file.nativePath(),
-                                                *decoded.bitmap, unit.regions, skipped);
+                                                *decoded.value(), unit.regions, skipped);
     if (!error.empty()) {
         framework::log().critical(
             "Atlas page could not be made a texture: " + unit.file.nativePath() + ": " + error);
