@@ -71,10 +71,10 @@ bool PhotoLibraryService::saveTestFile(const native::BitmapData& picture) const 
                                encoded.error().message());
         return false;
     }
-    const std::string failure =
+    const platform::Status written =
         runtime::writeFileAtomically(runtime::File(_testSavePath), encoded.value());
-    if (!failure.empty()) {
-        framework::log().error("Cannot save the picture: " + failure);
+    if (!written.isOk()) {
+        framework::log().error("Cannot save the picture: " + written.error().message());
         return false;
     }
     return true;

@@ -327,11 +327,11 @@ void AssetGroupLoader::runPage(const GroupLoad& groupLoad, const Unit& unit) {
 void AssetGroupLoader::runSound(const GroupLoad& groupLoad, const Unit& unit) {
     runtime::SoundLoadResult loaded = _sounds.system().load(unit.file);
     if (!loaded.isOk()) {
-        framework::log().critical("Sound could not be loaded: " + loaded.error);
+        framework::log().critical("Sound could not be loaded: " + loaded.error().message());
         return;
     }
-    const std::string error =
-        _sounds.addSound(groupLoad.groupId, unit.soundGroup, unit.soundId, std::move(loaded.sound));
+    const std::string error = _sounds.addSound(groupLoad.groupId, unit.soundGroup, unit.soundId,
+                                               std::move(loaded).value());
     if (!error.empty()) {
         framework::log().critical("Sound left out, " + error + ": " + unit.file.nativePath());
     }

@@ -169,12 +169,12 @@ void SkyframeAppRoot::showLaunchImage() {
         log().info("Launch image not found: " + file.nativePath());
         return;
     }
-    runtime::ReadResult read = runtime::readFile(file);
+    const runtime::ReadResult read = runtime::readFile(file);
     if (!read.isOk()) {
-        log().warn("Launch image could not be read: " + read.error);
+        log().warn("Launch image could not be read: " + read.error().message());
         return;
     }
-    showSplash(read.bytes, choice->rotation, choice->y);
+    showSplash(read.value(), choice->rotation, choice->y);
     if (choice->isStretched) {
         stretchSplash();
     }

@@ -45,11 +45,17 @@ public:
     }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
+    // The value, or `fallback` when there is none.
+    T valueOr(T fallback) const& { return isOk() ? value() : std::move(fallback); }
+    T valueOr(T fallback) && { return isOk() ? std::move(*this).value() : std::move(fallback); }
 
     const Error& error() const {
         assert(!isOk());
         return *std::get_if<1>(&_state);
     }
+
+    // A good result holding `other`; never a failed one.
+    bool operator==(const T& other) const { return isOk() && value() == other; }
 
 private:
     std::variant<T, Error> _state;

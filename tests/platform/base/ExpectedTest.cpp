@@ -49,6 +49,18 @@ TEST(Expected, HandsOverAValueThatOnlyMoves) {
     EXPECT_EQ(*taken, 3);
 }
 
+TEST(Expected, GivesTheFallbackOnlyWhenThereIsNoValue) {
+    EXPECT_EQ(half(8).valueOr(-1), 4);
+    EXPECT_EQ(half(7).valueOr(-1), -1);
+    EXPECT_EQ(Expected<std::unique_ptr<int>>(Error("gone")).valueOr(nullptr), nullptr);
+}
+
+TEST(Expected, EqualsAValueOnlyWhenItHoldsThatValue) {
+    EXPECT_EQ(half(8), 4);
+    EXPECT_FALSE(half(8) == 5);
+    EXPECT_FALSE(half(7) == 0);
+}
+
 TEST(Status, IsOkUnlessMadeFromAnError) {
     const Status done;
     EXPECT_TRUE(done.isOk());
