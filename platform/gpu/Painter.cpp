@@ -162,7 +162,7 @@ void Painter::renderCache(const DisplayObject& object, RenderCache& cache, doubl
     if (const auto& filter = object.filter()) {
         filter->applyPremultiplied(_readback.data(), _readback.size());
     }
-    cache.texture = _device.createTexture(_readback, w, h, k);
+    cache.texture = _device.createTexture(_readback, w, h, k).valueOr(nullptr);
     cache.localRect = {x0 / k, y0 / k, w / k, h / k};
     cache.hasFailed = cache.texture == nullptr;
 }

@@ -49,18 +49,17 @@ RenderDevice::~RenderDevice() {
     }
 }
 
-bool RenderDevice::checkSize(int width, int height) {
+platform::Status RenderDevice::checkSize(int width, int height) const {
     if (width <= 0 || height <= 0) {
-        _lastError =
-            "texture size " + std::to_string(width) + "x" + std::to_string(height) + " is empty";
-        return false;
+        return platform::Error("texture size " + std::to_string(width) + "x" +
+                               std::to_string(height) + " is empty");
     }
     if (width > _maxTextureSize || height > _maxTextureSize) {
-        _lastError = "texture size " + std::to_string(width) + "x" + std::to_string(height) +
-                     " is over the limit of " + std::to_string(_maxTextureSize);
-        return false;
+        return platform::Error("texture size " + std::to_string(width) + "x" +
+                               std::to_string(height) + " is over the limit of " +
+                               std::to_string(_maxTextureSize));
     }
-    return true;
+    return {};
 }
 
 TexturePtr RenderDevice::make(int width, int height, double scale) {
@@ -73,49 +72,53 @@ TexturePtr RenderDevice::make(int width, int height, double scale) {
     return texture;
 }
 
-TexturePtr RenderDevice::createTexture(const native::BitmapData& bitmap, double scale) {
+TextureResult RenderDevice::createTexture(const native::BitmapData& bitmap, double scale) {
     if (bitmap.isDisposed()) {
-        _lastError = "texture source bitmap is released";
-        return nullptr;
+        return platform::Error("texture source bitmap is released");
     }
     return createTexture(std::span<const uint32_t>(bitmap.pixels(), size_t(bitmap.width()) *
                                                                         size_t(bitmap.height())),
                          bitmap.width(), bitmap.height(), scale);
 }
 
-TexturePtr RenderDevice::createTexture(std::span<const uint32_t> premultiplied, int width,
-                                       int height, double scale) {
-    if (!checkSize(width, height)) {
-        return nullptr;
+TextureResult RenderDevice::createTexture(std::span<const uint32_t> premultiplied, int width,
+                                          int height, double scale) {
+    if (platform::Status size = checkSize(width, height); !size.isOk()) {
+        return size.error();
     }
     if (premultiplied.size() < size_t(width) * size_t(height)) {
-        _lastError = "texture source holds too few pixels";
-        return nullptr;
+        return platform::Error("texture source holds too few pixels");
     }
     TexturePtr texture = make(width, height, scale);
     texture->_pixels.assign(premultiplied.begin(),
                             premultiplied.begin() + ptrdiff_t(width) * height);
-    return upload(*texture) ? texture : nullptr;
+    if (platform::Status uploaded = upload(*texture); !uploaded.isOk()) {
+        return uploaded.error();
+    }
+    return texture;
 }
 
-TexturePtr RenderDevice::createSolidTexture(int width, int height, uint32_t argb, double scale) {
-    if (!checkSize(width, height)) {
-        return nullptr;
+TextureResult RenderDevice::createSolidTexture(int width, int height, uint32_t argb, double scale) {
+    if (platform::Status size = checkSize(width, height); !size.isOk()) {
+        return size.error();
     }
     TexturePtr texture = make(width, height, scale);
     texture->_isSolid = true;
     texture->_solidArgb = argb;
-    return upload(*texture) ? texture : nullptr;
+    if (platform::Status uploaded = upload(*texture); !uploaded.isOk()) {
+        return uploaded.error();
+    }
+    return texture;
 }
 
-bool RenderDevice::reload(Texture& texture, const native::BitmapData& bitmap, double scale) {
+platform::Status RenderDevice::reload(Texture& texture, const native::BitmapData& bitmap,
+                                      double scale) {
     texture.release();
     if (bitmap.isDisposed()) {
-        _lastError = "texture source bitmap is released";
-        return false;
+        return platform::Error("texture source bitmap is released");
     }
-    if (!checkSize(bitmap.width(), bitmap.height())) {
-        return false;
+    if (platform::Status size = checkSize(bitmap.width(), bitmap.height()); !size.isOk()) {
+        return size;
     }
     texture._width = bitmap.width();
     texture._height = bitmap.height();
@@ -143,18 +146,16 @@ void RenderDevice::uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, i
     SDL_UpdateTexture(sdl, nullptr, _scratch.data(), width * 4);
 }
 
-bool RenderDevice::upload(Texture& texture) {
+platform::Status RenderDevice::upload(Texture& texture) {
     if (_renderer == nullptr) {
-        _lastError = "no renderer";
-        return false;
+        return platform::Error("no renderer");
     }
     SDL_Texture* sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STATIC, texture._width, texture._height);
     if (sdl == nullptr) {
-        _lastError = std::string("texture could not be made: ") + SDL_GetError();
         texture._pixels = {};
         texture._isSolid = false;
-        return false;
+        return platform::Error(std::string("texture could not be made: ") + SDL_GetError());
     }
     SDL_SetTextureBlendMode(sdl, _textureBlendMode);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
@@ -172,7 +173,7 @@ bool RenderDevice::upload(Texture& texture) {
     }
     texture._sdl = sdl;
     ++texture._generation;
-    return true;
+    return {};
 }
 
 bool RenderDevice::handleEvent(const SDL_Event& event) {
@@ -191,7 +192,7 @@ void RenderDevice::restore() {
         if (texture == nullptr || texture->isReleased()) {
             continue;
         }
-        if (upload(*texture)) {
+        if (upload(*texture).isOk()) {
             restored.push_back(std::move(texture));
         }
     }

@@ -14,6 +14,7 @@
 // The device does not own the renderer and must be destroyed before it; textures that outlive
 // the device read as released.
 
+#include "platform/base/Expected.h"
 #include "platform/gpu/Texture.h"
 #include "platform/signals/Signal.h"
 
@@ -31,6 +32,9 @@ class BitmapData;
 
 namespace gpu {
 
+// The texture (never null), or why it could not be made.
+using TextureResult = platform::Expected<TexturePtr>;
+
 class RenderDevice {
 public:
     explicit RenderDevice(SDL_Renderer* renderer);
@@ -40,21 +44,19 @@ public:
 
     SDL_Renderer* renderer() const { return _renderer; }
 
-    // Each returns null on failure (a released or empty bitmap, a size beyond
-    // `maxTextureSize`, a renderer error) and leaves the reason in `lastError`.
+    // Each fails (a released or empty bitmap, a size beyond `maxTextureSize`, a renderer
+    // error) with the reason.
     // The bitmap's pixels are copied: the texture never depends on the bitmap afterwards.
-    TexturePtr createTexture(const native::BitmapData& bitmap, double scale = 1.0);
+    TextureResult createTexture(const native::BitmapData& bitmap, double scale = 1.0);
     // `premultiplied`: width × height premultiplied ARGB pixels, row after row.
-    TexturePtr createTexture(std::span<const uint32_t> premultiplied, int width, int height,
-                             double scale = 1.0);
+    TextureResult createTexture(std::span<const uint32_t> premultiplied, int width, int height,
+                                double scale = 1.0);
     // Every texel the one unpremultiplied ARGB colour.
-    TexturePtr createSolidTexture(int width, int height, uint32_t argb, double scale = 1.0);
+    TextureResult createSolidTexture(int width, int height, uint32_t argb, double scale = 1.0);
 
-    // Fills an existing handle again (a reloaded asset group), with the bitmap's size; false,
-    // with `lastError`, when it cannot, and the handle is then left released.
-    bool reload(Texture& texture, const native::BitmapData& bitmap, double scale);
-
-    const std::string& lastError() const { return _lastError; }
+    // Fills an existing handle again (a reloaded asset group), with the bitmap's size. When it
+    // cannot, the handle is left released.
+    platform::Status reload(Texture& texture, const native::BitmapData& bitmap, double scale);
 
     // Handles the renderer's reset events; returns whether the event was one of them.
     bool handleEvent(const SDL_Event& event);
@@ -74,16 +76,15 @@ public:
     SDL_Color vertexColor(uint32_t rgb, double alpha) const;
 
 private:
-    bool checkSize(int width, int height);
+    platform::Status checkSize(int width, int height) const;
     TexturePtr make(int width, int height, double scale);
-    bool upload(Texture& texture);
+    platform::Status upload(Texture& texture);
     void uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, int width, int height);
 
     SDL_Renderer* _renderer;
     std::vector<std::weak_ptr<Texture>> _textures;
     size_t _sweepAt = 64;
     std::vector<uint32_t> _scratch;
-    std::string _lastError;
     std::string _driverDescription;
     bool _isPremultipliedBlend = false;
     SDL_BlendMode _textureBlendMode = SDL_BLENDMODE_BLEND;

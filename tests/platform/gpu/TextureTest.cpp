@@ -37,7 +37,7 @@ struct TextureFixture : ::testing::Test {
 // same page at the right. Unloading the page blanks both; loading it again (new pixels in the
 // same handle) shows both again.
 TEST_F(TextureFixture, AViewBuiltOnceFollowsItsPageThroughUnloadAndReload) {
-    const TexturePtr page = device().createTexture(*solidBitmap(8, 8, 0xFFFF0000));
+    const TexturePtr page = device().createTexture(*solidBitmap(8, 8, 0xFFFF0000)).valueOr(nullptr);
     ASSERT_NE(page, nullptr);
     auto left = std::make_shared<Image>(page);
     stage().addChild(left);
@@ -56,7 +56,7 @@ TEST_F(TextureFixture, AViewBuiltOnceFollowsItsPageThroughUnloadAndReload) {
     EXPECT_EQ(rgbAt(*frame, 4, 4), 0x000000u);
     EXPECT_EQ(rgbAt(*frame, 20, 4), 0x000000u);
 
-    ASSERT_TRUE(device().reload(*page, *solidBitmap(8, 8, 0xFF00FF00), 1.0));
+    ASSERT_TRUE(device().reload(*page, *solidBitmap(8, 8, 0xFF00FF00), 1.0).isOk());
     frame = scene.frame();
     EXPECT_EQ(rgbAt(*frame, 4, 4), 0x00FF00u);
     EXPECT_EQ(rgbAt(*frame, 20, 4), 0x00FF00u);
@@ -70,9 +70,9 @@ TEST_F(TextureFixture, RestoresEveryTextureFromItsOwnCopyAfterALostRenderer) {
         stage().removeChildren();
         scene.skyframe->nativeOverlay().stage().removeChildren();
         auto bitmap = solidBitmap(8, 8, 0xFF0000FF);
-        const TexturePtr texture = device().createTexture(*bitmap);
+        const TexturePtr texture = device().createTexture(*bitmap).valueOr(nullptr);
         bitmap->dispose();
-        const TexturePtr solid = device().createSolidTexture(8, 8, 0xFFFFFF00);
+        const TexturePtr solid = device().createSolidTexture(8, 8, 0xFFFFFF00).valueOr(nullptr);
         stage().addChild(std::make_shared<Image>(texture));
         auto yellow = std::make_shared<Image>(solid);
         yellow->setX(8);
@@ -105,7 +105,7 @@ TEST_F(TextureFixture, RestoresEveryTextureFromItsOwnCopyAfterALostRenderer) {
 
 TEST_F(TextureFixture, IgnoresResetsWhenLostContextHandlingIsOff) {
     scene.skyframe->setHandlesLostContext(false);
-    const TexturePtr texture = device().createSolidTexture(4, 4, 0xFFFFFFFF);
+    const TexturePtr texture = device().createSolidTexture(4, 4, 0xFFFFFFFF).valueOr(nullptr);
     SDL_Texture* before = texture->sdlTexture();
     SDL_Event event{};
     event.type = SDL_RENDER_DEVICE_RESET;
@@ -119,7 +119,7 @@ TEST_F(TextureFixture, RefusesBadSourcesWithAReason) {
     const int tooBig = device().maxTextureSize() + 1;
     struct Case {
         const char* what;
-        std::function<TexturePtr()> make;
+        std::function<TextureResult()> make;
     };
     const std::array<Case, 4> cases{{
         {"a released bitmap", [&] { return device().createTexture(*disposed); }},
@@ -130,13 +130,14 @@ TEST_F(TextureFixture, RefusesBadSourcesWithAReason) {
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.make(), nullptr);
-        EXPECT_FALSE(device().lastError().empty());
+        const TextureResult made = c.make();
+        ASSERT_FALSE(made.isOk());
+        EXPECT_FALSE(made.error().message().empty());
     }
 }
 
 TEST_F(TextureFixture, SizesAreInUnitsOfTheTexturesScale) {
-    const TexturePtr page = device().createSolidTexture(64, 32, 0xFFFFFFFF, 2.0);
+    const TexturePtr page = device().createSolidTexture(64, 32, 0xFFFFFFFF, 2.0).valueOr(nullptr);
     const SubTexture region(page, {8, 8, 16, 8});
     EXPECT_DOUBLE_EQ(page->unitWidth(), 32);
     EXPECT_DOUBLE_EQ(region.width(), 8);
@@ -148,7 +149,8 @@ TEST_F(TextureFixture, SizesAreInUnitsOfTheTexturesScale) {
 TEST(Atlas, CutsNamedRegionsAndListsSequencesInOrder) {
     testing::Scene scene(8, 8);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
-    const TexturePtr page = scene.skyframe->device().createSolidTexture(64, 64, 0xFFFFFFFF);
+    const TexturePtr page =
+        scene.skyframe->device().createSolidTexture(64, 64, 0xFFFFFFFF).valueOr(nullptr);
     const Atlas atlas(page, {{"walk0002", {16, 0, 16, 16}},
                              {"walk0001", {0, 0, 16, 16}},
                              {"wall", {32, 0, 8, 8}},

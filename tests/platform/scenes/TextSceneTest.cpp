@@ -30,8 +30,9 @@ struct Line {
 void addTextImage(gpu::Skyframe& skyframe, const TextLayout& layout, double x, double y) {
     const platform::Expected<TextBitmap> drawn = layout.toBitmap();
     ASSERT_TRUE(drawn.isOk()) << drawn.error().message();
-    const gpu::TexturePtr texture = skyframe.device().createTexture(*drawn->bitmap);
-    ASSERT_NE(texture, nullptr) << skyframe.device().lastError();
+    const gpu::TextureResult made = skyframe.device().createTexture(*drawn->bitmap);
+    ASSERT_TRUE(made.isOk()) << made.error().message();
+    const gpu::TexturePtr texture = made.value();
     auto image = std::make_shared<gpu::Image>(texture);
     image->setPosition(x + drawn->offset.x, y + drawn->offset.y);
     skyframe.stage().addChild(image);
