@@ -1,5 +1,6 @@
 #include "platform/gpu/RenderDevice.h"
 
+#include "platform/base/ErrorSink.h"
 #include "platform/gpu/DriverDescription.h"
 #include "platform/native/BitmapData.h"
 #include "platform/native/PixelKernels.h"
@@ -192,9 +193,13 @@ void RenderDevice::restore() {
         if (texture == nullptr || texture->isReleased()) {
             continue;
         }
-        if (upload(*texture).isOk()) {
-            restored.push_back(std::move(texture));
+        // Nobody waits for a restore: a texture that does not come back is reported and stays
+        // released, and whatever shows it draws nothing.
+        if (platform::Status uploaded = upload(*texture); !uploaded.isOk()) {
+            platform::reportError(uploaded.error());
+            continue;
         }
+        restored.push_back(std::move(texture));
     }
     for (const TexturePtr& texture : restored) {
         texture->_onRestored.dispatch(*texture);

@@ -12,7 +12,8 @@
 // tint and alpha in the form that the texture's blend expects.
 //
 // The device does not own the renderer and must be destroyed before it; textures that outlive
-// the device read as released.
+// the device read as released. A texture that cannot be made again after a lost renderer stays
+// released, and the error sink hears why.
 
 #include "platform/base/Expected.h"
 #include "platform/gpu/Texture.h"
