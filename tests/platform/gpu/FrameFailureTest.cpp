@@ -2,40 +2,22 @@
 // sink once, and the frame goes on with its safe value. A device without a renderer makes every
 // texture and render target fail.
 
-#include "platform/base/ErrorSink.h"
 #include "platform/gpu/NativeOverlayContainer.h"
 #include "platform/gpu/Painter.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/RenderDevice.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/native/Stage.h"
+#include "tests/platform/base/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace gpu {
 namespace {
 
-// Installed for one test, the previous sink put back after it.
-class RecordingSink : public platform::IErrorSink {
-public:
-    RecordingSink() : _previous(platform::setErrorSink(this)) {}
-    ~RecordingSink() override { platform::setErrorSink(_previous); }
-    RecordingSink(const RecordingSink&) = delete;
-    RecordingSink& operator=(const RecordingSink&) = delete;
-
-    void report(const platform::Error& error, std::source_location) override {
-        messages.push_back(error.message());
-    }
-
-    std::vector<std::string> messages;
-
-private:
-    platform::IErrorSink* _previous;
-};
+using platform::testkit::RecordingSink;
 
 TEST(NativeOverlayContainer, ReportsATextureItCannotMakeOnceAndShowsNothing) {
     RecordingSink sink;
