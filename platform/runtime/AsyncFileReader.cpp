@@ -95,7 +95,7 @@ void AsyncFileReader::finish() {
     }
 }
 
-void AsyncFileReader::fail(const platform::Error& error) {
+void AsyncFileReader::fail(platform::Error error) {
     _isDone = true;
     _bytes.clear();
     if (_fd >= 0) {

@@ -45,7 +45,7 @@ private:
     void step();
     bool open();
     void finish();
-    void fail(const platform::Error& error);
+    void fail(platform::Error error);
 
     signals::Signal<>& _frame;
     File _file;

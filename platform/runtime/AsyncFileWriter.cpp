@@ -62,7 +62,7 @@ void AsyncFileWriter::finish() {
     }
 }
 
-void AsyncFileWriter::fail(const platform::Error& error) {
+void AsyncFileWriter::fail(platform::Error error) {
     _isDone = true;
     _replacement.reset();
     _frame.remove(signals::ListenerKey(this, FRAME_LISTENER));

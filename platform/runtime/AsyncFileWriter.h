@@ -42,7 +42,8 @@ public:
 private:
     void step();
     void finish();
-    void fail(const platform::Error& error);
+    // Takes its own copy: the error may be the replacement's, which failing drops.
+    void fail(platform::Error error);
 
     signals::Signal<>& _frame;
     File _file;
