@@ -75,9 +75,14 @@ int main() {
         framework::setLogger(std::make_unique<framework::TrackerLogger>());
         const framework::AppDescriptorModel descriptor;
         const auto& initialWindow = descriptor.initialWindow();
-        runtime::SdlWindow window(initialWindow.title().value_or(WINDOW_TITLE),
-                                  initialWindow.width().value_or(WINDOW_WIDTH),
-                                  initialWindow.height().value_or(WINDOW_HEIGHT));
+        auto opened = runtime::SdlWindow::open(initialWindow.title().value_or(WINDOW_TITLE),
+                                               initialWindow.width().value_or(WINDOW_WIDTH),
+                                               initialWindow.height().value_or(WINDOW_HEIGHT));
+        if (!opened.isOk()) {
+            std::fprintf(stderr, "mossa-tibbet: %s\n", opened.error().message().c_str());
+            return 1;
+        }
+        runtime::SdlWindow& window = *opened.value();
         runtime::Application application;
         tween::Clock clock;
 

@@ -31,6 +31,7 @@ function(mt_folder dir)
   endif()
 endfunction()
 
+mt_folder(platform/base)
 mt_folder(platform/signals)
 mt_folder(platform/inject)
 mt_folder(platform/tween)

@@ -33,9 +33,9 @@ void ArtService::load(const std::string& id, const std::string& url) {
                              [this, key, id, url](std::shared_ptr<native::Bitmap> image) {
                                  loader_complete_handler(key, id, url, std::move(image));
                              });
-    loader->onError().add(signals::ListenerKey(this, key), [this, key](const std::string& message) {
-        loader_error_handler(key, message);
-    });
+    loader->onError().add(
+        signals::ListenerKey(this, key),
+        [this, key](const platform::Error& error) { loader_error_handler(key, error.message()); });
     framework::StraightImageLoader& started = *loader;
     _loaders.emplace(key, std::move(loader));
     started.load();

@@ -66,15 +66,15 @@ bool PhotoLibraryService::saveTestFile(const native::BitmapData& picture) const 
         return false;
     }
     const image::EncodeResult encoded = image::encodeJpeg(picture, JPEG_QUALITY);
-    if (!encoded.ok()) {
+    if (!encoded.isOk()) {
         framework::log().critical("Cannot save the picture to " + _testSavePath + ": " +
-                                  encoded.message);
+                                  encoded.error().message());
         return false;
     }
-    const std::string failure =
-        runtime::writeFileAtomically(runtime::File(_testSavePath), encoded.bytes);
-    if (!failure.empty()) {
-        framework::log().critical("Cannot save the picture: " + failure);
+    const platform::Status written =
+        runtime::writeFileAtomically(runtime::File(_testSavePath), encoded.value());
+    if (!written.isOk()) {
+        framework::log().critical("Cannot save the picture: " + written.error().message());
         return false;
     }
     return true;

@@ -305,14 +305,14 @@ void AssetGroupLoader::runUnit(const GroupLoad& groupLoad, const Unit& unit) {
 
 void AssetGroupLoader::runPage(const GroupLoad& groupLoad, const Unit& unit) {
     const image::DecodeResult decoded = image::decodeImageFile(unit.file.nativePath());
-    if (!decoded.ok()) {
+    if (!decoded.isOk()) {
         framework::log().critical("Atlas page could not be loaded: " + unit.file.nativePath() +
-                                  ": " + decoded.message);
+                                  ": " + decoded.error().message());
         return;
     }
     std::vector<std::string> skipped;
     const std::string error = _textures.addPage(groupLoad.groupId, unit.file.nativePath(),
-                                                *decoded.bitmap, unit.regions, skipped);
+                                                *decoded.value(), unit.regions, skipped);
     if (!error.empty()) {
         framework::log().critical(
             "Atlas page could not be made a texture: " + unit.file.nativePath() + ": " + error);
@@ -327,11 +327,11 @@ void AssetGroupLoader::runPage(const GroupLoad& groupLoad, const Unit& unit) {
 void AssetGroupLoader::runSound(const GroupLoad& groupLoad, const Unit& unit) {
     runtime::SoundLoadResult loaded = _sounds.system().load(unit.file);
     if (!loaded.isOk()) {
-        framework::log().critical("Sound could not be loaded: " + loaded.error);
+        framework::log().critical("Sound could not be loaded: " + loaded.error().message());
         return;
     }
-    const std::string error =
-        _sounds.addSound(groupLoad.groupId, unit.soundGroup, unit.soundId, std::move(loaded.sound));
+    const std::string error = _sounds.addSound(groupLoad.groupId, unit.soundGroup, unit.soundId,
+                                               std::move(loaded).value());
     if (!error.empty()) {
         framework::log().critical("Sound left out, " + error + ": " + unit.file.nativePath());
     }

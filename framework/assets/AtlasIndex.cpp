@@ -74,11 +74,10 @@ AtlasIndex AtlasIndex::read(const std::filesystem::path& indexPath) {
     const runtime::ReadResult bytes = runtime::readFile(runtime::File(indexPath), MAX_BYTES);
     if (!bytes.isOk()) {
         AtlasIndex index;
-        index._error = bytes.error;
+        index._error = bytes.error().message();
         return index;
     }
-    const std::string_view xml(reinterpret_cast<const char*>(bytes.bytes.data()),
-                               bytes.bytes.size());
+    const std::string_view xml(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     return parse(xml, indexPath.parent_path(), indexPath.string());
 }
 

@@ -90,10 +90,9 @@ LocaleFile LocaleFile::read(const std::filesystem::path& path, std::size_t maxBy
     }
     const auto result = runtime::readFile(runtime::File(path), maxBytes);
     if (!result.isOk()) {
-        return failed(LocaleFileError::Unreadable, result.error);
+        return failed(LocaleFileError::Unreadable, result.error().message());
     }
-    const std::string_view xml(reinterpret_cast<const char*>(result.bytes.data()),
-                               result.bytes.size());
+    const std::string_view xml(reinterpret_cast<const char*>(result->data()), result->size());
     return parse(xml, name, maxBytes);
 }
 

@@ -83,8 +83,10 @@ gpu::SubTexture TextureAssets::getTexture(const std::string& id) {
 
 gpu::SubTexture TextureAssets::placeholder() {
     if (_placeholder == nullptr) {
-        _placeholder = _device.createSolidTexture(PLACEHOLDER_SIZE, PLACEHOLDER_SIZE,
-                                                  PLACEHOLDER_ARGB, _scale.scaleFactor());
+        _placeholder = _device
+                           .createSolidTexture(PLACEHOLDER_SIZE, PLACEHOLDER_SIZE, PLACEHOLDER_ARGB,
+                                               _scale.scaleFactor())
+                           .valueOr(nullptr);
     }
     return gpu::SubTexture(_placeholder);
 }
@@ -122,13 +124,14 @@ std::string TextureAssets::addPage(const std::string& groupId, const std::string
     const double scale = _scale.scaleFactor();
     auto it = _pages.find(pagePath);
     if (it == _pages.end()) {
-        gpu::TexturePtr texture = _device.createTexture(bitmap, scale);
-        if (texture == nullptr) {
-            return _device.lastError();
+        gpu::TextureResult texture = _device.createTexture(bitmap, scale);
+        if (!texture.isOk()) {
+            return texture.error().message();
         }
-        it = _pages.emplace(pagePath, Page{std::move(texture), groupId}).first;
-    } else if (!_device.reload(*it->second.texture, bitmap, scale)) {
-        return _device.lastError();
+        it = _pages.emplace(pagePath, Page{std::move(texture).value(), groupId}).first;
+    } else if (const platform::Status reloaded = _device.reload(*it->second.texture, bitmap, scale);
+               !reloaded.isOk()) {
+        return reloaded.error().message();
     }
     it->second.groupId = groupId;
     const gpu::Atlas atlas(it->second.texture, regions);

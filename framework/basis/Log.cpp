@@ -1,5 +1,6 @@
 #include "framework/basis/Log.h"
 
+#include "framework/basis/LogErrorSink.h"
 #include "framework/basis/NoneLogger.h"
 
 namespace framework {
@@ -22,6 +23,9 @@ std::unique_ptr<ILogger> setLogger(std::unique_ptr<ILogger> logger) {
         logger = std::make_unique<NoneLogger>();
     }
     globalLogger().swap(logger);
+    // Platform failures that have no caller to return to are logged from now on.
+    static LogErrorSink sink;
+    platform::setErrorSink(&sink);
     return logger;
 }
 

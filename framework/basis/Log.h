@@ -14,7 +14,8 @@ namespace framework {
 ILogger& log();
 
 // Installs `logger` as the global logger (a NoneLogger when null) and hands back the previous
-// one, so a test can put it back.
+// one, so a test can put it back. It also installs the platform's error sink on this log
+// (LogErrorSink), so the platform's frame-loop failures are logged from then on.
 std::unique_ptr<ILogger> setLogger(std::unique_ptr<ILogger> logger);
 
 } // namespace framework

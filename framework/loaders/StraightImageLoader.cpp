@@ -13,17 +13,16 @@ void StraightImageLoader::destroy() {
     ImageLoader::destroy();
 }
 
-std::optional<std::string>
-StraightImageLoader::takeContent(std::shared_ptr<native::DisplayObject> decoded) {
+platform::Status StraightImageLoader::takeContent(std::shared_ptr<native::DisplayObject> decoded) {
     auto bitmap = std::dynamic_pointer_cast<native::Bitmap>(decoded);
     if (bitmap == nullptr) {
-        return NOT_A_BITMAP;
+        return platform::Error(NOT_A_BITMAP);
     }
     const image::ParamValue* smoothing = param("SMOOTHING");
     bitmap->setSmoothing(smoothing != nullptr && std::holds_alternative<bool>(*smoothing) &&
                          std::get<bool>(*smoothing));
     setContent(std::move(bitmap));
-    return std::nullopt;
+    return {};
 }
 
 } // namespace framework

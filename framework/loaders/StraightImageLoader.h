@@ -18,7 +18,7 @@ public:
     void destroy() override;
 
 protected:
-    std::optional<std::string> takeContent(std::shared_ptr<native::DisplayObject> decoded) override;
+    platform::Status takeContent(std::shared_ptr<native::DisplayObject> decoded) override;
 };
 
 } // namespace framework

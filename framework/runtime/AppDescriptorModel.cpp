@@ -15,8 +15,9 @@ AppDescriptorModel::AppDescriptorModel(std::shared_ptr<const runtime::Descriptor
     if (_descriptor == nullptr) {
         throw std::invalid_argument("AppDescriptorModel needs a descriptor");
     }
-    if (!_descriptor->isOk()) {
-        log().critical("Application descriptor could not be read: " + _descriptor->error());
+    if (!_descriptor->status().isOk()) {
+        log().critical("Application descriptor could not be read: " +
+                       _descriptor->status().error().message());
     }
 }
 

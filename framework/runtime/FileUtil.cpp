@@ -66,15 +66,15 @@ std::string lowerCase(std::string text) {
 FileUtil::Bytes FileUtil::read(const File& file) {
     runtime::ReadResult result = runtime::readFile(file);
     if (!result.isOk()) {
-        throw std::runtime_error(result.error);
+        throw std::runtime_error(result.error().message());
     }
-    return std::move(result.bytes);
+    return std::move(result).value();
 }
 
 void FileUtil::write(const File& file, std::span<const std::uint8_t> bytes) {
-    const std::string error = runtime::writeFileAtomically(file, bytes);
-    if (!error.empty()) {
-        throw std::runtime_error(error);
+    const platform::Status written = runtime::writeFileAtomically(file, bytes);
+    if (!written.isOk()) {
+        throw std::runtime_error(written.error().message());
     }
 }
 
@@ -93,11 +93,11 @@ FileUtil::readAsync(signals::Signal<>& frame, const File& file, ReadComplete onC
             onComplete(file, bytes);
         };
     }
-    callbacks.onError = [file, onError = std::move(onError)](const std::string& error) {
+    callbacks.onError = [file, onError = std::move(onError)](const platform::Error& error) {
         if (onError) {
-            onError(file, error);
+            onError(file, error.message());
         } else {
-            log().warn(error);
+            log().warn(error.message());
         }
     };
     return std::make_unique<runtime::AsyncFileReader>(frame, file, std::move(callbacks));
@@ -116,11 +116,11 @@ FileUtil::writeAsync(signals::Signal<>& frame, const File& file, Bytes bytes,
     if (onComplete) {
         callbacks.onComplete = [file, onComplete = std::move(onComplete)] { onComplete(file); };
     }
-    callbacks.onError = [file, onError = std::move(onError)](const std::string& error) {
+    callbacks.onError = [file, onError = std::move(onError)](const platform::Error& error) {
         if (onError) {
-            onError(file, error);
+            onError(file, error.message());
         } else {
-            log().critical(error);
+            log().critical(error.message());
         }
     };
     return std::make_unique<runtime::AsyncFileWriter>(frame, file, std::move(bytes),

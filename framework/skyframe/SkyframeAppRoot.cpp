@@ -137,12 +137,12 @@ gpu::IntRect SkyframeAppRoot::getSkyframeViewport() const {
 
 void SkyframeAppRoot::showSplash(std::span<const std::uint8_t> bytes, double rotation, double y) {
     image::DecodeResult decoded = image::decodeImage(bytes);
-    if (!decoded.ok()) {
-        log().warn("Launch image could not be shown: " + decoded.message);
+    if (!decoded.isOk()) {
+        log().warn("Launch image could not be shown: " + decoded.error().message());
         return;
     }
     removeSplash();
-    _splash = std::make_shared<native::Bitmap>(std::move(decoded.bitmap),
+    _splash = std::make_shared<native::Bitmap>(std::move(decoded).value(),
                                                native::PixelSnapping::Auto, true);
     _splash->setRotation(rotation);
     _splash->setY(y);
@@ -169,12 +169,12 @@ void SkyframeAppRoot::showLaunchImage() {
         log().info("Launch image not found: " + file.nativePath());
         return;
     }
-    runtime::ReadResult read = runtime::readFile(file);
+    const runtime::ReadResult read = runtime::readFile(file);
     if (!read.isOk()) {
-        log().warn("Launch image could not be read: " + read.error);
+        log().warn("Launch image could not be read: " + read.error().message());
         return;
     }
-    showSplash(read.bytes, choice->rotation, choice->y);
+    showSplash(read.value(), choice->rotation, choice->y);
     if (choice->isStretched) {
         stretchSplash();
     }

@@ -8,8 +8,8 @@ namespace framework {
 
 std::unique_ptr<runtime::ISoundSystem>
 SoundOutput::open(const runtime::SoundSystemOptions& options) {
-    return runtime::openSoundSystem(options, [](std::string_view reason) {
-        log().info("Sound is off, no audio device: " + std::string(reason));
+    return runtime::openSoundSystem(options, [](const platform::Error& reason) {
+        log().info("Sound is off, no audio device: " + reason.message());
     });
 }
 

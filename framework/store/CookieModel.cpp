@@ -3,6 +3,7 @@
 #include "framework/basis/Log.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace framework {
@@ -88,23 +89,28 @@ void CookieModel::setCookie(const std::string& id, runtime::StoreValue value,
 }
 
 void CookieModel::flush(std::size_t minDiskSpace) {
-    runtime::FlushStatus status = runtime::FlushStatus::Failed;
+    std::optional<runtime::FlushStatus> status;
     std::string reason;
     try {
-        status = _localStore->flush(minDiskSpace);
-        reason = _localStore->lastError();
+        const platform::Expected<runtime::FlushStatus> flushed = _localStore->flush(minDiskSpace);
+        if (flushed.isOk()) {
+            status = flushed.value();
+        } else {
+            reason = flushed.error().message();
+        }
     } catch (const std::exception& e) {
         reason = e.what();
     }
-    switch (status) {
+    if (!status.has_value()) {
+        reportFailure(reason);
+        return;
+    }
+    switch (*status) {
     case runtime::FlushStatus::Flushed:
         _isFailing = false;
         break;
     case runtime::FlushStatus::Pending:
         _pendingState = true;
-        break;
-    case runtime::FlushStatus::Failed:
-        reportFailure(reason);
         break;
     }
 }
@@ -145,8 +151,8 @@ void CookieModel::deleteAll() {
         _data = {};
         return;
     }
-    if (!_localStore->clear()) {
-        reportFailure(_localStore->lastError());
+    if (const platform::Status cleared = _localStore->clear(); !cleared.isOk()) {
+        reportFailure(cleared.error().message());
     }
 }
 
@@ -170,13 +176,15 @@ void CookieModel::reportBadFile() {
     const runtime::StoreLoadReport& report = _localStore->loadReport();
     if (report.outcome == runtime::StoreLoadReport::Outcome::SetAside) {
         log().critical("Local store \"" + _localStore->name() + "\" could not be read (" +
-                       report.problem + "); it starts empty, and the file was kept as " +
+                       report.status.error().message() +
+                       "); it starts empty, and the file was kept as " +
                        report.setAsideFile.value_or(runtime::File()).nativePath());
     } else if (report.outcome == runtime::StoreLoadReport::Outcome::LeftInPlace) {
         // Every save will be refused for the same reason; this line says it once.
         _isFailing = true;
         log().critical("Local store \"" + _localStore->name() + "\" could not be read (" +
-                       report.problem + "); it starts empty, and will not be saved over that file");
+                       report.status.error().message() +
+                       "); it starts empty, and will not be saved over that file");
     }
 }
 

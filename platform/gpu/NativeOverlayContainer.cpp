@@ -1,5 +1,6 @@
 #include "platform/gpu/NativeOverlayContainer.h"
 
+#include "platform/base/ErrorSink.h"
 #include "platform/gpu/RenderDevice.h"
 #include "platform/native/OverlayRenderer.h"
 #include "platform/native/PixelKernels.h"
@@ -52,6 +53,10 @@ void NativeOverlayContainer::makeTexture() {
     _texture = SDL_CreateTexture(_device.renderer(), SDL_PIXELFORMAT_ARGB8888,
                                  SDL_TEXTUREACCESS_STREAMING, _viewport.width, _viewport.height);
     if (_texture == nullptr) {
+        // Called from a layout or a restore, with nobody to hand the failure to.
+        platform::reportError(platform::Error(
+            "the native overlay's texture " + std::to_string(_viewport.width) + "x" +
+            std::to_string(_viewport.height) + " could not be made: " + SDL_GetError()));
         return;
     }
     _isPremultipliedBlend = _device.isPremultipliedBlend();

@@ -8,6 +8,8 @@
 // GL renderers) they are uploaded as they are; SDL's software renderer refuses custom blend
 // modes, so there each rectangle is un-premultiplied on its way up and drawn with the ordinary
 // alpha blend. After a lost renderer the texture is made again and the whole buffer redrawn.
+// A texture that cannot be made leaves the native layer unshown until the next layout or
+// restore, and the error sink hears why.
 
 #include "platform/gpu/Geometry.h"
 

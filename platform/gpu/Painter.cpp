@@ -1,11 +1,13 @@
 #include "platform/gpu/Painter.h"
 
+#include "platform/base/ErrorSink.h"
 #include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/gpu/RenderDevice.h"
 #include "platform/gpu/Stage.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace gpu {
 namespace {
@@ -128,6 +130,11 @@ void Painter::renderCache(const DisplayObject& object, RenderCache& cache, doubl
                                          : nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     if (target == nullptr || SDL_SetRenderTarget(_renderer, target) != 0) {
+        // In the middle of a frame nobody waits for this: the object draws directly, and the
+        // sink hears why, once for each rendering that failed.
+        platform::reportError(platform::Error("render target " + std::to_string(w) + "x" +
+                                              std::to_string(h) +
+                                              " could not be made: " + SDL_GetError()));
         if (target != nullptr) {
             SDL_DestroyTexture(target);
         }
@@ -151,6 +158,10 @@ void Painter::renderCache(const DisplayObject& object, RenderCache& cache, doubl
     _readback.resize(size_t(w) * size_t(h));
     const bool isRead = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                              _readback.data(), w * 4) == 0;
+    if (!isRead) {
+        platform::reportError(
+            platform::Error(std::string("render target could not be read: ") + SDL_GetError()));
+    }
     SDL_SetRenderTarget(_renderer, previous);
     SDL_DestroyTexture(target);
     _clip.reset();
@@ -162,7 +173,11 @@ void Painter::renderCache(const DisplayObject& object, RenderCache& cache, doubl
     if (const auto& filter = object.filter()) {
         filter->applyPremultiplied(_readback.data(), _readback.size());
     }
-    cache.texture = _device.createTexture(_readback, w, h, k);
+    TextureResult texture = _device.createTexture(_readback, w, h, k);
+    if (!texture.isOk()) {
+        platform::reportError(texture.error());
+    }
+    cache.texture = std::move(texture).valueOr(nullptr);
     cache.localRect = {x0 / k, y0 / k, w / k, h / k};
     cache.hasFailed = cache.texture == nullptr;
 }

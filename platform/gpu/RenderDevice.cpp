@@ -1,5 +1,6 @@
 #include "platform/gpu/RenderDevice.h"
 
+#include "platform/base/ErrorSink.h"
 #include "platform/gpu/DriverDescription.h"
 #include "platform/native/BitmapData.h"
 #include "platform/native/PixelKernels.h"
@@ -49,18 +50,17 @@ RenderDevice::~RenderDevice() {
     }
 }
 
-bool RenderDevice::checkSize(int width, int height) {
+platform::Status RenderDevice::checkSize(int width, int height) const {
     if (width <= 0 || height <= 0) {
-        _lastError =
-            "texture size " + std::to_string(width) + "x" + std::to_string(height) + " is empty";
-        return false;
+        return platform::Error("texture size " + std::to_string(width) + "x" +
+                               std::to_string(height) + " is empty");
     }
     if (width > _maxTextureSize || height > _maxTextureSize) {
-        _lastError = "texture size " + std::to_string(width) + "x" + std::to_string(height) +
-                     " is over the limit of " + std::to_string(_maxTextureSize);
-        return false;
+        return platform::Error("texture size " + std::to_string(width) + "x" +
+                               std::to_string(height) + " is over the limit of " +
+                               std::to_string(_maxTextureSize));
     }
-    return true;
+    return {};
 }
 
 TexturePtr RenderDevice::make(int width, int height, double scale) {
@@ -73,63 +73,69 @@ TexturePtr RenderDevice::make(int width, int height, double scale) {
     return texture;
 }
 
-TexturePtr RenderDevice::createTexture(const native::BitmapData& bitmap, double scale) {
+TextureResult RenderDevice::createTexture(const native::BitmapData& bitmap, double scale) {
     if (bitmap.isDisposed()) {
-        _lastError = "texture source bitmap is released";
-        return nullptr;
+        return platform::Error("texture source bitmap is released");
     }
     return createTexture(std::span<const uint32_t>(bitmap.pixels(), size_t(bitmap.width()) *
                                                                         size_t(bitmap.height())),
                          bitmap.width(), bitmap.height(), scale);
 }
 
-TexturePtr RenderDevice::createTexture(std::span<const uint32_t> premultiplied, int width,
-                                       int height, double scale) {
-    if (!checkSize(width, height)) {
-        return nullptr;
+TextureResult RenderDevice::createTexture(std::span<const uint32_t> premultiplied, int width,
+                                          int height, double scale) {
+    if (platform::Status size = checkSize(width, height); !size.isOk()) {
+        return size.error();
     }
     if (premultiplied.size() < size_t(width) * size_t(height)) {
-        _lastError = "texture source holds too few pixels";
-        return nullptr;
+        return platform::Error("texture source holds too few pixels");
     }
     TexturePtr texture = make(width, height, scale);
     texture->_pixels.assign(premultiplied.begin(),
                             premultiplied.begin() + ptrdiff_t(width) * height);
-    return upload(*texture) ? texture : nullptr;
+    if (platform::Status uploaded = upload(*texture); !uploaded.isOk()) {
+        return uploaded.error();
+    }
+    return texture;
 }
 
-TexturePtr RenderDevice::createSolidTexture(int width, int height, uint32_t argb, double scale) {
-    if (!checkSize(width, height)) {
-        return nullptr;
+TextureResult RenderDevice::createSolidTexture(int width, int height, uint32_t argb, double scale) {
+    if (platform::Status size = checkSize(width, height); !size.isOk()) {
+        return size.error();
     }
     TexturePtr texture = make(width, height, scale);
     texture->_isSolid = true;
     texture->_solidArgb = argb;
-    return upload(*texture) ? texture : nullptr;
+    if (platform::Status uploaded = upload(*texture); !uploaded.isOk()) {
+        return uploaded.error();
+    }
+    return texture;
 }
 
-TexturePtr RenderDevice::createTextureKeeping(std::shared_ptr<const native::BitmapData> bitmap,
-                                              double scale) {
+TextureResult RenderDevice::createTextureKeeping(std::shared_ptr<const native::BitmapData> bitmap,
+                                                 double scale) {
     if (bitmap == nullptr || bitmap->isDisposed()) {
-        _lastError = "texture source bitmap is released";
-        return nullptr;
+        return platform::Error("texture source bitmap is released");
     }
-    if (!checkSize(bitmap->width(), bitmap->height())) {
-        return nullptr;
+    if (platform::Status size = checkSize(bitmap->width(), bitmap->height()); !size.isOk()) {
+        return size.error();
     }
     TexturePtr texture = make(bitmap->width(), bitmap->height(), scale);
     texture->_keptBitmap = std::move(bitmap);
-    return upload(*texture) ? texture : nullptr;
+    if (platform::Status uploaded = upload(*texture); !uploaded.isOk()) {
+        return uploaded.error();
+    }
+    return texture;
 }
 
-bool RenderDevice::reload(Texture& texture, const native::BitmapData& bitmap, double scale) {
+platform::Status RenderDevice::reload(Texture& texture, const native::BitmapData& bitmap,
+                                      double scale) {
     texture.release();
     if (bitmap.isDisposed()) {
-        _lastError = "texture source bitmap is released";
-        return false;
+        return platform::Error("texture source bitmap is released");
     }
-    if (!checkSize(bitmap.width(), bitmap.height())) {
-        return false;
+    if (platform::Status size = checkSize(bitmap.width(), bitmap.height()); !size.isOk()) {
+        return size;
     }
     texture._width = bitmap.width();
     texture._height = bitmap.height();
@@ -157,24 +163,21 @@ void RenderDevice::uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, i
     SDL_UpdateTexture(sdl, nullptr, _scratch.data(), width * 4);
 }
 
-bool RenderDevice::upload(Texture& texture) {
+platform::Status RenderDevice::upload(Texture& texture) {
     if (_renderer == nullptr) {
-        _lastError = "no renderer";
-        return false;
+        return platform::Error("no renderer");
     }
     const native::BitmapData* kept = texture._keptBitmap.get();
     if (kept != nullptr && kept->isDisposed()) {
-        _lastError = "texture source bitmap is released";
         texture.release();
-        return false;
+        return platform::Error("texture source bitmap is released");
     }
     SDL_Texture* sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STATIC, texture._width, texture._height);
     if (sdl == nullptr) {
-        _lastError = std::string("texture could not be made: ") + SDL_GetError();
         // Released as a whole: after a lost renderer the old SDL texture shows nothing valid.
         texture.release();
-        return false;
+        return platform::Error(std::string("texture could not be made: ") + SDL_GetError());
     }
     SDL_SetTextureBlendMode(sdl, _textureBlendMode);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
@@ -184,7 +187,7 @@ bool RenderDevice::upload(Texture& texture) {
     }
     texture._sdl = sdl;
     ++texture._generation;
-    return true;
+    return {};
 }
 
 void RenderDevice::uploadSource(const Texture& texture, SDL_Texture* sdl) {
@@ -217,9 +220,13 @@ void RenderDevice::restore() {
         if (texture == nullptr || texture->isReleased()) {
             continue;
         }
-        if (upload(*texture)) {
-            restored.push_back(std::move(texture));
+        // Nobody waits for a restore: a texture that does not come back is reported and stays
+        // released, and whatever shows it draws nothing.
+        if (platform::Status uploaded = upload(*texture); !uploaded.isOk()) {
+            platform::reportError(uploaded.error());
+            continue;
         }
+        restored.push_back(std::move(texture));
     }
     for (const TexturePtr& texture : restored) {
         texture->_onRestored.dispatch(*texture);

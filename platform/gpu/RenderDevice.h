@@ -12,8 +12,10 @@
 // tint and alpha in the form that the texture's blend expects.
 //
 // The device does not own the renderer and must be destroyed before it; textures that outlive
-// the device read as released.
+// the device read as released. A texture that cannot be made again after a lost renderer stays
+// released, and the error sink hears why.
 
+#include "platform/base/Expected.h"
 #include "platform/gpu/Texture.h"
 #include "platform/signals/Signal.h"
 
@@ -31,6 +33,9 @@ class BitmapData;
 
 namespace gpu {
 
+// The texture (never null), or why it could not be made.
+using TextureResult = platform::Expected<TexturePtr>;
+
 class RenderDevice {
 public:
     explicit RenderDevice(SDL_Renderer* renderer);
@@ -40,35 +45,33 @@ public:
 
     SDL_Renderer* renderer() const { return _renderer; }
 
-    // Each returns null on failure (a released or empty bitmap, a size beyond
-    // `maxTextureSize`, a renderer error) and leaves the reason in `lastError`.
+    // Each fails (a released or empty bitmap, a size beyond `maxTextureSize`, a renderer
+    // error) with the reason.
     // The bitmap's pixels are copied: the texture never depends on the bitmap afterwards.
-    TexturePtr createTexture(const native::BitmapData& bitmap, double scale = 1.0);
+    TextureResult createTexture(const native::BitmapData& bitmap, double scale = 1.0);
     // `premultiplied`: width × height premultiplied ARGB pixels, row after row.
-    TexturePtr createTexture(std::span<const uint32_t> premultiplied, int width, int height,
-                             double scale = 1.0);
+    TextureResult createTexture(std::span<const uint32_t> premultiplied, int width, int height,
+                                double scale = 1.0);
     // Every texel the one unpremultiplied ARGB colour.
-    TexturePtr createSolidTexture(int width, int height, uint32_t argb, double scale = 1.0);
+    TextureResult createSolidTexture(int width, int height, uint32_t argb, double scale = 1.0);
     // The bitmap is shared, not copied, and the texture is made again from it after a lost
     // renderer: for a picture whose maker keeps the bitmap anyway (the art background keeps
     // its own), which saves a second copy of it. The texture shows the bitmap as it was when
     // made; after a later change, and a lost renderer, it would show the change, so a maker that
     // draws into the bitmap again makes a new texture. Should the bitmap be released while the
     // texture lives, a lost renderer leaves the texture released.
-    TexturePtr createTextureKeeping(std::shared_ptr<const native::BitmapData> bitmap,
-                                    double scale = 1.0);
+    TextureResult createTextureKeeping(std::shared_ptr<const native::BitmapData> bitmap,
+                                       double scale = 1.0);
 
-    // Fills an existing handle again (a reloaded asset group), with the bitmap's size; false,
-    // with `lastError`, when it cannot, and the handle is then left released.
-    bool reload(Texture& texture, const native::BitmapData& bitmap, double scale);
-
-    const std::string& lastError() const { return _lastError; }
+    // Fills an existing handle again (a reloaded asset group), with the bitmap's size. When it
+    // cannot, the handle is left released.
+    platform::Status reload(Texture& texture, const native::BitmapData& bitmap, double scale);
 
     // Handles the renderer's reset events; returns whether the event was one of them.
     bool handleEvent(const SDL_Event& event);
     // Makes every live texture again from its source, then runs the restore callbacks. A
-    // texture whose source is gone (a kept bitmap released meanwhile) is left released, with
-    // the reason in `lastError`.
+    // texture whose source is gone (a kept bitmap released meanwhile) is left released, and
+    // the reason goes to the error sink.
     void restore();
     // After every restore, once all textures are back.
     signals::Signal<>& onRestored() { return _onRestored; }
@@ -84,9 +87,9 @@ public:
     SDL_Color vertexColor(uint32_t rgb, double alpha) const;
 
 private:
-    bool checkSize(int width, int height);
+    platform::Status checkSize(int width, int height) const;
     TexturePtr make(int width, int height, double scale);
-    bool upload(Texture& texture);
+    platform::Status upload(Texture& texture);
     void uploadSource(const Texture& texture, SDL_Texture* sdl);
     void uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, int width, int height);
 
@@ -94,7 +97,6 @@ private:
     std::vector<std::weak_ptr<Texture>> _textures;
     size_t _sweepAt = 64;
     std::vector<uint32_t> _scratch;
-    std::string _lastError;
     std::string _driverDescription;
     bool _isPremultipliedBlend = false;
     SDL_BlendMode _textureBlendMode = SDL_BLENDMODE_BLEND;

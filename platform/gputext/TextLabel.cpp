@@ -1,5 +1,7 @@
 #include "platform/gputext/TextLabel.h"
 
+#include "platform/base/ErrorSink.h"
+
 #include "platform/gpu/Painter.h"
 #include "platform/gpu/RenderDevice.h"
 
@@ -112,8 +114,8 @@ double TextLabel::boxHeight() const {
     return _autoSize ? layout().height() : _boxHeight;
 }
 
-const std::string& TextLabel::error() const {
-    return _drawError.empty() ? layout().error() : _drawError;
+platform::Status TextLabel::status() const {
+    return _drawStatus.isOk() ? layout().status() : _drawStatus;
 }
 
 gpu::Rectangle TextLabel::localBounds() const {
@@ -136,7 +138,7 @@ void TextLabel::paintContent(gpu::Painter& painter, const gpu::Matrix& toTarget,
 
 void TextLabel::draw(gpu::RenderDevice& device) const {
     _isDrawn = true;
-    _drawError.clear();
+    _drawStatus = {};
     gpu::TexturePtr previous = std::move(_texture);
     _texture = nullptr;
     if (previous != nullptr) {
@@ -145,17 +147,20 @@ void TextLabel::draw(gpu::RenderDevice& device) const {
     if (layout().text().empty()) {
         return;
     }
-    const text::TextBitmap drawn = layout().toBitmap();
-    if (drawn.bitmap == nullptr) {
-        _drawError = drawn.error;
+    platform::Expected<text::TextBitmap> drawn = layout().toBitmap();
+    if (!drawn.isOk()) {
+        _drawStatus = drawn.error();
+        platform::reportError(drawn.error());
         return;
     }
-    _texture = device.createTextureKeeping(drawn.bitmap);
-    if (_texture == nullptr) {
-        _drawError = "no texture for the text: " + device.lastError();
+    gpu::TextureResult made = device.createTextureKeeping(drawn.value().bitmap);
+    if (!made.isOk()) {
+        _drawStatus = platform::Error("no texture for the text: " + made.error().message());
+        platform::reportError(_drawStatus.error());
         return;
     }
-    _textureOffset = drawn.offset;
+    _texture = std::move(made.value());
+    _textureOffset = drawn.value().offset;
 }
 
 } // namespace gputext

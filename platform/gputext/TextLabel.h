@@ -17,6 +17,7 @@
 // A label is initialised the first time it is added to a stage; LayoutUtil's text-format update
 // waits for that.
 
+#include "platform/base/Expected.h"
 #include "platform/gpu/DisplayObject.h"
 #include "platform/gpu/Texture.h"
 #include "platform/signals/Connection.h"
@@ -65,8 +66,8 @@ public:
     // What the label draws from: null until it is first painted and while it has no text.
     const gpu::TexturePtr& texture() const { return _texture; }
     // Why the text is not shown as given: the HTML could not be read, or the text could not be
-    // drawn; empty when it is.
-    const std::string& error() const;
+    // drawn; ok when it is.
+    platform::Status status() const;
 
     bool isInitialized() const { return _isInitialized; }
     // Once, when the label is first added to a stage.
@@ -96,7 +97,7 @@ private:
     mutable std::optional<text::TextLayout> _layout;
     mutable gpu::TexturePtr _texture;
     mutable gpu::Point _textureOffset; // where the texture's corner lies in the label
-    mutable std::string _drawError;
+    mutable platform::Status _drawStatus;
     mutable bool _isDrawn = false;
 };
 

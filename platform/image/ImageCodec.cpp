@@ -55,22 +55,24 @@ std::string sizeText(int64_t width, int64_t height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
-std::string checkSize(int64_t width, int64_t height, int64_t maxPixels) {
+platform::Status checkSize(int64_t width, int64_t height, int64_t maxPixels) {
     const int64_t limit = std::min(maxPixels, native::BitmapData::MAX_PIXELS);
     if (width <= 0 || height <= 0) {
-        return "image has no pixels (" + sizeText(width, height) + ")";
+        return platform::Error(ImageError::TooLarge,
+                               "image has no pixels (" + sizeText(width, height) + ")");
     }
     if (width > native::BitmapData::MAX_SIDE || height > native::BitmapData::MAX_SIDE ||
         width * height > limit) {
-        return "image too large: " + sizeText(width, height) + " is over the limit of " +
-               std::to_string(limit) + " pixels";
+        return platform::Error(ImageError::TooLarge, "image too large: " + sizeText(width, height) +
+                                                         " is over the limit of " +
+                                                         std::to_string(limit) + " pixels");
     }
     return {};
 }
 
 DecodeResult decodeImage(std::span<const uint8_t> bytes, int64_t maxPixels) {
     if (bytes.empty()) {
-        return {nullptr, ImageError::Empty, "empty file"};
+        return platform::Error(ImageError::Empty, "empty file");
     }
     if (startsWith(bytes, PNG_SIGNATURE)) {
         return decodePng(bytes, maxPixels);
@@ -78,17 +80,18 @@ DecodeResult decodeImage(std::span<const uint8_t> bytes, int64_t maxPixels) {
     if (startsWith(bytes, JPEG_SIGNATURE)) {
         return decodeJpeg(bytes, maxPixels);
     }
-    return {nullptr, ImageError::UnknownFormat, "not a PNG or JPEG image"};
+    return platform::Error(ImageError::UnknownFormat, "not a PNG or JPEG image");
 }
 
 DecodeResult decodeImageFile(const std::string& path, int64_t maxPixels) {
-    ReadResult file = readFile(path);
-    if (file.error != ImageError::None) {
-        return {nullptr, file.error, file.message};
+    const ReadResult file = readFile(path);
+    if (!file.isOk()) {
+        return file.error();
     }
-    DecodeResult result = decodeImage(file.bytes, maxPixels);
-    if (!result.ok()) {
-        result.message += " (" + path + ")";
+    DecodeResult result = decodeImage(file.value(), maxPixels);
+    if (!result.isOk()) {
+        const platform::Error& error = result.error();
+        return platform::Error(error.code<ImageError>(), error.message() + " (" + path + ")");
     }
     return result;
 }
@@ -96,22 +99,21 @@ DecodeResult decodeImageFile(const std::string& path, int64_t maxPixels) {
 ReadResult readFile(const std::string& path, size_t maxBytes) {
     const FileHandle file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.fd() < 0) {
-        return {{}, ImageError::Unreadable, systemError("cannot open", path)};
+        return platform::Error(ImageError::Unreadable, systemError("cannot open", path));
     }
     struct stat info {};
     if (fstat(file.fd(), &info) != 0) {
-        return {{}, ImageError::Unreadable, systemError("cannot read", path)};
+        return platform::Error(ImageError::Unreadable, systemError("cannot read", path));
     }
     if (!S_ISREG(info.st_mode)) {
-        return {{}, ImageError::Unreadable, "not a regular file: " + path};
+        return platform::Error(ImageError::Unreadable, "not a regular file: " + path);
     }
     if (info.st_size == 0) {
-        return {{}, ImageError::Empty, "empty file: " + path};
+        return platform::Error(ImageError::Empty, "empty file: " + path);
     }
     if (uint64_t(info.st_size) > maxBytes) {
-        return {{},
-                ImageError::TooLarge,
-                "file too large: " + path + " has " + std::to_string(info.st_size) + " bytes"};
+        return platform::Error(ImageError::TooLarge, "file too large: " + path + " has " +
+                                                         std::to_string(info.st_size) + " bytes");
     }
     std::vector<uint8_t> bytes(size_t(info.st_size));
     size_t done = 0;
@@ -121,7 +123,7 @@ ReadResult readFile(const std::string& path, size_t maxBytes) {
             continue;
         }
         if (n < 0) {
-            return {{}, ImageError::Unreadable, systemError("cannot read", path)};
+            return platform::Error(ImageError::Unreadable, systemError("cannot read", path));
         }
         if (n == 0) {
             break; // the file shrank while we read it: take what is there
@@ -130,15 +132,15 @@ ReadResult readFile(const std::string& path, size_t maxBytes) {
     }
     bytes.resize(done);
     if (bytes.empty()) {
-        return {{}, ImageError::Empty, "empty file: " + path};
+        return platform::Error(ImageError::Empty, "empty file: " + path);
     }
-    return {std::move(bytes), ImageError::None, {}};
+    return bytes;
 }
 
-std::string writeFile(const std::string& path, std::span<const uint8_t> bytes) {
+platform::Status writeFile(const std::string& path, std::span<const uint8_t> bytes) {
     FileHandle file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.fd() < 0) {
-        return systemError("cannot create", path);
+        return platform::Error(systemError("cannot create", path));
     }
     size_t done = 0;
     while (done < bytes.size()) {
@@ -147,22 +149,22 @@ std::string writeFile(const std::string& path, std::span<const uint8_t> bytes) {
             continue;
         }
         if (n < 0) {
-            return systemError("cannot write", path);
+            return platform::Error(systemError("cannot write", path));
         }
         done += size_t(n);
     }
     if (!file.close()) {
-        return systemError("cannot write", path);
+        return platform::Error(systemError("cannot write", path));
     }
     return {};
 }
 
-std::string writePngFile(const native::BitmapData& bitmap, const std::string& path) {
+platform::Status writePngFile(const native::BitmapData& bitmap, const std::string& path) {
     const EncodeResult png = encodePng(bitmap);
-    if (!png.ok()) {
-        return png.message;
+    if (!png.isOk()) {
+        return png.error();
     }
-    return writeFile(path, png.bytes);
+    return writeFile(path, png.value());
 }
 
 } // namespace image

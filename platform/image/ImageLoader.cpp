@@ -3,6 +3,7 @@
 #include "platform/native/DisplayObject.h"
 
 #include <exception>
+#include <optional>
 
 namespace image {
 
@@ -54,22 +55,24 @@ void ImageLoader::cancel() {
 
 void ImageLoader::frames_enterFrame_handler() {
     _isPending = false;
-    std::optional<std::string> failure;
+    std::optional<platform::Error> failure;
     try {
         DecodeResult decoded = decodeImageFile(_request.path, _maxPixels);
-        if (decoded.error == ImageError::Unreadable && _attempts < _maxRetries) {
+        if (!decoded.isOk() && decoded.error().code<ImageError>() == ImageError::Unreadable &&
+            _attempts < _maxRetries) {
             ++_attempts;
             schedule();
             return;
         }
-        if (decoded.ok()) {
-            failure = takeContent(std::make_shared<native::Bitmap>(decoded.bitmap));
-        } else {
-            failure = decoded.message;
+        const platform::Status taken =
+            decoded.isOk() ? takeContent(std::make_shared<native::Bitmap>(decoded.value()))
+                           : platform::Status(decoded.error());
+        if (!taken.isOk()) {
+            failure = taken.error();
         }
     } catch (const std::exception& e) {
         // Out of memory making the content: a failed load, not a failed frame.
-        failure = std::string("cannot load ") + _request.path + ": " + e.what();
+        failure = platform::Error(std::string("cannot load ") + _request.path + ": " + e.what());
     }
     // The reports may destroy or delete this loader: nothing touches it after a dispatch.
     const std::shared_ptr<Reports> reports = _reports;
@@ -80,11 +83,10 @@ void ImageLoader::frames_enterFrame_handler() {
     reports->onComplete.dispatch(_content);
 }
 
-std::optional<std::string>
-ImageLoader::takeContent(std::shared_ptr<native::DisplayObject> decoded) {
+platform::Status ImageLoader::takeContent(std::shared_ptr<native::DisplayObject> decoded) {
     const auto bitmap = std::dynamic_pointer_cast<native::Bitmap>(decoded);
     if (bitmap == nullptr || bitmap->bitmapData() == nullptr) {
-        return NOT_A_BITMAP;
+        return platform::Error(NOT_A_BITMAP);
     }
     // The loader keeps a transparent copy of its own and lets the decoded pixels go.
     native::BitmapData& source = *bitmap->bitmapData();
@@ -92,7 +94,7 @@ ImageLoader::takeContent(std::shared_ptr<native::DisplayObject> decoded) {
     copy->copyPixels(source, source.rect(), {0, 0});
     source.dispose();
     setContent(std::make_shared<native::Bitmap>(copy));
-    return std::nullopt;
+    return {};
 }
 
 } // namespace image

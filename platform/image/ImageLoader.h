@@ -9,18 +9,18 @@
 //
 // On success the loader makes its content from the decoded image (`takeContent`; by default a
 // copy into a new transparent bitmap) and reports it on `onComplete`; on failure it reports the
-// message on `onError`. `destroy` cancels what is pending, drops the listeners and releases the
+// error on `onError`. `destroy` cancels what is pending, drops the listeners and releases the
 // loader's own content. The frame signal must outlive the loader.
 //
 // A listener may destroy the loader, and even delete it, from inside a report.
 
+#include "platform/base/Error.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/native/Bitmap.h"
 #include "platform/signals/Signal.h"
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -69,14 +69,14 @@ public:
     const std::shared_ptr<native::Bitmap>& content() const { return _content; }
 
     signals::Signal<std::shared_ptr<native::Bitmap>>& onComplete() { return _reports->onComplete; }
-    signals::Signal<const std::string&>& onError() { return _reports->onError; }
+    signals::Signal<const platform::Error&>& onError() { return _reports->onError; }
 
 protected:
     static constexpr const char* NOT_A_BITMAP = "The loaded content is not a bitmap.";
 
-    // Makes the loader's content (`setContent`) from what was decoded. Returns the failure
-    // text, which goes to `onError`, or nothing on success.
-    virtual std::optional<std::string> takeContent(std::shared_ptr<native::DisplayObject> decoded);
+    // Makes the loader's content (`setContent`) from what was decoded. A failure goes to
+    // `onError`.
+    virtual platform::Status takeContent(std::shared_ptr<native::DisplayObject> decoded);
     void setContent(std::shared_ptr<native::Bitmap> content) { _content = std::move(content); }
     // Drops the content without releasing its pixels, for a receiver that keeps them.
     void forgetContent() { _content.reset(); }
@@ -86,7 +86,7 @@ private:
     // one of its listeners.
     struct Reports {
         signals::Signal<std::shared_ptr<native::Bitmap>> onComplete;
-        signals::Signal<const std::string&> onError;
+        signals::Signal<const platform::Error&> onError;
     };
 
     void frames_enterFrame_handler();

@@ -209,41 +209,42 @@ private:
 
 DecodeResult decodeJpeg(std::span<const uint8_t> bytes, int64_t maxPixels) {
     if (bytes.empty()) {
-        return {nullptr, ImageError::Empty, "empty file"};
+        return platform::Error(ImageError::Empty, "empty file");
     }
     JpegReader reader;
     if (!reader.readHeader(bytes.data(), bytes.size())) {
-        return {nullptr, ImageError::Corrupt, reader.message()};
+        return platform::Error(ImageError::Corrupt, reader.message());
     }
-    if (std::string tooLarge = checkSize(reader.width(), reader.height(), maxPixels);
-        !tooLarge.empty()) {
-        return {nullptr, ImageError::TooLarge, tooLarge};
+    if (platform::Status size = checkSize(reader.width(), reader.height(), maxPixels);
+        !size.isOk()) {
+        return size.error();
     }
     std::shared_ptr<native::BitmapData> bitmap;
     try {
         bitmap = native::BitmapData::create(int(reader.width()), int(reader.height()), false, 0);
     } catch (const std::bad_alloc&) {
-        return {nullptr, ImageError::OutOfMemory,
-                "out of memory for a " + sizeText(reader.width(), reader.height()) + " image"};
+        return platform::Error(ImageError::OutOfMemory,
+                               "out of memory for a " + sizeText(reader.width(), reader.height()) +
+                                   " image");
     }
     if (!reader.readPixels(bitmap->pixels())) {
-        return {nullptr, ImageError::Corrupt, reader.message()};
+        return platform::Error(ImageError::Corrupt, reader.message());
     }
     bitmap->markChanged(bitmap->rect());
-    return {bitmap, ImageError::None, {}};
+    return bitmap;
 }
 
 EncodeResult encodeJpeg(const native::BitmapData& bitmap, int quality, uint32_t background) {
     if (bitmap.isDisposed()) {
-        return {{}, "JPEG: the bitmap is released"};
+        return platform::Error("JPEG: the bitmap is released");
     }
     std::vector<uint32_t> scratch(size_t(bitmap.width()));
     JpegWriter writer;
     if (!writer.write(bitmap, std::clamp(quality, 1, 100), background & 0xFFFFFFu,
                       scratch.data())) {
-        return {{}, writer.message()};
+        return platform::Error(writer.message());
     }
-    return {writer.bytes(), {}};
+    return writer.bytes();
 }
 
 } // namespace image

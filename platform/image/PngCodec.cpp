@@ -42,16 +42,15 @@ private:
 
 DecodeResult decodePng(std::span<const uint8_t> bytes, int64_t maxPixels) {
     if (bytes.empty()) {
-        return {nullptr, ImageError::Empty, "empty file"};
+        return platform::Error(ImageError::Empty, "empty file");
     }
     PngImage image;
     if (png_image_begin_read_from_memory(image.get(), bytes.data(), bytes.size()) == 0) {
-        return {nullptr, ImageError::Corrupt, image.message()};
+        return platform::Error(ImageError::Corrupt, image.message());
     }
     const int width = int(image->width), height = int(image->height);
-    if (std::string tooLarge = checkSize(image->width, image->height, maxPixels);
-        !tooLarge.empty()) {
-        return {nullptr, ImageError::TooLarge, tooLarge};
+    if (platform::Status size = checkSize(image->width, image->height, maxPixels); !size.isOk()) {
+        return size.error();
     }
     const bool hasAlpha = (image->format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image->format = PNG_FORMAT_BGRA;
@@ -59,11 +58,11 @@ DecodeResult decodePng(std::span<const uint8_t> bytes, int64_t maxPixels) {
     try {
         bitmap = native::BitmapData::create(width, height, hasAlpha, 0);
     } catch (const std::bad_alloc&) {
-        return {nullptr, ImageError::OutOfMemory,
-                "out of memory for a " + sizeText(width, height) + " image"};
+        return platform::Error(ImageError::OutOfMemory,
+                               "out of memory for a " + sizeText(width, height) + " image");
     }
     if (png_image_finish_read(image.get(), nullptr, bitmap->pixels(), width * 4, nullptr) == 0) {
-        return {nullptr, ImageError::Corrupt, image.message()};
+        return platform::Error(ImageError::Corrupt, image.message());
     }
     if (hasAlpha) {
         for (int y = 0; y < height; ++y) {
@@ -72,12 +71,12 @@ DecodeResult decodePng(std::span<const uint8_t> bytes, int64_t maxPixels) {
         }
     }
     bitmap->markChanged(bitmap->rect());
-    return {bitmap, ImageError::None, {}};
+    return bitmap;
 }
 
 EncodeResult encodePng(const native::BitmapData& bitmap) {
     if (bitmap.isDisposed()) {
-        return {{}, "PNG: the bitmap is released"};
+        return platform::Error("PNG: the bitmap is released");
     }
     const int width = bitmap.width(), height = bitmap.height();
     const size_t count = size_t(width) * size_t(height);
@@ -103,14 +102,14 @@ EncodeResult encodePng(const native::BitmapData& bitmap) {
     }
     png_alloc_size_t size = 0;
     if (png_image_write_to_memory(image.get(), nullptr, &size, 0, pixels, 0, nullptr) == 0) {
-        return {{}, image.message()};
+        return platform::Error(image.message());
     }
     std::vector<uint8_t> bytes(size);
     if (png_image_write_to_memory(image.get(), bytes.data(), &size, 0, pixels, 0, nullptr) == 0) {
-        return {{}, image.message()};
+        return platform::Error(image.message());
     }
     bytes.resize(size);
-    return {std::move(bytes), {}};
+    return bytes;
 }
 
 } // namespace image

@@ -1,9 +1,12 @@
 #include "platform/native/Bitmap.h"
 
+#include "platform/base/ErrorSink.h"
+
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace native {
@@ -93,6 +96,11 @@ cairo_surface_t* transformedCopy(const BitmapData& data, const IntRect& r,
                                  const ColorTransform& ct) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        // Drawn in the middle of a render, with nobody to hand this to: the bitmap is left out.
+        platform::reportError(platform::Error(
+            "a colour-transformed copy of " + std::to_string(r.width) + "x" +
+            std::to_string(r.height) +
+            " pixels could not be made: " + cairo_status_to_string(cairo_surface_status(s))));
         cairo_surface_destroy(s);
         return nullptr;
     }

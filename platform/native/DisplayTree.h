@@ -3,8 +3,11 @@
 // geometric hit tests, the choice of the object that takes a press, and safe signal dispatch.
 // Internal to the native display list.
 
+#include "platform/base/ErrorSink.h"
 #include "platform/native/DisplayObject.h"
 
+#include <exception>
+#include <string>
 #include <vector>
 
 namespace native {
@@ -44,13 +47,16 @@ Rectangle renderedBounds(const DisplayObject& object);
 void forgetRenderedBounds(DisplayObject& object);
 
 // Listeners must not unwind through the display list: a throwing listener stops only its own
-// signal's dispatch.
+// signal's dispatch, and the error sink hears of it; the display list stays consistent.
 template <typename... Args, typename... Values>
 void dispatchSafely(signals::Signal<Args...>& signal, Values&&... values) {
     try {
         signal.dispatch(std::forward<Values>(values)...);
+    } catch (const std::exception& e) {
+        platform::reportError(
+            platform::Error(std::string("a display list listener failed: ") + e.what()));
     } catch (...) {
-        // Nothing to report to at this level; the display list stays consistent.
+        platform::reportError(platform::Error("a display list listener failed"));
     }
 }
 

@@ -30,19 +30,19 @@ bool AsyncFileReader::open() {
     _fd = ::open(_file.path().c_str(), O_RDONLY | O_CLOEXEC);
     if (_fd < 0) {
         const int error = errno;
-        fail("Cannot open " + _file.nativePath() + ": " + std::strerror(error));
+        fail(platform::Error("Cannot open " + _file.nativePath() + ": " + std::strerror(error)));
         return false;
     }
     struct stat info {};
     if (::fstat(_fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        fail("Cannot read " + _file.nativePath() + ": " + std::strerror(error));
+        fail(platform::Error("Cannot read " + _file.nativePath() + ": " + std::strerror(error)));
         return false;
     }
     _total = std::size_t(info.st_size > 0 ? info.st_size : 0);
     if (_total > _maxBytes) {
-        fail("Cannot read " + _file.nativePath() + ": larger than " + std::to_string(_maxBytes) +
-             " bytes");
+        fail(platform::Error("Cannot read " + _file.nativePath() + ": larger than " +
+                             std::to_string(_maxBytes) + " bytes"));
         return false;
     }
     _bytes.reserve(_total);
@@ -68,7 +68,7 @@ void AsyncFileReader::step() {
     const int error = errno;
     _bytes.resize(offset + std::size_t(n > 0 ? n : 0));
     if (n < 0) {
-        fail("Cannot read " + _file.nativePath() + ": " + std::strerror(error));
+        fail(platform::Error("Cannot read " + _file.nativePath() + ": " + std::strerror(error)));
         return;
     }
     if (n > 0 && _callbacks.onProgress) {
@@ -95,7 +95,7 @@ void AsyncFileReader::finish() {
     }
 }
 
-void AsyncFileReader::fail(std::string error) {
+void AsyncFileReader::fail(platform::Error error) {
     _isDone = true;
     _bytes.clear();
     if (_fd >= 0) {

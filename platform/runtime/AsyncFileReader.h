@@ -8,6 +8,7 @@
 // The reader is the operation: dropping it stops the reading, and no callback runs after that.
 // A callback may drop it. The frame signal must outlive the reader.
 
+#include "platform/base/Error.h"
 #include "platform/runtime/File.h"
 #include "platform/signals/Signal.h"
 
@@ -26,7 +27,7 @@ public:
         // The bytes read so far, how many, and the file's size when it was opened.
         std::function<void(const Bytes& bytes, std::size_t loaded, std::size_t total)> onProgress;
         std::function<void(const Bytes& bytes)> onComplete;
-        std::function<void(const std::string& error)> onError;
+        std::function<void(const platform::Error& error)> onError;
     };
 
     AsyncFileReader(signals::Signal<>& frame, File file, Callbacks callbacks,
@@ -44,7 +45,7 @@ private:
     void step();
     bool open();
     void finish();
-    void fail(std::string error);
+    void fail(platform::Error error);
 
     signals::Signal<>& _frame;
     File _file;

@@ -30,8 +30,8 @@ void AsyncFileWriter::step() {
     }
     const std::size_t n = std::min(CHUNK_BYTES, _bytes.size() - _written);
     _replacement->write(std::span(_bytes).subspan(_written, n));
-    if (!_replacement->isOk()) {
-        fail(_replacement->error());
+    if (!_replacement->status().isOk()) {
+        fail(_replacement->status().error());
         return;
     }
     _written += n;
@@ -49,9 +49,9 @@ void AsyncFileWriter::step() {
 }
 
 void AsyncFileWriter::finish() {
-    const std::string error = _replacement->commit();
-    if (!error.empty()) {
-        fail(error);
+    const platform::Status committed = _replacement->commit();
+    if (!committed.isOk()) {
+        fail(committed.error());
         return;
     }
     _isDone = true;
@@ -62,7 +62,7 @@ void AsyncFileWriter::finish() {
     }
 }
 
-void AsyncFileWriter::fail(std::string error) {
+void AsyncFileWriter::fail(platform::Error error) {
     _isDone = true;
     _replacement.reset();
     _frame.remove(signals::ListenerKey(this, FRAME_LISTENER));

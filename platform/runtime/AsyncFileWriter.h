@@ -8,6 +8,7 @@
 // The writer is the operation: dropping it before completion abandons the write and leaves the
 // old file as it was. A callback may drop it. The frame signal must outlive the writer.
 
+#include "platform/base/Error.h"
 #include "platform/runtime/File.h"
 #include "platform/signals/Signal.h"
 
@@ -27,7 +28,7 @@ public:
     struct Callbacks {
         std::function<void(std::size_t written, std::size_t total)> onProgress;
         std::function<void()> onComplete;
-        std::function<void(const std::string& error)> onError;
+        std::function<void(const platform::Error& error)> onError;
     };
 
     AsyncFileWriter(signals::Signal<>& frame, File file, Bytes bytes, Callbacks callbacks);
@@ -41,7 +42,8 @@ public:
 private:
     void step();
     void finish();
-    void fail(std::string error);
+    // Takes its own copy: the error may be the replacement's, which failing drops.
+    void fail(platform::Error error);
 
     signals::Signal<>& _frame;
     File _file;

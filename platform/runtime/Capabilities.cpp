@@ -50,7 +50,7 @@ std::string manufacturerName() {
     if (!read.isOk()) {
         return UNKNOWN_MANUFACTURER;
     }
-    const std::string name = trimmed(std::string(read.bytes.begin(), read.bytes.end()));
+    const std::string name = trimmed(std::string(read->begin(), read->end()));
     return name.empty() ? UNKNOWN_MANUFACTURER : name;
 }
 

@@ -6,9 +6,9 @@
 
 namespace runtime {
 
-std::shared_ptr<const Descriptor> Descriptor::failed(std::string error) {
+std::shared_ptr<const Descriptor> Descriptor::failed(platform::Error error) {
     auto descriptor = std::make_shared<Descriptor>(Token{});
-    descriptor->_error = std::move(error);
+    descriptor->_status = std::move(error);
     return descriptor;
 }
 
@@ -16,11 +16,11 @@ std::shared_ptr<const Descriptor> Descriptor::parse(std::string_view text) {
     auto descriptor = std::make_shared<Descriptor>(Token{});
     const auto parsed = descriptor->_document.load_buffer(text.data(), text.size());
     if (!parsed) {
-        return failed("malformed XML at byte " + std::to_string(parsed.offset) + ": " +
-                      parsed.description());
+        return failed(platform::Error("malformed XML at byte " + std::to_string(parsed.offset) +
+                                      ": " + parsed.description()));
     }
     if (!descriptor->root()) {
-        return failed("no root element");
+        return failed(platform::Error("no root element"));
     }
     descriptor->_rootNamespace = namespaceOf(descriptor->root());
     return descriptor;
@@ -29,13 +29,13 @@ std::shared_ptr<const Descriptor> Descriptor::parse(std::string_view text) {
 std::shared_ptr<const Descriptor> Descriptor::load(const std::filesystem::path& file) {
     const auto read = readFile(File(file), MAX_BYTES);
     if (!read.isOk()) {
-        return failed(read.error);
+        return failed(read.error());
     }
-    const std::string_view text(reinterpret_cast<const char*>(read.bytes.data()),
-                                read.bytes.size());
+    const std::string_view text(reinterpret_cast<const char*>(read->data()), read->size());
     auto descriptor = parse(text);
-    if (!descriptor->isOk()) {
-        return failed(file.string() + ": " + descriptor->error());
+    if (!descriptor->status().isOk()) {
+        return failed(
+            platform::Error(file.string() + ": " + descriptor->status().error().message()));
     }
     return descriptor;
 }

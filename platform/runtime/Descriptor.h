@@ -5,7 +5,9 @@
 // descriptor next to the executable.
 //
 // A descriptor is held by shared pointer, since readers keep handles to its elements. Loading
-// never throws: a missing, huge or malformed file gives an empty document and an error text.
+// never throws: a missing, huge or malformed file gives an empty document and a failed status.
+
+#include "platform/base/Expected.h"
 
 #include <pugixml.hpp>
 
@@ -38,9 +40,8 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
 
-    bool isOk() const { return _error.empty(); }
-    // Why the descriptor could not be read, naming the file; empty on success.
-    const std::string& error() const { return _error; }
+    // Whether the descriptor was read; why not, naming the file.
+    const platform::Status& status() const { return _status; }
 
     const pugi::xml_document& document() const { return _document; }
     // The root element (empty when the document has none) and its namespace URI.
@@ -48,11 +49,11 @@ public:
     const std::string& rootNamespace() const { return _rootNamespace; }
 
 private:
-    static std::shared_ptr<const Descriptor> failed(std::string error);
+    static std::shared_ptr<const Descriptor> failed(platform::Error error);
 
     pugi::xml_document _document;
     std::string _rootNamespace;
-    std::string _error;
+    platform::Status _status;
 };
 
 } // namespace runtime

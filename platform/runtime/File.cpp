@@ -25,8 +25,14 @@ bool isUnreserved(unsigned char c) {
            c == '.' || c == '_' || c == '~' || c == '/';
 }
 
-std::string describe(const File& file, std::string_view what, int errorNumber) {
-    return std::string(what) + " " + file.nativePath() + ": " + std::strerror(errorNumber);
+platform::Error describe(const File& file, std::string_view what, int errorNumber) {
+    return platform::Error(std::string(what) + " " + file.nativePath() + ": " +
+                           std::strerror(errorNumber));
+}
+
+platform::Error tooLarge(const File& file, std::size_t maxBytes) {
+    return platform::Error("Cannot read " + file.nativePath() + ": larger than " +
+                           std::to_string(maxBytes) + " bytes");
 }
 
 } // namespace
@@ -102,25 +108,22 @@ std::vector<File> File::getDirectoryListing() const {
 }
 
 ReadResult readFile(const File& file, std::size_t maxBytes) {
-    ReadResult result;
     const int fd = ::open(file.path().c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        result.error = describe(file, "Cannot open", errno);
-        return result;
+        return describe(file, "Cannot open", errno);
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        result.error = describe(file, "Cannot read", S_ISDIR(info.st_mode) ? EISDIR : errno);
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
         ::close(fd);
-        return result;
+        return describe(file, "Cannot read", error);
     }
     if (info.st_size > 0 && std::uint64_t(info.st_size) > maxBytes) {
-        result.error = "Cannot read " + file.nativePath() + ": larger than " +
-                       std::to_string(maxBytes) + " bytes";
         ::close(fd);
-        return result;
+        return tooLarge(file, maxBytes);
     }
-    result.bytes.reserve(std::size_t(info.st_size > 0 ? info.st_size : 0));
+    Bytes bytes;
+    bytes.reserve(std::size_t(info.st_size > 0 ? info.st_size : 0));
     std::uint8_t chunk[64 * 1024];
     while (true) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -128,26 +131,24 @@ ReadResult readFile(const File& file, std::size_t maxBytes) {
             continue;
         }
         if (n < 0) {
-            result.error = describe(file, "Cannot read", errno);
-            result.bytes.clear();
-            break;
+            const int error = errno;
+            ::close(fd);
+            return describe(file, "Cannot read", error);
         }
         if (n == 0) {
             break;
         }
-        if (result.bytes.size() + std::size_t(n) > maxBytes) {
-            result.error = "Cannot read " + file.nativePath() + ": larger than " +
-                           std::to_string(maxBytes) + " bytes";
-            result.bytes.clear();
-            break;
+        if (bytes.size() + std::size_t(n) > maxBytes) {
+            ::close(fd);
+            return tooLarge(file, maxBytes);
         }
-        result.bytes.insert(result.bytes.end(), chunk, chunk + n);
+        bytes.insert(bytes.end(), chunk, chunk + n);
     }
     ::close(fd);
-    return result;
+    return bytes;
 }
 
-std::string writeFileAtomically(const File& file, std::span<const std::uint8_t> bytes) {
+platform::Status writeFileAtomically(const File& file, std::span<const std::uint8_t> bytes) {
     FileReplacement replacement(file);
     replacement.write(bytes);
     return replacement.commit();

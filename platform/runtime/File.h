@@ -4,8 +4,10 @@
 // every query asks the file system afresh. The framework's file utilities, the store and the
 // asynchronous reader and writer build on it.
 //
-// Nothing here throws: a failed read or write comes back as an error text that names the path
-// and the system's reason, and the caller decides what to do with it.
+// Nothing here throws: a failed read or write comes back as an error that names the path and
+// the system's reason, and the caller decides what to do with it.
+
+#include "platform/base/Expected.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,18 +69,15 @@ private:
 // and locale files, none of them near this size.
 inline constexpr std::size_t MAX_READ_BYTES = std::size_t(512) * 1024 * 1024;
 
-struct ReadResult {
-    Bytes bytes;
-    std::string error; // empty on success
-    bool isOk() const { return error.empty(); }
-};
+// The file's bytes, or why they could not be read.
+using ReadResult = platform::Expected<Bytes>;
 
 // Reads the whole file.
 ReadResult readFile(const File& file, std::size_t maxBytes = MAX_READ_BYTES);
 
 // Replaces the file with `bytes` atomically: they go to a temporary file in the same folder,
 // which is synced and then renamed over the target. On failure the target is left as it was
-// and the temporary file is removed. Returns the error text, empty on success.
-std::string writeFileAtomically(const File& file, std::span<const std::uint8_t> bytes);
+// and the temporary file is removed.
+platform::Status writeFileAtomically(const File& file, std::span<const std::uint8_t> bytes);
 
 } // namespace runtime

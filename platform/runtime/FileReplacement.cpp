@@ -83,7 +83,7 @@ void FileReplacement::write(std::span<const std::uint8_t> bytes) {
     }
 }
 
-std::string FileReplacement::commit() {
+platform::Status FileReplacement::commit() {
     if (isOk() && ::fsync(_fd) != 0) {
         fail("Cannot sync", errno);
     }
@@ -99,7 +99,7 @@ std::string FileReplacement::commit() {
     }
     if (!isOk()) {
         discard();
-        return _error;
+        return _status;
     }
     _tempPath.clear();
     syncFolder(_target.parent());
@@ -107,8 +107,9 @@ std::string FileReplacement::commit() {
 }
 
 void FileReplacement::fail(std::string_view step, int errorNumber) {
-    if (_error.empty()) {
-        _error = std::string(step) + " " + _target.nativePath() + ": " + std::strerror(errorNumber);
+    if (isOk()) {
+        _status = platform::Error(std::string(step) + " " + _target.nativePath() + ": " +
+                                  std::strerror(errorNumber));
     }
 }
 

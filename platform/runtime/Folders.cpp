@@ -117,7 +117,7 @@ File desktopFolder(const EnvLookup& env) {
     const File home = homeFolder(env);
     const ReadResult dirs = readFile(configFolder(env, home).resolve("user-dirs.dirs"), 64 * 1024);
     if (dirs.isOk()) {
-        std::istringstream lines(std::string(dirs.bytes.begin(), dirs.bytes.end()));
+        std::istringstream lines(std::string(dirs->begin(), dirs->end()));
         std::optional<std::string> desktop;
         for (std::string line; std::getline(lines, line);) {
             if (auto value = parseDesktopDirLine(line, home.nativePath())) {

@@ -54,16 +54,17 @@ File storeFolder(File folder, std::string_view localPath) {
 }
 
 // Creates the folder and any missing parents, private to the user as data folders should be.
-std::string makeFolders(const File& folder) {
+platform::Status makeFolders(const File& folder) {
     if (folder.path().empty() || folder.isDirectory()) {
         return {};
     }
-    if (std::string error = makeFolders(folder.parent()); !error.empty()) {
-        return error;
+    if (platform::Status parent = makeFolders(folder.parent()); !parent.isOk()) {
+        return parent;
     }
     if (::mkdir(folder.path().c_str(), 0700) != 0 && errno != EEXIST) {
         const int error = errno;
-        return "Cannot create " + folder.nativePath() + ": " + std::strerror(error);
+        return platform::Error("Cannot create " + folder.nativePath() + ": " +
+                               std::strerror(error));
     }
     return {};
 }
@@ -133,25 +134,20 @@ std::string LocalStore::serialize(const StoreData& data) {
     return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-std::optional<StoreData> LocalStore::parse(std::string_view text, std::string* problemOrNull) {
-    auto problem = [&](std::string what) -> std::optional<StoreData> {
-        if (problemOrNull != nullptr) {
-            *problemOrNull = std::move(what);
-        }
-        return std::nullopt;
-    };
+platform::Expected<StoreData> LocalStore::parse(std::string_view text) {
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
-        return problem("not valid JSON");
+        return platform::Error("not valid JSON");
     }
     if (!json.is_object()) {
-        return problem("not a JSON object");
+        return platform::Error("not a JSON object");
     }
     StoreData data;
     for (const auto& [key, item] : json.items()) {
         std::optional<StoreValue> value = toValue(item);
         if (!value) {
-            return problem("the value of \"" + key + "\" is not a number, text, Boolean or null");
+            return platform::Error("the value of \"" + key +
+                                   "\" is not a number, text, Boolean or null");
         }
         data.emplace(key, std::move(*value));
     }
@@ -165,23 +161,21 @@ void LocalStore::load() {
     }
     const ReadResult read = readFile(_file, MAX_STORE_BYTES);
     if (!read.isOk()) {
-        setAside(read.error);
+        setAside(read.error());
         return;
     }
-    std::string problem;
-    std::optional<StoreData> data =
-        parse(std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()),
-              &problem);
-    if (!data) {
-        setAside(_file.nativePath() + ": " + problem);
+    platform::Expected<StoreData> data =
+        parse(std::string_view(reinterpret_cast<const char*>(read->data()), read->size()));
+    if (!data.isOk()) {
+        setAside(platform::Error(_file.nativePath() + ": " + data.error().message()));
         return;
     }
-    _data = std::move(*data);
+    _data = std::move(data).value();
     _loadReport.outcome = StoreLoadReport::Outcome::Loaded;
 }
 
-void LocalStore::setAside(std::string problem) {
-    _loadReport.problem = std::move(problem);
+void LocalStore::setAside(platform::Error problem) {
+    _loadReport.status = std::move(problem);
     for (int n = 1; n <= MAX_SET_ASIDE_NUMBER; ++n) {
         File aside(_file.path().string() + ".corrupt-" + std::to_string(n));
         if (renameNoReplace(_file, aside)) {
@@ -196,35 +190,34 @@ void LocalStore::setAside(std::string problem) {
     _loadReport.outcome = StoreLoadReport::Outcome::LeftInPlace;
 }
 
-FlushStatus LocalStore::flush(std::size_t /*minDiskSpace*/) {
+platform::Expected<FlushStatus> LocalStore::flush(std::size_t /*minDiskSpace*/) {
     if (_loadReport.outcome == StoreLoadReport::Outcome::LeftInPlace) {
-        _lastError =
-            "Not saving over " + _file.nativePath() + ", which could not be read or set aside";
-        return FlushStatus::Failed;
+        return platform::Error("Not saving over " + _file.nativePath() +
+                               ", which could not be read or set aside");
     }
-    _lastError = makeFolders(_file.parent());
-    if (_lastError.empty()) {
-        const std::string text = serialize(_data);
-        _lastError = writeFileAtomically(
-            _file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (platform::Status folders = makeFolders(_file.parent()); !folders.isOk()) {
+        return folders.error();
     }
-    return _lastError.empty() ? FlushStatus::Flushed : FlushStatus::Failed;
+    const std::string text = serialize(_data);
+    const platform::Status written = writeFileAtomically(
+        _file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    if (!written.isOk()) {
+        return written.error();
+    }
+    return FlushStatus::Flushed;
 }
 
-bool LocalStore::clear() {
+platform::Status LocalStore::clear() {
     _data.clear();
-    _lastError.clear();
     if (_loadReport.outcome == StoreLoadReport::Outcome::LeftInPlace) {
-        _lastError =
-            "Not removing " + _file.nativePath() + ", which could not be read or set aside";
-        return false;
+        return platform::Error("Not removing " + _file.nativePath() +
+                               ", which could not be read or set aside");
     }
     if (::unlink(_file.path().c_str()) != 0 && errno != ENOENT) {
         const int error = errno;
-        _lastError = "Cannot remove " + _file.nativePath() + ": " + std::strerror(error);
-        return false;
+        return platform::Error("Cannot remove " + _file.nativePath() + ": " + std::strerror(error));
     }
-    return true;
+    return {};
 }
 
 } // namespace runtime

@@ -13,7 +13,6 @@
 #include "platform/runtime/File.h"
 #include "platform/runtime/ILocalStore.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,29 +30,26 @@ public:
     const std::string& name() const override { return _name; }
     StoreData& data() override { return _data; }
     // The desktop writes at once, whatever space is asked for.
-    FlushStatus flush(std::size_t minDiskSpace) override;
-    bool clear() override;
-    const std::string& lastError() const override { return _lastError; }
+    platform::Expected<FlushStatus> flush(std::size_t minDiskSpace) override;
+    platform::Status clear() override;
 
     const StoreLoadReport& loadReport() const override { return _loadReport; }
 
     const File& file() const { return _file; }
 
-    // The store file's text for `data`, and the data of a store file's text; none when the text
-    // is not a JSON object of none, Boolean, number and text values.
+    // The store file's text for `data`, and the data of a store file's text; why not, when the
+    // text is not a JSON object of none, Boolean, number and text values.
     static std::string serialize(const StoreData& data);
-    static std::optional<StoreData> parse(std::string_view text,
-                                          std::string* problemOrNull = nullptr);
+    static platform::Expected<StoreData> parse(std::string_view text);
 
 private:
     void load();
-    void setAside(std::string problem);
+    void setAside(platform::Error problem);
 
     std::string _name;
     File _file;
     StoreData _data;
     StoreLoadReport _loadReport;
-    std::string _lastError;
 };
 
 } // namespace runtime

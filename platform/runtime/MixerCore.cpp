@@ -165,18 +165,17 @@ private:
 
 } // namespace
 
-std::shared_ptr<MixerCore> MixerCore::open(const SoundSystemOptions& options, std::string& error) {
+platform::Expected<std::shared_ptr<MixerCore>> MixerCore::open(const SoundSystemOptions& options) {
     const DriverHint hint(options.driver);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("no audio driver: ") + SDL_GetError();
-        return nullptr;
+        return platform::Error(std::string("no audio driver: ") + SDL_GetError());
     }
     // No changes allowed: the effect relies on signed 16-bit stereo at the asked rate.
     if (Mix_OpenAudioDevice(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames, nullptr, 0) !=
         0) {
-        error = std::string("no audio device: ") + Mix_GetError();
+        platform::Error error(std::string("no audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return error;
     }
     Mix_Init(MIX_INIT_OGG);
     const int channels = Mix_AllocateChannels(std::max(options.mixingChannels, 1));
@@ -214,19 +213,20 @@ MixerCore::~MixerCore() {
 }
 
 SoundLoadResult MixerCore::loadBytes(std::span<const std::uint8_t> bytes, std::string_view name) {
-    SoundProbe probe = SoundFormat::check(bytes, name);
+    const SoundCheck probe = SoundFormat::check(bytes, name);
     if (!probe.isOk()) {
-        return {nullptr, std::move(probe.error)};
+        return probe.error();
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     std::unique_ptr<Mix_Chunk, ChunkFree> chunk(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
     if (!chunk) {
-        return {nullptr, "Cannot load sound " + std::string(name) + ": " + Mix_GetError()};
+        return platform::Error("Cannot load sound " + std::string(name) + ": " + Mix_GetError());
     }
     const std::size_t usable = chunk->alen - chunk->alen % FRAME_BYTES;
     auto samples = std::make_shared<Samples>(chunk->abuf, chunk->abuf + usable);
     const double lengthMs = double(usable / FRAME_BYTES) * 1000.0 / _frequency;
-    return {std::make_unique<MixerSound>(weak_from_this(), std::move(samples), lengthMs), {}};
+    return std::unique_ptr<ISound>(
+        std::make_unique<MixerSound>(weak_from_this(), std::move(samples), lengthMs));
 }
 
 SoundTransform MixerCore::globalTransform() const {

@@ -43,8 +43,8 @@ public:
         OpenKey() = default;
     };
 
-    // Opens the audio device; null with the reason in `error` when it does not open.
-    static std::shared_ptr<MixerCore> open(const SoundSystemOptions& options, std::string& error);
+    // Opens the audio device; why not, when it does not open.
+    static platform::Expected<std::shared_ptr<MixerCore>> open(const SoundSystemOptions& options);
     MixerCore(OpenKey, int frequency, int mixingChannels);
     ~MixerCore();
     MixerCore(const MixerCore&) = delete;

@@ -7,13 +7,13 @@
 
 namespace runtime {
 
-std::unique_ptr<MixerSoundSystem> MixerSoundSystem::open(const SoundSystemOptions& options,
-                                                         std::string& error) {
-    auto core = MixerCore::open(options, error);
-    if (!core) {
-        return nullptr;
+platform::Expected<std::unique_ptr<MixerSoundSystem>>
+MixerSoundSystem::open(const SoundSystemOptions& options) {
+    auto core = MixerCore::open(options);
+    if (!core.isOk()) {
+        return core.error();
     }
-    return std::make_unique<MixerSoundSystem>(std::move(core));
+    return std::make_unique<MixerSoundSystem>(std::move(core).value());
 }
 
 MixerSoundSystem::MixerSoundSystem(std::shared_ptr<MixerCore> core) : _core(std::move(core)) {}
@@ -21,11 +21,11 @@ MixerSoundSystem::MixerSoundSystem(std::shared_ptr<MixerCore> core) : _core(std:
 MixerSoundSystem::~MixerSoundSystem() = default;
 
 SoundLoadResult MixerSoundSystem::load(const File& file) {
-    ReadResult read = SoundFormat::read(file);
+    const ReadResult read = SoundFormat::read(file);
     if (!read.isOk()) {
-        return {nullptr, std::move(read.error)};
+        return read.error();
     }
-    return loadBytes(read.bytes, file.nativePath());
+    return loadBytes(read.value(), file.nativePath());
 }
 
 SoundLoadResult MixerSoundSystem::loadBytes(std::span<const std::uint8_t> bytes,

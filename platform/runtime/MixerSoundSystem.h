@@ -13,9 +13,9 @@ class MixerCore;
 
 class MixerSoundSystem final : public ISoundSystem {
 public:
-    // Null with the reason in `error` when the device does not open.
-    static std::unique_ptr<MixerSoundSystem> open(const SoundSystemOptions& options,
-                                                  std::string& error);
+    // The system, or why the device does not open.
+    static platform::Expected<std::unique_ptr<MixerSoundSystem>>
+    open(const SoundSystemOptions& options);
     explicit MixerSoundSystem(std::shared_ptr<MixerCore> core);
     ~MixerSoundSystem() override;
     MixerSoundSystem(const MixerSoundSystem&) = delete;

@@ -2,30 +2,37 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
-
 namespace runtime {
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height) {
+platform::Expected<std::unique_ptr<SdlWindow>> SdlWindow::open(const std::string& title, int width,
+                                                               int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
+        return platform::Error(std::string("SDL video could not start: ") + SDL_GetError());
     }
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (_window == nullptr) {
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) {
+        platform::Error error(std::string("SDL window could not be made: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw std::runtime_error(std::string("SDL window could not be made: ") + SDL_GetError());
+        return error;
     }
-    _renderer =
-        SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (_renderer == nullptr) {
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (_renderer == nullptr) {
-        SDL_DestroyWindow(_window);
+    if (renderer == nullptr) {
+        platform::Error error(std::string("SDL renderer could not be made: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw std::runtime_error(std::string("SDL renderer could not be made: ") + SDL_GetError());
+        return error;
     }
+    return std::make_unique<SdlWindow>(Token{}, window, renderer);
+}
+
+SdlWindow::SdlWindow(Token, SDL_Window* window, SDL_Renderer* renderer)
+    : _window(window), _renderer(renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
     _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;

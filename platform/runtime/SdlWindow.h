@@ -3,6 +3,8 @@
 // same window without a display, drawn by SDL's software renderer, so headless runs and tests
 // take the same road as a real one.
 
+#include "platform/base/Expected.h"
+
 #include <memory>
 #include <string>
 
@@ -12,9 +14,16 @@ struct SDL_Renderer;
 namespace runtime {
 
 class SdlWindow {
+    // Only open can name it, so only open makes windows.
+    struct Token {
+        explicit Token() = default;
+    };
+
 public:
-    // Throws std::runtime_error when SDL's video cannot start or no renderer can be made.
-    SdlWindow(const std::string& title, int width, int height);
+    // The window, or why SDL's video cannot start or no window or renderer can be made.
+    static platform::Expected<std::unique_ptr<SdlWindow>> open(const std::string& title, int width,
+                                                               int height);
+    SdlWindow(Token, SDL_Window* window, SDL_Renderer* renderer);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -27,18 +27,11 @@ std::uint64_t readLittle(std::span<const std::uint8_t> bytes, std::size_t at, in
     return value;
 }
 
-SoundProbe failed(SoundKind kind, std::string error) {
-    SoundProbe probe;
-    probe.kind = kind;
-    probe.error = std::move(error);
-    return probe;
-}
-
 } // namespace
 
-SoundProbe SoundFormat::probe(std::span<const std::uint8_t> bytes) {
+SoundCheck SoundFormat::probe(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) {
-        return failed(SoundKind::Wav, "the file is empty");
+        return platform::Error("the file is empty");
     }
     if (startsWith(bytes, 0, "RIFF") && startsWith(bytes, 8, "WAVE")) {
         return probeWav(bytes);
@@ -46,21 +39,22 @@ SoundProbe SoundFormat::probe(std::span<const std::uint8_t> bytes) {
     if (startsWith(bytes, 0, "OggS")) {
         return probeOgg(bytes);
     }
-    return failed(SoundKind::Wav, "not a WAV or Ogg Vorbis sound");
+    return platform::Error("not a WAV or Ogg Vorbis sound");
 }
 
-SoundProbe SoundFormat::check(std::span<const std::uint8_t> bytes, std::string_view name) {
-    SoundProbe probe;
+SoundCheck SoundFormat::check(std::span<const std::uint8_t> bytes, std::string_view name) {
+    const auto refused = [&](const std::string& why) {
+        return platform::Error("Cannot load sound " + std::string(name) + ": " + why);
+    };
     if (bytes.size() > MAX_SOUND_FILE_BYTES) {
-        probe.error = "the file is too large";
-    } else {
-        probe = SoundFormat::probe(bytes);
-        if (probe.isOk() && !(probe.lengthMs <= MAX_SOUND_MS)) {
-            probe.error = "the sound is too long";
-        }
+        return refused("the file is too large");
     }
+    SoundCheck probe = SoundFormat::probe(bytes);
     if (!probe.isOk()) {
-        probe.error = "Cannot load sound " + std::string(name) + ": " + probe.error;
+        return refused(probe.error().message());
+    }
+    if (!(probe->lengthMs <= MAX_SOUND_MS)) {
+        return refused("the sound is too long");
     }
     return probe;
 }
@@ -68,12 +62,12 @@ SoundProbe SoundFormat::check(std::span<const std::uint8_t> bytes, std::string_v
 ReadResult SoundFormat::read(const File& file) {
     ReadResult result = readFile(file, MAX_SOUND_FILE_BYTES);
     if (!result.isOk()) {
-        result.error = "Cannot load sound: " + result.error;
+        return platform::Error("Cannot load sound: " + result.error().message());
     }
     return result;
 }
 
-SoundProbe SoundFormat::probeWav(std::span<const std::uint8_t> bytes) {
+SoundCheck SoundFormat::probeWav(std::span<const std::uint8_t> bytes) {
     // The strict reading is what makes a cut-off file an error; the sound systems read WAV with
     // the same setting.
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
@@ -82,7 +76,7 @@ SoundProbe SoundFormat::probeWav(std::span<const std::uint8_t> bytes) {
     Uint8* samples = nullptr;
     Uint32 length = 0;
     if (source == nullptr || SDL_LoadWAV_RW(source, 1, &spec, &samples, &length) == nullptr) {
-        return failed(SoundKind::Wav, std::string("bad WAV data: ") + SDL_GetError());
+        return platform::Error(std::string("bad WAV data: ") + SDL_GetError());
     }
     SDL_FreeWAV(samples);
     const double frameBytes = double(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
@@ -93,18 +87,18 @@ SoundProbe SoundFormat::probeWav(std::span<const std::uint8_t> bytes) {
     return probe;
 }
 
-SoundProbe SoundFormat::probeOgg(std::span<const std::uint8_t> bytes) {
+SoundCheck SoundFormat::probeOgg(std::span<const std::uint8_t> bytes) {
     std::size_t at = 0;
     std::uint64_t rate = 0;
     std::uint64_t lastGranule = 0;
     std::uint8_t lastFlags = 0;
     while (at < bytes.size()) {
         if (!startsWith(bytes, at, "OggS") || bytes.size() - at < OGG_HEADER_BYTES) {
-            return failed(SoundKind::OggVorbis, "bad Ogg data: broken page");
+            return platform::Error("bad Ogg data: broken page");
         }
         const std::size_t segments = bytes[at + 26];
         if (bytes.size() - at - OGG_HEADER_BYTES < segments) {
-            return failed(SoundKind::OggVorbis, "bad Ogg data: the file is cut short");
+            return platform::Error("bad Ogg data: the file is cut short");
         }
         std::size_t bodyBytes = 0;
         for (std::size_t i = 0; i < segments; ++i) {
@@ -112,12 +106,12 @@ SoundProbe SoundFormat::probeOgg(std::span<const std::uint8_t> bytes) {
         }
         const std::size_t body = at + OGG_HEADER_BYTES + segments;
         if (bytes.size() - body < bodyBytes) {
-            return failed(SoundKind::OggVorbis, "bad Ogg data: the file is cut short");
+            return platform::Error("bad Ogg data: the file is cut short");
         }
         if (at == 0) {
             if (bodyBytes < VORBIS_ID_BYTES || bytes[body] != 1 ||
                 !startsWith(bytes, body + 1, "vorbis")) {
-                return failed(SoundKind::OggVorbis, "bad Ogg data: not a Vorbis stream");
+                return platform::Error("bad Ogg data: not a Vorbis stream");
             }
             rate = readLittle(bytes, body + 12, 4);
         }
@@ -126,10 +120,10 @@ SoundProbe SoundFormat::probeOgg(std::span<const std::uint8_t> bytes) {
         at = body + bodyBytes;
     }
     if (rate == 0) {
-        return failed(SoundKind::OggVorbis, "bad Ogg data: no sample rate");
+        return platform::Error("bad Ogg data: no sample rate");
     }
     if ((lastFlags & OGG_END_OF_STREAM) == 0) {
-        return failed(SoundKind::OggVorbis, "bad Ogg data: the file is cut short");
+        return platform::Error("bad Ogg data: the file is cut short");
     }
     SoundProbe probe;
     probe.kind = SoundKind::OggVorbis;

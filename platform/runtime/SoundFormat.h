@@ -7,6 +7,7 @@
 // Ogg Vorbis is walked page by page: every page must be whole, the first must open a Vorbis
 // stream, and the last must close it; the length comes from the last page's sample position.
 
+#include "platform/base/Expected.h"
 #include "platform/runtime/File.h"
 
 #include <cstdint>
@@ -18,24 +19,26 @@ namespace runtime {
 
 enum class SoundKind { Wav, OggVorbis };
 
+// What the bytes of a whole sound are.
 struct SoundProbe {
     SoundKind kind = SoundKind::Wav;
     double lengthMs = 0.0;
-    std::string error; // empty when the bytes look like a whole sound
-    bool isOk() const { return error.empty(); }
 };
+
+// The probe of bytes that look like a whole sound, or why they do not.
+using SoundCheck = platform::Expected<SoundProbe>;
 
 class SoundFormat {
 public:
-    static SoundProbe probe(std::span<const std::uint8_t> bytes);
-    // probe, then the size limits; an error text names the sound: "Cannot load sound <name>: ...".
-    static SoundProbe check(std::span<const std::uint8_t> bytes, std::string_view name);
+    static SoundCheck probe(std::span<const std::uint8_t> bytes);
+    // probe, then the size limits; an error names the sound: "Cannot load sound <name>: ...".
+    static SoundCheck check(std::span<const std::uint8_t> bytes, std::string_view name);
     // The whole file, at most MAX_SOUND_FILE_BYTES; an error text names the file.
     static ReadResult read(const File& file);
 
 private:
-    static SoundProbe probeWav(std::span<const std::uint8_t> bytes);
-    static SoundProbe probeOgg(std::span<const std::uint8_t> bytes);
+    static SoundCheck probeWav(std::span<const std::uint8_t> bytes);
+    static SoundCheck probeOgg(std::span<const std::uint8_t> bytes);
 };
 
 } // namespace runtime

@@ -41,20 +41,20 @@ SoundSilentSystem::SoundSilentSystem() : _channels(SoundSilentChannels::create()
 SoundSilentSystem::~SoundSilentSystem() = default;
 
 SoundLoadResult SoundSilentSystem::load(const File& file) {
-    ReadResult read = SoundFormat::read(file);
+    const ReadResult read = SoundFormat::read(file);
     if (!read.isOk()) {
-        return {nullptr, std::move(read.error)};
+        return read.error();
     }
-    return loadBytes(read.bytes, file.nativePath());
+    return loadBytes(read.value(), file.nativePath());
 }
 
 SoundLoadResult SoundSilentSystem::loadBytes(std::span<const std::uint8_t> bytes,
                                              std::string_view name) {
-    SoundProbe probe = SoundFormat::check(bytes, name);
+    const SoundCheck probe = SoundFormat::check(bytes, name);
     if (!probe.isOk()) {
-        return {nullptr, std::move(probe.error)};
+        return probe.error();
     }
-    return {std::make_unique<SilentSound>(_channels, probe.lengthMs), {}};
+    return std::unique_ptr<ISound>(std::make_unique<SilentSound>(_channels, probe->lengthMs));
 }
 
 void SoundSilentSystem::stopAll() {

@@ -7,13 +7,13 @@ namespace runtime {
 
 std::unique_ptr<ISoundSystem>
 openSoundSystem(const SoundSystemOptions& options,
-                const std::function<void(std::string_view)>& onSilent) {
-    std::string error;
-    if (auto system = MixerSoundSystem::open(options, error)) {
-        return system;
+                const std::function<void(const platform::Error&)>& onSilent) {
+    auto system = MixerSoundSystem::open(options);
+    if (system.isOk()) {
+        return std::move(system).value();
     }
     if (onSilent) {
-        onSilent(error);
+        onSilent(system.error());
     }
     return std::make_unique<SoundSilentSystem>();
 }

@@ -6,6 +6,7 @@
 // openSoundSystem picks the device-backed system, or a silent one when no audio device opens,
 // and says why once through `onSilent`. Both load and check files the same way.
 
+#include "platform/base/Expected.h"
 #include "platform/runtime/File.h"
 #include "platform/runtime/Sound.h"
 #include "platform/runtime/SoundTransform.h"
@@ -25,11 +26,8 @@ inline constexpr std::size_t MAX_SOUND_FILE_BYTES = std::size_t(32) * 1024 * 102
 // Longer sounds are refused before they are decoded, so a small file cannot claim a huge buffer.
 inline constexpr double MAX_SOUND_MS = 10.0 * 60.0 * 1000.0;
 
-struct SoundLoadResult {
-    std::unique_ptr<ISound> sound;
-    std::string error; // empty on success
-    bool isOk() const { return sound != nullptr; }
-};
+// The loaded sound (never null), or why there is none.
+using SoundLoadResult = platform::Expected<std::unique_ptr<ISound>>;
 
 class ISoundSystem {
 public:
@@ -39,9 +37,9 @@ public:
     virtual bool isSilent() const = 0;
 
     // Decodes a WAV or Ogg Vorbis file whole. A missing, empty, truncated, corrupt or oversized
-    // file gives an error text naming it.
+    // file gives an error naming it.
     virtual SoundLoadResult load(const File& file) = 0;
-    // The same from bytes; `name` stands for the source in error texts.
+    // The same from bytes; `name` stands for the source in errors.
     virtual SoundLoadResult loadBytes(std::span<const std::uint8_t> bytes,
                                       std::string_view name) = 0;
 
@@ -65,6 +63,6 @@ struct SoundSystemOptions {
 // gets the reason, once. Only one device-backed system may exist at a time.
 std::unique_ptr<ISoundSystem>
 openSoundSystem(const SoundSystemOptions& options = {},
-                const std::function<void(std::string_view)>& onSilent = {});
+                const std::function<void(const platform::Error&)>& onSilent = {});
 
 } // namespace runtime

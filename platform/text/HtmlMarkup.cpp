@@ -441,9 +441,13 @@ MarkupResult htmlToMarkup(std::string_view html, double baseSize) {
     HtmlReader reader(source, size);
     if (!reader.read()) {
         const std::string why = "malformed HTML (" + reader.error() + "), shown as plain text";
-        return {escapeMarkup(source), problem.empty() ? why : problem + "; " + why};
+        return {escapeMarkup(source),
+                platform::Error(problem.empty() ? why : problem + "; " + why)};
     }
-    return {reader.takeMarkup(), problem};
+    if (!problem.empty()) {
+        return {reader.takeMarkup(), platform::Error(problem)};
+    }
+    return {reader.takeMarkup(), {}};
 }
 
 } // namespace text

@@ -16,10 +16,12 @@
 // order are mended. An attribute value that cannot be read is ignored.
 //
 // Malformed input (a tag that never ends, an unterminated quote, a broken comment) is shown as
-// plain text, the source as it stands, with an error. Invalid UTF-8 is mended and reported.
+// plain text, the source as it stands, with a failed status. Invalid UTF-8 is mended and reported.
 //
 // Sizes come out in Pango's units of 1/1024 point; the text engine lays out at 72 dpi, so a
 // point is a pixel there.
+
+#include "platform/base/Expected.h"
 
 #include <optional>
 #include <string>
@@ -29,8 +31,8 @@ namespace text {
 
 struct MarkupResult {
     std::string markup; // always well-formed Pango markup in valid UTF-8
-    std::string error;  // why the source could not be read as it stands; empty when it could
-    bool ok() const { return error.empty(); }
+    // Failed when the source could not be read as it stands, saying why.
+    platform::Status status;
 };
 
 // `baseSize` is the size in pixels that relative font sizes start from.

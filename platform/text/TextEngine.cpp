@@ -137,22 +137,22 @@ TextEngine::TextEngine(GObjectRef<PangoContext> context) : _context(std::move(co
 TextEngineResult TextEngine::create(const std::filesystem::path& fontsFolder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(fontsFolder, ec)) {
-        return {std::nullopt, "fonts folder not found: " + fontsFolder.string()};
+        return platform::Error("fonts folder not found: " + fontsFolder.string());
     }
     const std::unique_ptr<FcConfig, FcConfigRelease> config(FcConfigCreate());
     if (!config) {
-        return {std::nullopt, "fontconfig could not be set up"};
+        return platform::Error("fontconfig could not be set up");
     }
     FcConfigParseAndLoadFromMemory(config.get(), reinterpret_cast<const FcChar8*>(SYNTHETIC_STYLES),
                                    FcFalse);
     if (addFonts(config.get(), fontsFolder) == 0) {
-        return {std::nullopt, "no fonts in " + fontsFolder.string()};
+        return platform::Error("no fonts in " + fontsFolder.string());
     }
 
     const auto fontMap =
         GObjectRef<PangoFontMap>::adopt(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
     if (!fontMap) {
-        return {std::nullopt, "the text engine has no FreeType font map"};
+        return platform::Error("the text engine has no FreeType font map");
     }
     // The font map takes its own reference to the configuration.
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), config.get());
@@ -171,19 +171,23 @@ TextEngineResult TextEngine::create(const std::filesystem::path& fontsFolder) {
     cairo_font_options_destroy(options);
     // A fixed language, not the environment's, so the same text shapes the same everywhere.
     pango_context_set_language(context.get(), pango_language_from_string("en"));
-    return {TextEngine(std::move(context)), ""};
+    return TextEngine(std::move(context));
 }
 
 TextLayout TextEngine::layoutText(std::string_view plain, const TextFormat& format,
                                   const TextBox& box) const {
     bool isValid = true;
     validUtf8(plain, &isValid);
-    std::string error = isValid ? "" : "text is not valid UTF-8";
+    std::string problem = isValid ? "" : "text is not valid UTF-8";
     if (plain.size() > MAX_TEXT_BYTES) {
-        error += std::string(error.empty() ? "" : "; ") + "text cut at " +
-                 std::to_string(MAX_TEXT_BYTES) + " bytes";
+        problem += std::string(problem.empty() ? "" : "; ") + "text cut at " +
+                   std::to_string(MAX_TEXT_BYTES) + " bytes";
     }
-    return layout(cleanPlain(plain), nullptr, format, box, std::move(error));
+    platform::Status status;
+    if (!problem.empty()) {
+        status = platform::Error(std::move(problem));
+    }
+    return layout(cleanPlain(plain), nullptr, format, box, std::move(status));
 }
 
 TextLayout TextEngine::layoutHtml(std::string_view html, const TextFormat& format,
@@ -195,21 +199,21 @@ TextLayout TextEngine::layoutHtml(std::string_view html, const TextFormat& forma
     if (!pango_parse_markup(m.markup.c_str(), int(m.markup.size()), 0, &attributes, &shown, nullptr,
                             &failure)) {
         // The converter writes well-formed markup; this keeps a fault there from showing nothing.
-        std::string error = "markup refused (" +
-                            std::string(failure != nullptr ? failure->message : "?") +
-                            "), shown as plain text";
+        platform::Error refused("markup refused (" +
+                                std::string(failure != nullptr ? failure->message : "?") +
+                                "), shown as plain text");
         g_clear_error(&failure);
-        return layout(cleanPlain(html), nullptr, format, box, std::move(error));
+        return layout(cleanPlain(html), nullptr, format, box, std::move(refused));
     }
     const std::unique_ptr<PangoAttrList, AttrListRelease> owned(attributes);
     const std::string textUtf8(shown);
     g_free(shown);
-    return layout(textUtf8, owned.get(), format, box, std::move(m.error));
+    return layout(textUtf8, owned.get(), format, box, std::move(m.status));
 }
 
 TextLayout TextEngine::layout(std::string_view textUtf8, PangoAttrList* attributes,
                               const TextFormat& format, const TextBox& box,
-                              std::string error) const {
+                              platform::Status status) const {
     auto l = GObjectRef<PangoLayout>::adopt(pango_layout_new(_context.get()));
     pango_layout_set_font_description(l.get(), describe(format).get());
     pango_layout_set_alignment(l.get(), toPango(format.align));
@@ -221,7 +225,7 @@ TextLayout TextEngine::layout(std::string_view textUtf8, PangoAttrList* attribut
     if (attributes != nullptr) {
         pango_layout_set_attributes(l.get(), attributes);
     }
-    return TextLayout(std::move(l), format, box, std::move(error));
+    return TextLayout(std::move(l), format, box, std::move(status));
 }
 
 std::vector<std::string> TextEngine::families() const {

@@ -11,6 +11,7 @@
 // A TextEngine is a cheap handle: copies share the same fonts, and whatever it laid out stays
 // valid when the engine goes. One thread only.
 
+#include "platform/base/Expected.h"
 #include "platform/text/GObjectRef.h"
 #include "platform/text/TextFormat.h"
 #include "platform/text/TextLayout.h"
@@ -26,7 +27,10 @@ typedef struct _PangoAttrList PangoAttrList;
 
 namespace text {
 
-struct TextEngineResult;
+class TextEngine;
+
+// The engine, or why it could not be made.
+using TextEngineResult = platform::Expected<TextEngine>;
 
 class TextEngine {
 public:
@@ -34,11 +38,12 @@ public:
     // folder is missing or holds no font.
     static TextEngineResult create(const std::filesystem::path& fontsFolder);
 
-    // Plain text: shown letter for letter, "\n" (also "\r\n", "\r") breaks the line.
+    // Plain text: shown letter for letter, "\n" (also "\r\n", "\r") breaks the line. Invalid UTF-8
+    // or an overlong text comes out mended, with a failed status in the layout.
     TextLayout layoutText(std::string_view plain, const TextFormat& format,
                           const TextBox& box = {}) const;
-    // The HTML subset of HtmlMarkup.h. Malformed HTML comes out as plain text with an error
-    // in the layout.
+    // The HTML subset of HtmlMarkup.h. Malformed HTML comes out as plain text with a failed
+    // status in the layout.
     TextLayout layoutHtml(std::string_view html, const TextFormat& format,
                           const TextBox& box = {}) const;
 
@@ -49,15 +54,9 @@ public:
 private:
     explicit TextEngine(GObjectRef<PangoContext> context);
     TextLayout layout(std::string_view textUtf8, PangoAttrList* attributes,
-                      const TextFormat& format, const TextBox& box, std::string error) const;
+                      const TextFormat& format, const TextBox& box, platform::Status status) const;
 
     GObjectRef<PangoContext> _context;
-};
-
-struct TextEngineResult {
-    std::optional<TextEngine> engine; // empty on failure
-    std::string error;                // why, for the log
-    bool ok() const { return engine.has_value(); }
 };
 
 } // namespace text

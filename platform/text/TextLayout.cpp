@@ -41,10 +41,10 @@ struct AttrListRelease {
 } // namespace
 
 TextLayout::TextLayout(GObjectRef<PangoLayout> layout, const TextFormat& format, const TextBox& box,
-                       std::string error)
+                       platform::Status status)
     : _layout(std::move(layout)), _color(format.color & 0xFFFFFFu),
       _boxWidth(box.width > 0 && std::isfinite(box.width) ? std::min(box.width, MAX_BOX_SIDE) : 0),
-      _error(std::move(error)) {
+      _status(std::move(status)) {
     PangoRectangle ink, logical;
     pango_layout_get_extents(_layout.get(), &ink, &logical);
     _bounds = fromPango(logical);
@@ -175,7 +175,7 @@ void TextLayout::drawInto(native::BitmapData& target, native::Point at,
     target.markChanged(native::IntRect::covering(painted).intersection(target.rect()));
 }
 
-TextBitmap TextLayout::toBitmap() const {
+platform::Expected<TextBitmap> TextLayout::toBitmap() const {
     const native::IntRect area = native::IntRect::covering(paintBounds());
     const int w = std::clamp(area.width, 1, native::BitmapData::MAX_SIDE);
     const int maxHeight =
@@ -186,8 +186,7 @@ TextBitmap TextLayout::toBitmap() const {
     try {
         out.bitmap = native::BitmapData::create(w, h, true, 0);
     } catch (const std::exception& e) {
-        out.error = std::string("no bitmap for the text: ") + e.what();
-        return out;
+        return platform::Error(std::string("no bitmap for the text: ") + e.what());
     }
     drawInto(*out.bitmap, {-out.offset.x, -out.offset.y});
     return out;

@@ -7,6 +7,7 @@
 // (what the glyphs paint) may reach a little outside the box, over an edge or below a line.
 // A layout does not change once made; copies share it.
 
+#include "platform/base/Expected.h"
 #include "platform/native/BitmapData.h"
 #include "platform/native/ColorTransform.h"
 #include "platform/native/Geometry.h"
@@ -25,18 +26,18 @@ namespace text {
 // A layout drawn into a bitmap of its own: `offset` is where the bitmap's top-left corner lies
 // in the layout's coordinates (a little up or left of (0, 0) when the ink reaches out).
 struct TextBitmap {
-    std::shared_ptr<native::BitmapData> bitmap; // null on failure
+    std::shared_ptr<native::BitmapData> bitmap; // never null
     native::Point offset;
-    std::string error;
 };
 
 class TextLayout {
 public:
     TextLayout(GObjectRef<PangoLayout> layout, const TextFormat& format, const TextBox& box,
-               std::string error);
+               platform::Status status);
 
-    // Why the text could not be read as given (malformed HTML, invalid UTF-8); empty if it could.
-    const std::string& error() const { return _error; }
+    // Failed when the text could not be read as given (malformed HTML, invalid UTF-8), saying
+    // why; the layout shows what could be made of it all the same.
+    const platform::Status& status() const { return _status; }
 
     // The box: its width (the given one, or the text's), and the height of the lines.
     double width() const;
@@ -60,8 +61,9 @@ public:
     void drawInto(native::BitmapData& target, native::Point at,
                   const native::ColorTransform& colorTransform = {}) const;
     // A transparent bitmap holding the whole text (box and ink), at one pixel a unit; sides
-    // are kept within BitmapData's limits, cutting what lies beyond.
-    TextBitmap toBitmap() const;
+    // are kept within BitmapData's limits, cutting what lies beyond. Fails when no bitmap can be
+    // had.
+    platform::Expected<TextBitmap> toBitmap() const;
 
 private:
     GObjectRef<PangoLayout> recoloured(const native::ColorTransform& ct) const;
@@ -72,7 +74,7 @@ private:
     double _xOffset = 0; // moves lines aligned to the text's width into a wider box
     native::Rectangle _bounds;
     native::Rectangle _inkBounds;
-    std::string _error;
+    platform::Status _status;
 };
 
 } // namespace text

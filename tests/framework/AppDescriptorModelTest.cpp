@@ -127,7 +127,8 @@ TEST(AppDescriptorModel, LogsAnUnreadableDescriptorOnceAndGivesNoValues) {
 TEST(AppDescriptorModel, ReadsTheAppsOwnDescriptor) {
     const AppDescriptorModel model(
         Descriptor::load(std::string(MT_TEST_DATA_DIR) + "/../../app/descriptor/application.xml"));
-    ASSERT_TRUE(model.descriptor().isOk()) << model.descriptor().error();
+    ASSERT_TRUE(model.descriptor().status().isOk())
+        << model.descriptor().status().error().message();
     EXPECT_TRUE(model.id().has_value());
     EXPECT_FALSE(model.prettyVersion().empty());
     const auto& window = model.initialWindow();

@@ -20,6 +20,9 @@ using framework::PersistantDataModelEvent;
 using runtime::FlushStatus;
 using runtime::StoreData;
 using runtime::StoreValue;
+using FlushAnswer = platform::Expected<FlushStatus>;
+
+const FlushAnswer DISK_FULL = platform::Error("disk full");
 
 // A store whose flushes answer as the test scripts them (flushed unless told otherwise) and
 // remember what each flush would have written.
@@ -28,25 +31,23 @@ public:
     const std::string& name() const override { return _name; }
     const runtime::StoreLoadReport& loadReport() const override { return _report; }
     StoreData& data() override { return _data; }
-    FlushStatus flush(std::size_t) override {
+    FlushAnswer flush(std::size_t) override {
         flushed.push_back(_data);
-        const FlushStatus status = answers.empty() ? FlushStatus::Flushed : answers.front();
+        const FlushAnswer status = answers.empty() ? FlushStatus::Flushed : answers.front();
         if (!answers.empty()) {
             answers.pop_front();
         }
-        _lastError = status == FlushStatus::Failed ? "disk full" : "";
         return status;
     }
-    bool clear() override {
+    platform::Status clear() override {
         _data.clear();
         ++clears;
-        return true;
+        return {};
     }
-    const std::string& lastError() const override { return _lastError; }
 
     void settle(std::string_view code) { onStatus.dispatch(std::string(code)); }
 
-    std::deque<FlushStatus> answers;
+    std::deque<FlushAnswer> answers;
     std::vector<StoreData> flushed;
     int clears = 0;
 
@@ -54,7 +55,6 @@ private:
     std::string _name = "default";
     runtime::StoreLoadReport _report;
     StoreData _data;
-    std::string _lastError;
 };
 
 std::string describe(const StoreValue& value) {
@@ -263,7 +263,7 @@ TEST_F(PersistantDataModel, ADeletionIsNotUndoneByAWriteQueuedBeforeIt) {
 }
 
 TEST_F(PersistantDataModel, AStoreThatCannotBeWrittenIsLoggedOnceAndTheValuesStay) {
-    store->answers = {FlushStatus::Failed, FlushStatus::Failed, FlushStatus::Failed};
+    store->answers = {DISK_FULL, DISK_FULL, DISK_FULL};
     model->setValue("VOLUME", 0.0);
     model->setValue("LOCALE", std::string("es_ES"));
     model->setValue("VOLUME", 0.5);
@@ -275,7 +275,7 @@ TEST_F(PersistantDataModel, AStoreThatCannotBeWrittenIsLoggedOnceAndTheValuesSta
 
     // Once saving works again, a later failure is worth a line of its own.
     model->setValue("VOLUME", 1.0);
-    store->answers = {FlushStatus::Failed};
+    store->answers = {DISK_FULL};
     model->setValue("VOLUME", 0.0);
     EXPECT_EQ(logs.count("CRITICAL"), 2);
 }

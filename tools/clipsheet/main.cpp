@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const app::ClipEntry& entry : app::clipCatalogue()) {
         const auto sheet = clipsheet::drawClipContactSheet(entry);
-        const std::string problem =
+        const platform::Status written =
             image::writePngFile(*sheet, (folder / (std::string(entry.name) + ".png")).string());
-        if (!problem.empty()) {
-            std::cerr << "clipsheet: " << problem << "\n";
+        if (!written.isOk()) {
+            std::cerr << "clipsheet: " << written.error().message() << "\n";
             ++failures;
         }
     }

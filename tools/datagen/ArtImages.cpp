@@ -20,11 +20,11 @@ void save(const OutputFolder& folder, const std::filesystem::path& file,
     const image::EncodeResult encoded = format == Format::Png
                                             ? image::encodePng(bitmap)
                                             : image::encodeJpeg(bitmap, BACKGROUND_JPEG_QUALITY);
-    if (!encoded.ok()) {
-        errors.push_back(file.string() + ": " + encoded.message);
+    if (!encoded.isOk()) {
+        errors.push_back(file.string() + ": " + encoded.error().message());
         return;
     }
-    std::string error = folder.write(file, encoded.bytes);
+    std::string error = folder.write(file, encoded.value());
     if (!error.empty()) {
         errors.push_back(std::move(error));
     }

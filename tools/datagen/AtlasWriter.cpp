@@ -125,8 +125,9 @@ void writeAtlas(const OutputFolder& folder, const std::filesystem::path& path,
         xml << "  </page>\n";
         pixels->markChanged(pixels->rect());
         const image::EncodeResult png = image::encodePng(*pixels);
-        const std::string error = png.ok() ? folder.write(path.parent_path() / file, png.bytes)
-                                           : "cannot encode " + file + ": " + png.message;
+        const std::string error = png.isOk()
+                                      ? folder.write(path.parent_path() / file, png.value())
+                                      : "cannot encode " + file + ": " + png.error().message();
         if (!error.empty()) {
             errors.push_back(error);
         }
@@ -191,7 +192,7 @@ void writeContactSheet(const OutputFolder& folder, const std::filesystem::path& 
     sheet->markChanged(sheet->rect());
     const image::EncodeResult png = image::encodePng(*sheet);
     const std::string error =
-        png.ok() ? folder.write(relative, png.bytes) : "cannot encode the contact sheet";
+        png.isOk() ? folder.write(relative, png.value()) : "cannot encode the contact sheet";
     if (!error.empty()) {
         errors.push_back(error);
     }

@@ -218,9 +218,11 @@ void drawLetters(cairo_t* cr, const Word& word, const CaptionPose& pose, bool po
 CaptionArt CaptionArt::load(const std::filesystem::path& fontsFolder,
                             const std::filesystem::path& namesFile) {
     text::TextEngineResult engine = text::TextEngine::create(fontsFolder);
-    CaptionArt art(std::move(engine.engine), CaptionNames::read(namesFile));
-    if (!engine.error.empty()) {
-        art._errors.push_back("the captions are drawn without names: " + engine.error);
+    const bool isMade = engine.isOk();
+    CaptionArt art(isMade ? std::optional(std::move(engine).value()) : std::nullopt,
+                   CaptionNames::read(namesFile));
+    if (!isMade) {
+        art._errors.push_back("the captions are drawn without names: " + engine.error().message());
     }
     return art;
 }

@@ -308,10 +308,10 @@ std::vector<std::string> writeModelSheet(const OutputFolder& folder) {
         folder.root().has_filename() ? folder.root() : folder.root().parent_path();
     const OutputFolder beside(root.parent_path() / "contact");
     const image::EncodeResult png = image::encodePng(*drawModelSheet());
-    if (!png.ok()) {
-        return {"cannot encode the model sheet: " + png.message};
+    if (!png.isOk()) {
+        return {"cannot encode the model sheet: " + png.error().message()};
     }
-    std::string error = beside.write("characters.png", png.bytes);
+    std::string error = beside.write("characters.png", png.value());
     if (error.empty()) {
         return {};
     }

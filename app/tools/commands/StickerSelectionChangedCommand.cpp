@@ -35,8 +35,9 @@ void StickerSelectionChangedCommand::execute(const std::string& id) {
                               [this](std::shared_ptr<native::Bitmap> picture) {
                                   loader_complete_handler(std::move(picture));
                               });
-    _loader->onError().add(signals::ListenerKey(this, 0),
-                           [this](const std::string& message) { loader_error_handler(message); });
+    _loader->onError().add(signals::ListenerKey(this, 0), [this](const platform::Error& error) {
+        loader_error_handler(error.message());
+    });
     _loader->load();
 }
 

@@ -23,7 +23,7 @@ void CanvasReplacer::init(const native::Rectangle& area, double scale) {
     // A texture needs at least one texel a side, whatever the area.
     const int width = std::max(1, int(area.width * scale));
     const int height = std::max(1, int(area.height * scale));
-    _texture = _device.createSolidTexture(width, height, PLACEHOLDER_ARGB);
+    _texture = _device.createSolidTexture(width, height, PLACEHOLDER_ARGB).valueOr(nullptr);
     _image = std::make_shared<gpu::Image>(gpu::SubTexture(_texture));
     _image->setScale(1 / scale);
     addChild(_image);
@@ -33,15 +33,15 @@ void CanvasReplacer::update(const std::shared_ptr<native::BitmapData>& bitmap) {
     if (!_image || !bitmap) {
         return;
     }
-    gpu::TexturePtr fresh = _device.createTexture(*bitmap);
-    if (!fresh) {
-        framework::log().warn("Canvas replacer kept its picture: " + _device.lastError());
+    gpu::TextureResult fresh = _device.createTexture(*bitmap);
+    if (!fresh.isOk()) {
+        framework::log().warn("Canvas replacer kept its picture: " + fresh.error().message());
         return;
     }
     if (_texture) {
         _texture->release();
     }
-    _texture = std::move(fresh);
+    _texture = std::move(fresh).value();
     _image->setTexture(gpu::SubTexture(_texture));
     _image->readjustSize();
 }

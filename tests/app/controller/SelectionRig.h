@@ -88,7 +88,7 @@ public:
     void addDrawing(const std::string& id) {
         auto bitmap = native::BitmapData::create(4, 3, false, 0xFF3366CC);
         const std::string path = tools.folder.file(id + ".png");
-        EXPECT_EQ(image::writePngFile(*bitmap, path), "");
+        EXPECT_TRUE(image::writePngFile(*bitmap, path).isOk());
         EXPECT_TRUE(art().registerDrawing(id, path));
     }
     std::vector<std::string> takeJournal() { return std::exchange(journal, {}); }

@@ -36,7 +36,7 @@ struct ArtRig {
     std::string writeArt(const std::string& name, uint32_t argb = 0xFF3366CC) {
         auto bitmap = native::BitmapData::create(4, 3, false, argb);
         const std::string path = folder.file(name);
-        EXPECT_EQ(image::writePngFile(*bitmap, path), "");
+        EXPECT_TRUE(image::writePngFile(*bitmap, path).isOk());
         return path;
     }
 
@@ -133,7 +133,7 @@ TEST(ArtService, RefusesAnOversizedImageWithOneLine) {
     ArtRig rig;
     // A PNG header that claims 100000 x 100000 pixels: refused before any pixel memory.
     auto small = native::BitmapData::create(2, 2, false, 0xFF000000);
-    auto png = image::encodePng(*small).bytes;
+    auto png = image::encodePng(*small).value();
     ASSERT_GE(png.size(), 24u);
     for (int i = 0; i < 2; ++i) {
         const uint32_t side = 100000;
@@ -142,7 +142,7 @@ TEST(ArtService, RefusesAnOversizedImageWithOneLine) {
         }
     }
     const std::string url = rig.folder.file("huge.png");
-    ASSERT_EQ(image::writeFile(url, png), "");
+    ASSERT_TRUE(image::writeFile(url, png).isOk());
 
     rig.service.load("art_huge", url);
     rig.runFrames();
@@ -176,7 +176,7 @@ TEST(ArtService, DropsLoadsStillRunningWhenItGoes) {
                     [&](const std::string&, std::shared_ptr<native::Bitmap>) { ++received; });
     auto bitmap = native::BitmapData::create(2, 2, false, 0xFF000000);
     const std::string url = folder.file("a.png");
-    ASSERT_EQ(image::writePngFile(*bitmap, url), "");
+    ASSERT_TRUE(image::writePngFile(*bitmap, url).isOk());
     {
         ArtService service(onArtLoaded, frames);
         service.load("a", url);

@@ -113,12 +113,12 @@ TEST(PhotoLibraryService, WritesEverySaveAsAFullSizeJpegAndReleasesThePicture) {
         EXPECT_TRUE(saved->isDisposed());
 
         const image::DecodeResult read = image::decodeImageFile(path);
-        ASSERT_TRUE(read.ok()) << read.message;
-        EXPECT_EQ(read.bitmap->width(), width);
-        EXPECT_EQ(read.bitmap->height(), 4);
+        ASSERT_TRUE(read.isOk()) << read.error().message();
+        EXPECT_EQ(read.value()->width(), width);
+        EXPECT_EQ(read.value()->height(), 4);
         // JPEG is lossy: colours within a small tolerance.
-        const uint32_t red = read.bitmap->getPixel32(1, 2);
-        const uint32_t white = read.bitmap->getPixel32(width - 1, 2);
+        const uint32_t red = read.value()->getPixel32(1, 2);
+        const uint32_t white = read.value()->getPixel32(width - 1, 2);
         EXPECT_GT((red >> 16) & 0xFF, 230u);
         EXPECT_LT((red >> 8) & 0xFF, 25u);
         EXPECT_GT(white & 0xFF, 230u);

@@ -40,18 +40,18 @@ TEST(SaveCurrentImage, CountsTheSaveAndWritesTheOpaquePictureWithItsLogo) {
 
     EXPECT_THAT(tracker.transcript, ElementsAre("event DRAWING SAVE - 0"));
     const image::DecodeResult saved = image::decodeImageFile(path);
-    ASSERT_TRUE(saved.ok()) << saved.message;
-    EXPECT_EQ(saved.bitmap->width(), 384);
-    EXPECT_EQ(saved.bitmap->height(), 604);
-    const uint32_t corner = saved.bitmap->getPixel32(383, 603);
+    ASSERT_TRUE(saved.isOk()) << saved.error().message();
+    EXPECT_EQ(saved.value()->width(), 384);
+    EXPECT_EQ(saved.value()->height(), 604);
+    const uint32_t corner = saved.value()->getPixel32(383, 603);
     EXPECT_GT(corner & 0xFF, 240u); // white where nothing lies, not black
     EXPECT_GT((corner >> 16) & 0xFF, 240u);
-    const uint32_t painted = saved.bitmap->getPixel32(20, 20);
+    const uint32_t painted = saved.value()->getPixel32(20, 20);
     EXPECT_GT(painted & 0xFF, 200u);
     EXPECT_LT((painted >> 16) & 0xFF, 40u);
     // Something of the logo lies in its box, nothing of it to the left of it.
     const native::IntRect marked =
-        saved.bitmap->getColorBoundsRect({48, 48, 336, 556}, 0x00C0C0C0, 0x00C0C0C0, false);
+        saved.value()->getColorBoundsRect({48, 48, 336, 556}, 0x00C0C0C0, 0x00C0C0C0, false);
     EXPECT_FALSE(marked.isEmpty());
     EXPECT_GE(marked.x, 76);
     EXPECT_GE(marked.y, 76);

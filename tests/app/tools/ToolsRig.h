@@ -96,7 +96,7 @@ public:
     std::string addSticker(const std::string& name, uint32_t argb = 0xFF3366CC) {
         auto bitmap = native::BitmapData::create(4, 3, false, argb);
         const std::string path = folder.file("stickers_common_" + name + ".png");
-        EXPECT_EQ(image::writePngFile(*bitmap, path), "");
+        EXPECT_TRUE(image::writePngFile(*bitmap, path).isOk());
         EXPECT_TRUE(stickers().registerSticker(path));
         return "stickers_icon_common_" + name;
     }

@@ -53,9 +53,9 @@ public:
     }
     void writePng(const std::string& relative, int width, int height, uint32_t argb) {
         folder.makeFolder(runtime::File(relative).parent().path().string());
-        ASSERT_EQ(
-            image::writePngFile(*gpu::testing::solidBitmap(width, height, argb), path(relative)),
-            "");
+        ASSERT_TRUE(
+            image::writePngFile(*gpu::testing::solidBitmap(width, height, argb), path(relative))
+                .isOk());
     }
     void writeWav(const std::string& relative) {
         const runtime::testkit::Bytes wav = runtime::testkit::makeWav(20);

@@ -21,7 +21,7 @@ public:
         }
         auto picture = native::BitmapData::create(2, 2, true, 0);
         picture->setPixel32(1, 1, 0xFF00FF00);
-        EXPECT_EQ(image::writePngFile(*picture, path()), "");
+        EXPECT_TRUE(image::writePngFile(*picture, path()).isOk());
     }
     ~PictureFile() {
         std::error_code ignored;
@@ -95,8 +95,8 @@ TEST(StraightImageLoader, RefusesContentThatIsNotABitmap) {
     signals::Signal<> frames;
     ExposedLoader loader({"unused.png", {}}, frames);
     const auto failure = loader.takeContent(std::make_shared<native::Shape>());
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(*failure, "The loaded content is not a bitmap.");
+    ASSERT_FALSE(failure.isOk());
+    EXPECT_EQ(failure.error().message(), "The loaded content is not a bitmap.");
     EXPECT_EQ(loader.content(), nullptr);
 }
 

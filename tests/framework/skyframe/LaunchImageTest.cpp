@@ -84,10 +84,10 @@ protected:
     void writeImage(const std::string& name) {
         auto bitmap = native::BitmapData::create(4, 2, false, 0xFF336699);
         const image::EncodeResult png = image::encodePng(*bitmap);
-        ASSERT_TRUE(png.ok()) << png.message;
+        ASSERT_TRUE(png.isOk()) << png.error().message();
         std::ofstream(folder.at(name).path(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.bytes.data()),
-                   std::streamsize(png.bytes.size()));
+            .write(reinterpret_cast<const char*>(png.value().data()),
+                   std::streamsize(png.value().size()));
     }
 
     runtime::testkit::TempFolder folder;

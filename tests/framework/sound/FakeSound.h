@@ -94,9 +94,9 @@ private:
 class FakeSoundSystem final : public runtime::ISoundSystem {
 public:
     bool isSilent() const override { return false; }
-    runtime::SoundLoadResult load(const runtime::File&) override { return {nullptr, "fake"}; }
+    runtime::SoundLoadResult load(const runtime::File&) override { return platform::Error("fake"); }
     runtime::SoundLoadResult loadBytes(std::span<const std::uint8_t>, std::string_view) override {
-        return {nullptr, "fake"};
+        return platform::Error("fake");
     }
     runtime::SoundTransform globalTransform() const override { return global; }
     void setGlobalTransform(const runtime::SoundTransform& transform) override {

@@ -110,7 +110,8 @@ TEST(NineSliceImage, DrawsItsSlicesOnTheGpuLayer) {
     Canvas canvas(24, 20);
     ASSERT_NE(canvas.renderer, nullptr) << SDL_GetError();
     canvas.device = std::make_unique<gpu::RenderDevice>(canvas.renderer);
-    const gpu::TexturePtr texture = canvas.device->createTexture(frameTexels(), 12, 12);
+    const gpu::TexturePtr texture =
+        canvas.device->createTexture(frameTexels(), 12, 12).valueOr(nullptr);
     ASSERT_NE(texture, nullptr);
     // Corners stay 4 × 4; the edges stretch to 16 and 12; the centre fills the rest.
     const Probe probes[] = {{0, 0, 0xFF0000},   {3, 3, 0xFF0000},   {20, 16, 0xFF0000},
@@ -130,7 +131,7 @@ TEST(NineSliceImage, DrawsATrimmedAtlasFrameWhereItsPixelsWere) {
     for (int y = 2; y < 10; ++y) {
         kept.insert(kept.end(), frame.begin() + y * 12 + 2, frame.begin() + y * 12 + 10);
     }
-    const gpu::TexturePtr page = canvas.device->createTexture(kept, 8, 8);
+    const gpu::TexturePtr page = canvas.device->createTexture(kept, 8, 8).valueOr(nullptr);
     ASSERT_NE(page, nullptr);
     const Probe probes[] = {{0, 0, 0xFFFFFF},   {1, 5, 0xFFFFFF},   {2, 2, 0xFF0000},
                             {3, 3, 0xFF0000},   {4, 2, 0x00FF00},   {2, 8, 0x00FF00},

@@ -36,33 +36,40 @@ int channelDifference(uint32_t p, uint32_t q) {
     return worst;
 }
 
+// Writes a picture for whoever looks into a failure, and names it, or says why it is missing.
+std::string writtenTo(const native::BitmapData& bitmap, const std::string& path) {
+    const platform::Status written = image::writePngFile(bitmap, path);
+    return written.isOk() ? path : path + " (not written: " + written.error().message() + ")";
+}
+
 } // namespace
 
 ::testing::AssertionResult matchesGolden(const native::BitmapData& actual, const std::string& name,
                                          int tolerance) {
     const std::filesystem::path golden = goldenPath(name);
     if (isUpdating()) {
-        const std::string error = image::writePngFile(actual, golden.string());
-        if (!error.empty()) {
-            return ::testing::AssertionFailure() << "could not write " << golden << ": " << error;
+        const platform::Status written = image::writePngFile(actual, golden.string());
+        if (!written.isOk()) {
+            return ::testing::AssertionFailure()
+                   << "could not write " << golden << ": " << written.error().message();
         }
         return ::testing::AssertionSuccess() << "golden written";
     }
     const image::DecodeResult expected = image::decodeImageFile(golden.string());
     const std::filesystem::path out = outputDir();
     const std::string actualPath = (out / (name + ".actual.png")).string();
-    if (!expected.ok()) {
-        image::writePngFile(actual, actualPath);
-        return ::testing::AssertionFailure() << "no golden " << golden << " (" << expected.message
-                                             << "); actual frame written to " << actualPath
-                                             << "; run with MT_UPDATE_GOLDENS=1 to make it";
+    if (!expected.isOk()) {
+        return ::testing::AssertionFailure()
+               << "no golden " << golden << " (" << expected.error().message()
+               << "); actual frame written to " << writtenTo(actual, actualPath)
+               << "; run with MT_UPDATE_GOLDENS=1 to make it";
     }
-    const native::BitmapData& want = *expected.bitmap;
+    const native::BitmapData& want = *expected.value();
     if (want.width() != actual.width() || want.height() != actual.height()) {
-        image::writePngFile(actual, actualPath);
         return ::testing::AssertionFailure()
                << name << ": size " << actual.width() << "x" << actual.height() << ", golden "
-               << want.width() << "x" << want.height() << "; actual written to " << actualPath;
+               << want.width() << "x" << want.height() << "; actual written to "
+               << writtenTo(actual, actualPath);
     }
     auto diff = native::BitmapData::create(actual.width(), actual.height(), false, 0xFF000000);
     int badPixels = 0, worst = 0;
@@ -84,12 +91,10 @@ int channelDifference(uint32_t p, uint32_t q) {
     }
     const std::string expectedPath = (out / (name + ".expected.png")).string();
     const std::string diffPath = (out / (name + ".diff.png")).string();
-    image::writePngFile(actual, actualPath);
-    image::writePngFile(want, expectedPath);
-    image::writePngFile(*diff, diffPath);
     return ::testing::AssertionFailure()
            << name << ": " << badPixels << " pixels differ by more than " << tolerance << " (worst "
-           << worst << "); see " << actualPath << ", " << expectedPath << ", " << diffPath;
+           << worst << "); see " << writtenTo(actual, actualPath) << ", "
+           << writtenTo(want, expectedPath) << ", " << writtenTo(*diff, diffPath);
 }
 
 } // namespace gpu::testing

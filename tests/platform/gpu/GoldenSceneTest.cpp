@@ -36,7 +36,8 @@ TEST(GoldenScene, DrawsAtlasImagesWithTheirTransforms) {
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     Stage& stage = scene.skyframe->stage();
     stage.setColor(0x808080);
-    const TexturePtr page = scene.skyframe->device().createTexture(*testing::atlasPageBitmap());
+    const TexturePtr page =
+        scene.skyframe->device().createTexture(*testing::atlasPageBitmap()).valueOr(nullptr);
     ASSERT_NE(page, nullptr);
     const Atlas atlas = testing::makeAtlas(page);
 
@@ -75,7 +76,8 @@ TEST(GoldenScene, DrawsAtlasImagesWithTheirTransforms) {
 // renderer draws the same picture.
 void buildTintScene(Skyframe& skyframe) {
     Stage& stage = skyframe.stage();
-    const TexturePtr white = skyframe.device().createSolidTexture(8, 8, 0xFFFFFFFF);
+    const TexturePtr white =
+        skyframe.device().createSolidTexture(8, 8, 0xFFFFFFFF).valueOr(nullptr);
     ASSERT_NE(white, nullptr);
     auto red = std::make_shared<Image>(white);
     red->setColor(0xFF0000);

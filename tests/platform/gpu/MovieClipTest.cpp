@@ -24,7 +24,7 @@ struct ClipFixture : ::testing::Test {
     TexturePtr page;
     void SetUp() override {
         ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
-        page = scene.skyframe->device().createSolidTexture(32, 1, 0xFFFFFFFF);
+        page = scene.skyframe->device().createSolidTexture(32, 1, 0xFFFFFFFF).valueOr(nullptr);
     }
     std::shared_ptr<MovieClip> clip(int count, double fps) {
         auto c = std::make_shared<MovieClip>(frames(page, count), fps);

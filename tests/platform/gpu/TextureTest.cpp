@@ -7,6 +7,7 @@
 #include "platform/gpu/Sprite.h"
 #include "platform/native/Sprite.h"
 #include "platform/native/Stage.h"
+#include "tests/platform/base/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ struct TextureFixture : ::testing::Test {
 // same page at the right. Unloading the page blanks both; loading it again (new pixels in the
 // same handle) shows both again.
 TEST_F(TextureFixture, AViewBuiltOnceFollowsItsPageThroughUnloadAndReload) {
-    const TexturePtr page = device().createTexture(*solidBitmap(8, 8, 0xFFFF0000));
+    const TexturePtr page = device().createTexture(*solidBitmap(8, 8, 0xFFFF0000)).valueOr(nullptr);
     ASSERT_NE(page, nullptr);
     auto left = std::make_shared<Image>(page);
     stage().addChild(left);
@@ -56,7 +57,7 @@ TEST_F(TextureFixture, AViewBuiltOnceFollowsItsPageThroughUnloadAndReload) {
     EXPECT_EQ(rgbAt(*frame, 4, 4), 0x000000u);
     EXPECT_EQ(rgbAt(*frame, 20, 4), 0x000000u);
 
-    ASSERT_TRUE(device().reload(*page, *solidBitmap(8, 8, 0xFF00FF00), 1.0));
+    ASSERT_TRUE(device().reload(*page, *solidBitmap(8, 8, 0xFF00FF00), 1.0).isOk());
     frame = scene.frame();
     EXPECT_EQ(rgbAt(*frame, 4, 4), 0x00FF00u);
     EXPECT_EQ(rgbAt(*frame, 20, 4), 0x00FF00u);
@@ -70,9 +71,9 @@ TEST_F(TextureFixture, RestoresEveryTextureFromItsOwnCopyAfterALostRenderer) {
         stage().removeChildren();
         scene.skyframe->nativeOverlay().stage().removeChildren();
         auto bitmap = solidBitmap(8, 8, 0xFF0000FF);
-        const TexturePtr texture = device().createTexture(*bitmap);
+        const TexturePtr texture = device().createTexture(*bitmap).valueOr(nullptr);
         bitmap->dispose();
-        const TexturePtr solid = device().createSolidTexture(8, 8, 0xFFFFFF00);
+        const TexturePtr solid = device().createSolidTexture(8, 8, 0xFFFFFF00).valueOr(nullptr);
         stage().addChild(std::make_shared<Image>(texture));
         auto yellow = std::make_shared<Image>(solid);
         yellow->setX(8);
@@ -110,10 +111,10 @@ TEST_F(TextureFixture, MakesTexturesFromAKeptBitmapOrAColourAgainAfterALostRende
     auto picture = solidBitmap(8, 8, 0xFF0000FF);
     picture->fillRect({0, 0, 4, 8}, 0xFFFF0000);
     std::weak_ptr<native::BitmapData> weakPicture = picture;
-    TexturePtr kept = device().createTextureKeeping(picture);
-    ASSERT_NE(kept, nullptr) << device().lastError();
-    const TexturePtr colour = device().createSolidTexture(2, 2, 0xFF00FF00);
-    ASSERT_NE(colour, nullptr) << device().lastError();
+    TexturePtr kept = device().createTextureKeeping(picture).valueOr(nullptr);
+    ASSERT_NE(kept, nullptr);
+    const TexturePtr colour = device().createSolidTexture(2, 2, 0xFF00FF00).valueOr(nullptr);
+    ASSERT_NE(colour, nullptr);
     stage().addChild(std::make_shared<Image>(kept));
     auto band = std::make_shared<Image>(colour);
     band->setPosition(8, 0);
@@ -142,8 +143,8 @@ TEST_F(TextureFixture, MakesTexturesFromAKeptBitmapOrAColourAgainAfterALostRende
 // texture from, so the lost renderer leaves it released and says why, and the rest come back.
 TEST_F(TextureFixture, LeavesATextureWhoseKeptBitmapWasReleasedReleasedAfterALostRenderer) {
     auto picture = solidBitmap(8, 8, 0xFF0000FF);
-    const TexturePtr kept = device().createTextureKeeping(picture);
-    const TexturePtr colour = device().createSolidTexture(2, 2, 0xFFFFFF00);
+    const TexturePtr kept = device().createTextureKeeping(picture).valueOr(nullptr);
+    const TexturePtr colour = device().createSolidTexture(2, 2, 0xFFFFFF00).valueOr(nullptr);
     ASSERT_NE(kept, nullptr);
     ASSERT_NE(colour, nullptr);
     stage().addChild(std::make_shared<Image>(kept));
@@ -156,13 +157,14 @@ TEST_F(TextureFixture, LeavesATextureWhoseKeptBitmapWasReleasedReleasedAfterALos
     int restored = 0;
     kept->onRestored().add(signals::ListenerKey(&restored, 0), [&](Texture&) { ++restored; });
     const uint64_t generation = kept->generation();
+    platform::testkit::RecordingSink sink;
     SDL_Event event{};
     event.type = SDL_RENDER_TARGETS_RESET;
     ASSERT_TRUE(scene.skyframe->handleEvent(event));
     EXPECT_TRUE(kept->isReleased());
     EXPECT_GT(kept->generation(), generation);
     EXPECT_EQ(restored, 0);
-    EXPECT_EQ(device().lastError(), "texture source bitmap is released");
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"texture source bitmap is released"});
     const auto frame = scene.frame();
     EXPECT_EQ(rgbAt(*frame, 4, 4), 0x000000u);
     EXPECT_EQ(rgbAt(*frame, 17, 1), 0xFFFF00u);
@@ -170,7 +172,7 @@ TEST_F(TextureFixture, LeavesATextureWhoseKeptBitmapWasReleasedReleasedAfterALos
 
 TEST_F(TextureFixture, IgnoresResetsWhenLostContextHandlingIsOff) {
     scene.skyframe->setHandlesLostContext(false);
-    const TexturePtr texture = device().createSolidTexture(4, 4, 0xFFFFFFFF);
+    const TexturePtr texture = device().createSolidTexture(4, 4, 0xFFFFFFFF).valueOr(nullptr);
     SDL_Texture* before = texture->sdlTexture();
     SDL_Event event{};
     event.type = SDL_RENDER_DEVICE_RESET;
@@ -184,7 +186,7 @@ TEST_F(TextureFixture, RefusesBadSourcesWithAReason) {
     const int tooBig = device().maxTextureSize() + 1;
     struct Case {
         const char* what;
-        std::function<TexturePtr()> make;
+        std::function<TextureResult()> make;
     };
     const std::array<Case, 6> cases{{
         {"a released bitmap", [&] { return device().createTexture(*disposed); }},
@@ -197,13 +199,14 @@ TEST_F(TextureFixture, RefusesBadSourcesWithAReason) {
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.make(), nullptr);
-        EXPECT_FALSE(device().lastError().empty());
+        const TextureResult made = c.make();
+        ASSERT_FALSE(made.isOk());
+        EXPECT_FALSE(made.error().message().empty());
     }
 }
 
 TEST_F(TextureFixture, SizesAreInUnitsOfTheTexturesScale) {
-    const TexturePtr page = device().createSolidTexture(64, 32, 0xFFFFFFFF, 2.0);
+    const TexturePtr page = device().createSolidTexture(64, 32, 0xFFFFFFFF, 2.0).valueOr(nullptr);
     const SubTexture region(page, {8, 8, 16, 8});
     EXPECT_DOUBLE_EQ(page->unitWidth(), 32);
     EXPECT_DOUBLE_EQ(region.width(), 8);
@@ -215,7 +218,8 @@ TEST_F(TextureFixture, SizesAreInUnitsOfTheTexturesScale) {
 TEST(Atlas, CutsNamedRegionsAndListsSequencesInOrder) {
     testing::Scene scene(8, 8);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
-    const TexturePtr page = scene.skyframe->device().createSolidTexture(64, 64, 0xFFFFFFFF);
+    const TexturePtr page =
+        scene.skyframe->device().createSolidTexture(64, 64, 0xFFFFFFFF).valueOr(nullptr);
     const Atlas atlas(page, {{"walk0002", {16, 0, 16, 16}},
                              {"walk0001", {0, 0, 16, 16}},
                              {"wall", {32, 0, 8, 8}},

@@ -79,7 +79,7 @@ TEST(TextLabelScene, ShowsEachScriptAndAlignsLinesInTheirBox) {
         SCOPED_TRACE(line.text);
         auto label = addLabel(stage, formatOf(line.family, 22, line.color), 8, y);
         label->setText(line.text);
-        EXPECT_TRUE(label->error().empty()) << label->error();
+        EXPECT_TRUE(label->status().isOk());
         const std::vector<std::string> used = label->layout().fontFamilies();
         EXPECT_EQ(std::set<std::string>(used.begin(), used.end()), line.fonts);
         y += 30;
@@ -142,7 +142,7 @@ TEST(TextLabelScene, WrapsHtmlParagraphsWithBoldColourAndSize) {
         label->setBoxWidth(200);
         label->setWordWrap(true);
         label->setHtmlText(p.html);
-        EXPECT_TRUE(label->error().empty()) << label->error();
+        EXPECT_TRUE(label->status().isOk());
         EXPECT_EQ(label->boxWidth(), 200);
         EXPECT_GE(label->numLines(), 3);
         EXPECT_LE(label->layout().bounds().width, 200);

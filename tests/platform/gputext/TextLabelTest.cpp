@@ -50,7 +50,7 @@ TEST_F(LabelFixture, DrawsItsTextureOnceWhenFirstPainted) {
     EXPECT_EQ(label->texture(), nullptr) << "nothing is drawn before it is painted";
     scene.frame();
     const gpu::TexturePtr drawn = label->texture();
-    ASSERT_NE(drawn, nullptr) << label->error();
+    ASSERT_NE(drawn, nullptr);
     const uint64_t generation = drawn->generation();
     scene.frame();
     EXPECT_EQ(label->texture(), drawn);
@@ -140,7 +140,7 @@ TEST_F(LabelFixture, AnEmptyTextHasNoTextureAndDrawsNothing) {
     const auto frame = scene.frame();
     EXPECT_EQ(label->texture(), nullptr);
     EXPECT_TRUE(drawn->isReleased());
-    EXPECT_TRUE(label->error().empty());
+    EXPECT_TRUE(label->status().isOk());
     EXPECT_EQ(frame->getColorBoundsRect(0xFFFFFF, 0xFFFFFF, false), native::IntRect{});
 }
 
@@ -148,7 +148,7 @@ TEST_F(LabelFixture, AnEmptyTextHasNoTextureAndDrawsNothing) {
 TEST_F(LabelFixture, ShowsMalformedHtmlAsPlainTextWithTheReason) {
     label->setHtmlText("<b Hi");
     EXPECT_EQ(label->layout().text(), "<b Hi");
-    EXPECT_FALSE(label->error().empty());
+    EXPECT_FALSE(label->status().isOk());
     scene.frame();
     EXPECT_NE(label->texture(), nullptr);
 }

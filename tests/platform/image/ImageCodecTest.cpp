@@ -77,7 +77,7 @@ void putBigEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value, int si
 
 // A PNG whose header claims another size, with a valid checksum, so only the size is wrong.
 std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
-    std::vector<uint8_t> png = encodePng(*samplePicture(true)).bytes;
+    std::vector<uint8_t> png = encodePng(*samplePicture(true)).value();
     putBigEndian(png, 16, width, 4);
     putBigEndian(png, 20, height, 4);
     putBigEndian(png, 29, crc32(png.data() + 12, 17), 4);
@@ -85,7 +85,7 @@ std::vector<uint8_t> pngClaiming(uint32_t width, uint32_t height) {
 }
 
 std::vector<uint8_t> jpegClaiming(uint16_t width, uint16_t height) {
-    std::vector<uint8_t> jpeg = encodeJpeg(*gradient(16, 16)).bytes;
+    std::vector<uint8_t> jpeg = encodeJpeg(*gradient(16, 16)).value();
     for (size_t i = 0; i + 8 < jpeg.size(); ++i) {
         if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
             putBigEndian(jpeg, i + 5, height, 2);
@@ -101,43 +101,43 @@ TEST(ImageCodec, PngKeepsEveryPremultipliedPixelThroughARoundTrip) {
         SCOPED_TRACE(transparent);
         const auto picture = samplePicture(transparent);
         const EncodeResult png = encodePng(*picture);
-        ASSERT_TRUE(png.ok()) << png.message;
-        const DecodeResult decoded = decodeImage(png.bytes);
-        ASSERT_TRUE(decoded.ok()) << decoded.message;
-        EXPECT_EQ(decoded.bitmap->transparent(), transparent);
-        EXPECT_EQ(storedPixels(*decoded.bitmap), storedPixels(*picture));
-        EXPECT_EQ(decoded.bitmap->contentBounds(), decoded.bitmap->rect());
+        ASSERT_TRUE(png.isOk()) << png.error().message();
+        const DecodeResult decoded = decodeImage(png.value());
+        ASSERT_TRUE(decoded.isOk()) << decoded.error().message();
+        EXPECT_EQ(decoded.value()->transparent(), transparent);
+        EXPECT_EQ(storedPixels(*decoded.value()), storedPixels(*picture));
+        EXPECT_EQ(decoded.value()->contentBounds(), decoded.value()->rect());
     }
 }
 
 TEST(ImageCodec, JpegComesBackOpaqueAndCloseToThePicture) {
     const auto picture = gradient(32, 24);
     const EncodeResult jpeg = encodeJpeg(*picture, 90);
-    ASSERT_TRUE(jpeg.ok()) << jpeg.message;
-    const DecodeResult decoded = decodeImage(jpeg.bytes);
-    ASSERT_TRUE(decoded.ok()) << decoded.message;
-    EXPECT_FALSE(decoded.bitmap->transparent());
-    EXPECT_EQ(decoded.bitmap->width(), 32);
-    EXPECT_EQ(decoded.bitmap->height(), 24);
+    ASSERT_TRUE(jpeg.isOk()) << jpeg.error().message();
+    const DecodeResult decoded = decodeImage(jpeg.value());
+    ASSERT_TRUE(decoded.isOk()) << decoded.error().message();
+    EXPECT_FALSE(decoded.value()->transparent());
+    EXPECT_EQ(decoded.value()->width(), 32);
+    EXPECT_EQ(decoded.value()->height(), 24);
     // Quality 90 on a smooth gradient: every channel within 12 of the original.
-    EXPECT_LE(largestChannelDifference(*decoded.bitmap, *picture), 12);
+    EXPECT_LE(largestChannelDifference(*decoded.value(), *picture), 12);
 }
 
 TEST(ImageCodec, JpegShowsTransparentPixelsOverTheBackground) {
     auto picture = native::BitmapData::create(16, 16, true, 0);
     picture->fillRect({0, 8, 16, 8}, 0x800000FF); // the lower half: half-transparent blue
-    const DecodeResult decoded = decodeImage(encodeJpeg(*picture, 95, 0xFF0000).bytes);
-    ASSERT_TRUE(decoded.ok()) << decoded.message;
+    const DecodeResult decoded = decodeImage(encodeJpeg(*picture, 95, 0xFF0000).value());
+    ASSERT_TRUE(decoded.isOk()) << decoded.error().message();
     auto expected = native::BitmapData::create(16, 16, false, 0xFFFF0000);
     expected->fillRect({0, 8, 16, 8}, 0xFF7F0080); // blue at half over red
     // Colour is stored at half resolution, so the rows along the edge are left out.
-    EXPECT_LE(largestChannelDifference(*decoded.bitmap, *expected, 0, 5), 6);
-    EXPECT_LE(largestChannelDifference(*decoded.bitmap, *expected, 11, 16), 6);
+    EXPECT_LE(largestChannelDifference(*decoded.value(), *expected, 0, 5), 6);
+    EXPECT_LE(largestChannelDifference(*decoded.value(), *expected, 11, 16), 6);
 }
 
 TEST(ImageCodec, RefusesBadBytesWithAClearError) {
-    const std::vector<uint8_t> png = encodePng(*samplePicture(true)).bytes;
-    const std::vector<uint8_t> jpeg = encodeJpeg(*gradient(16, 16)).bytes;
+    const std::vector<uint8_t> png = encodePng(*samplePicture(true)).value();
+    const std::vector<uint8_t> jpeg = encodeJpeg(*gradient(16, 16)).value();
     std::vector<uint8_t> flippedPng = png;
     for (size_t i = 45; i < 60; ++i) {
         flippedPng[i] ^= 0x5A;
@@ -171,29 +171,29 @@ TEST(ImageCodec, RefusesBadBytesWithAClearError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const DecodeResult result = decodeImage(c.bytes);
-        EXPECT_FALSE(result.ok());
-        EXPECT_EQ(result.error, c.error) << result.message;
-        EXPECT_FALSE(result.message.empty());
+        ASSERT_FALSE(result.isOk());
+        EXPECT_EQ(result.error().code<ImageError>(), c.error) << result.error().message();
+        EXPECT_FALSE(result.error().message().empty());
     }
 }
 
 TEST(ImageCodec, TheCallerSetsThePixelLimit) {
-    const std::vector<uint8_t> png = encodePng(*samplePicture(true)).bytes; // 5x4
-    const std::vector<uint8_t> jpeg = encodeJpeg(*gradient(16, 16)).bytes;
-    EXPECT_EQ(decodeImage(png, 19).error, ImageError::TooLarge);
-    EXPECT_TRUE(decodeImage(png, 20).ok());
-    EXPECT_EQ(decodeImage(jpeg, 255).error, ImageError::TooLarge);
-    EXPECT_TRUE(decodeImage(jpeg, 256).ok());
+    const std::vector<uint8_t> png = encodePng(*samplePicture(true)).value(); // 5x4
+    const std::vector<uint8_t> jpeg = encodeJpeg(*gradient(16, 16)).value();
+    EXPECT_EQ(decodeImage(png, 19).error().code<ImageError>(), ImageError::TooLarge);
+    EXPECT_TRUE(decodeImage(png, 20).isOk());
+    EXPECT_EQ(decodeImage(jpeg, 255).error().code<ImageError>(), ImageError::TooLarge);
+    EXPECT_TRUE(decodeImage(jpeg, 256).isOk());
 }
 
 TEST(ImageCodec, ReadsAndWritesFilesAndNamesWhatWentWrong) {
     TempDir dir;
     const auto picture = samplePicture(true);
     const std::string path = dir.file("picture.png");
-    ASSERT_EQ(writePngFile(*picture, path), "");
+    ASSERT_TRUE(writePngFile(*picture, path).isOk());
     const DecodeResult decoded = decodeImageFile(path);
-    ASSERT_TRUE(decoded.ok()) << decoded.message;
-    EXPECT_EQ(storedPixels(*decoded.bitmap), storedPixels(*picture));
+    ASSERT_TRUE(decoded.isOk()) << decoded.error().message();
+    EXPECT_EQ(storedPixels(*decoded.value()), storedPixels(*picture));
 
     const std::string empty = dir.write("empty.png", {});
     const std::string cut = dir.write("cut.png", {0x89, 'P', 'N', 'G'});
@@ -208,18 +208,20 @@ TEST(ImageCodec, ReadsAndWritesFilesAndNamesWhatWentWrong) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const DecodeResult result = decodeImageFile(c.path);
-        EXPECT_EQ(result.error, c.error) << result.message;
-        EXPECT_NE(result.message.find(c.path), std::string::npos) << result.message;
+        ASSERT_FALSE(result.isOk());
+        EXPECT_EQ(result.error().code<ImageError>(), c.error) << result.error().message();
+        EXPECT_NE(result.error().message().find(c.path), std::string::npos)
+            << result.error().message();
     }
-    EXPECT_EQ(readFile(path, 10).error, ImageError::TooLarge);
-    EXPECT_NE(writePngFile(*picture, dir.file("no/such/folder.png")), "");
+    EXPECT_EQ(readFile(path, 10).error().code<ImageError>(), ImageError::TooLarge);
+    EXPECT_FALSE(writePngFile(*picture, dir.file("no/such/folder.png")).isOk());
 }
 
 TEST(ImageCodec, EncodingAReleasedBitmapFails) {
     auto bitmap = samplePicture(true);
     bitmap->dispose();
-    EXPECT_FALSE(encodePng(*bitmap).ok());
-    EXPECT_FALSE(encodeJpeg(*bitmap).ok());
+    EXPECT_FALSE(encodePng(*bitmap).isOk());
+    EXPECT_FALSE(encodeJpeg(*bitmap).isOk());
 }
 
 } // namespace

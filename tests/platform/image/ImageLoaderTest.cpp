@@ -21,7 +21,7 @@ struct Reports {
             signals::ListenerKey(this, 1),
             [this](std::shared_ptr<native::Bitmap> b) { completed.push_back(std::move(b)); });
         loader.onError().add(signals::ListenerKey(this, 2),
-                             [this](const std::string& m) { errors.push_back(m); });
+                             [this](const platform::Error& e) { errors.push_back(e.message()); });
     }
     size_t count() const { return completed.size() + errors.size(); }
 };
@@ -32,7 +32,7 @@ protected:
         auto picture = native::BitmapData::create(3, 2, false, 0xFF336699);
         picture->setPixel32(2, 1, 0xFFFF0000);
         const std::string path = dir.file(name);
-        EXPECT_EQ(writePngFile(*picture, path), "");
+        EXPECT_TRUE(writePngFile(*picture, path).isOk());
         return path;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/native/Shape.h"
 #include "platform/native/Sprite.h"
 #include "platform/native/Stage.h"
+#include "tests/platform/base/RecordingSink.h"
 
 #include <gtest/gtest.h>
 
@@ -178,4 +179,15 @@ TEST(Stage, SurvivesAListenerThatChangesTheTreeOrThrows) {
     stage.addChild(a);
     EXPECT_EQ(stage.numChildren(), 0);
     EXPECT_FALSE(b->isOnStage());
+}
+
+TEST(Stage, ReportsAThrowingListenerOnceToTheErrorSink) {
+    platform::testkit::RecordingSink sink;
+    Stage stage(10, 10);
+    auto a = named("a");
+    a->onAddedToStage().add({a.get(), 1}, [] { throw std::runtime_error("listener fault"); });
+    stage.addChild(a);
+    EXPECT_EQ(sink.messages,
+              std::vector<std::string>{"a display list listener failed: listener fault"});
+    EXPECT_TRUE(a->isOnStage());
 }

@@ -173,7 +173,8 @@ TEST(Application, RunsAtSixtyFramesWhenNoDisplayTellsItsRate) {
 }
 
 TEST(Application, SetsTheSystemsScreenSaver) {
-    runtime::SdlWindow window("test", 16, 16);
+    auto opened = runtime::SdlWindow::open("test", 16, 16);
+    ASSERT_TRUE(opened.isOk()) << opened.error().message();
     Application app;
     EXPECT_EQ(app.systemIdleMode(), runtime::SystemIdleMode::Normal);
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
@@ -189,7 +190,9 @@ TEST(Application, SetsTheSystemsScreenSaver) {
 // after the app's own listeners, and ends once the application has exited.
 TEST(MainLoop, FeedsWindowEventsToTheApplicationAndTheStage) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    runtime::SdlWindow window("test", 16, 16);
+    auto opened = runtime::SdlWindow::open("test", 16, 16);
+    ASSERT_TRUE(opened.isOk()) << opened.error().message();
+    runtime::SdlWindow& window = *opened.value();
     auto shared = std::make_shared<native::Stage>(16, 16);
     native::Stage& stage = *shared;
     gpu::Skyframe skyframe(window.renderer(), {0, 0, 16, 16}, {}, shared);

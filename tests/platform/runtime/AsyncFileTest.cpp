@@ -40,7 +40,9 @@ std::unique_ptr<AsyncFileReader> startReading(signals::Signal<>& frame, const Fi
     callbacks.onComplete = [&log](const runtime::Bytes& bytes) {
         log.completed = std::string(bytes.begin(), bytes.end());
     };
-    callbacks.onError = [&log](const std::string& error) { log.errors.push_back(error); };
+    callbacks.onError = [&log](const platform::Error& error) {
+        log.errors.push_back(error.message());
+    };
     return std::make_unique<AsyncFileReader>(frame, file, std::move(callbacks));
 }
 
@@ -141,7 +143,7 @@ TEST(AsyncFileWriter, ReportsAFolderItCannotWriteToAndLeavesNothingBehind) {
     bool completed = false;
     AsyncFileWriter::Callbacks callbacks;
     callbacks.onComplete = [&] { completed = true; };
-    callbacks.onError = [&](const std::string& error) { errors.push_back(error); };
+    callbacks.onError = [&](const platform::Error& error) { errors.push_back(error.message()); };
     AsyncFileWriter writer(frame, temp.at("plain/out.jpg"), runtime::Bytes(10, 1),
                            std::move(callbacks));
     frame.dispatch();

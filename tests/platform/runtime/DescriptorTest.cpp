@@ -29,7 +29,7 @@ TEST(Descriptor, FindsChildrenInTheRootsNamespaceWhateverTheirPrefix) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto descriptor = Descriptor::parse(c.xml);
-        ASSERT_TRUE(descriptor->isOk()) << descriptor->error();
+        ASSERT_TRUE(descriptor->status().isOk()) << descriptor->status().error().message();
         EXPECT_EQ(descriptor->rootNamespace(), "urn:app");
         EXPECT_EQ(runtime::childTextIn(descriptor->root(), "urn:app", "id"), "x.y");
         EXPECT_EQ(runtime::childTextIn(descriptor->root(), "urn:app", "name"), std::nullopt);
@@ -48,8 +48,8 @@ TEST(Descriptor, GivesAnEmptyDocumentAndAReasonForBadText) {
     for (const char* text : {"", "<application><id>x</application>", "just text", "<?xml?>"}) {
         SCOPED_TRACE(text);
         const auto descriptor = Descriptor::parse(text);
-        EXPECT_FALSE(descriptor->isOk());
-        EXPECT_FALSE(descriptor->error().empty());
+        ASSERT_FALSE(descriptor->status().isOk());
+        EXPECT_FALSE(descriptor->status().error().message().empty());
         EXPECT_FALSE(descriptor->root());
         EXPECT_EQ(runtime::childTextIn(descriptor->root(), "", "id"), std::nullopt);
     }
@@ -63,14 +63,15 @@ TEST(Descriptor, LoadsAFileAndNamesTheFileItCannotRead) {
     const auto huge = folder.write("huge.xml", std::string(Descriptor::MAX_BYTES + 1, ' '));
 
     const auto loaded = Descriptor::load(good.path());
-    ASSERT_TRUE(loaded->isOk()) << loaded->error();
+    ASSERT_TRUE(loaded->status().isOk()) << loaded->status().error().message();
     EXPECT_EQ(runtime::childTextIn(loaded->root(), "urn:app", "id"), "a.b");
 
     for (const auto& file : {bad, huge, folder.at("missing.xml")}) {
         SCOPED_TRACE(file.name());
         const auto failed = Descriptor::load(file.path());
-        EXPECT_FALSE(failed->isOk());
-        EXPECT_NE(failed->error().find(file.nativePath()), std::string::npos) << failed->error();
+        ASSERT_FALSE(failed->status().isOk());
+        EXPECT_NE(failed->status().error().message().find(file.nativePath()), std::string::npos)
+            << failed->status().error().message();
     }
 }
 

@@ -92,8 +92,8 @@ TEST(ReadFile, ReadsEveryByteOfAFile) {
         text[i] = char(i * 31 % 251);
     }
     const runtime::ReadResult result = runtime::readFile(temp.write("big.bin", text));
-    ASSERT_TRUE(result.isOk()) << result.error;
-    EXPECT_EQ(textOf(result.bytes), text);
+    ASSERT_TRUE(result.isOk()) << result.error().message();
+    EXPECT_EQ(textOf(result.value()), text);
     EXPECT_TRUE(runtime::readFile(temp.write("empty", "")).isOk());
 }
 
@@ -114,10 +114,9 @@ TEST(ReadFile, NamesThePathAndReasonOfAFailure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const runtime::ReadResult result = runtime::readFile(temp.at(c.name), c.maxBytes);
-        EXPECT_FALSE(result.isOk());
-        EXPECT_TRUE(result.bytes.empty());
-        EXPECT_THAT(result.error, testing::HasSubstr(temp.at(c.name).nativePath()));
-        EXPECT_THAT(result.error, testing::HasSubstr(c.reason));
+        ASSERT_FALSE(result.isOk());
+        EXPECT_THAT(result.error().message(), testing::HasSubstr(temp.at(c.name).nativePath()));
+        EXPECT_THAT(result.error().message(), testing::HasSubstr(c.reason));
     }
 }
 
@@ -133,10 +132,10 @@ std::vector<std::string> namesIn(const File& folder) {
 TEST(WriteFileAtomically, CreatesOrReplacesTheFileAndLeavesNoTemporary) {
     TempFolder temp;
     const File file = temp.at("out.jpg");
-    EXPECT_EQ(runtime::writeFileAtomically(file, bytesOf("first, and longer")), "");
-    EXPECT_EQ(runtime::writeFileAtomically(file, bytesOf("second")), "");
+    EXPECT_TRUE(runtime::writeFileAtomically(file, bytesOf("first, and longer")).isOk());
+    EXPECT_TRUE(runtime::writeFileAtomically(file, bytesOf("second")).isOk());
     EXPECT_EQ(TempFolder::textOf(file), "second");
-    EXPECT_EQ(runtime::writeFileAtomically(file, {}), "");
+    EXPECT_TRUE(runtime::writeFileAtomically(file, {}).isOk());
     EXPECT_EQ(TempFolder::textOf(file), "");
     EXPECT_EQ(namesIn(temp.root()), std::vector<std::string>{"out.jpg"});
 }
@@ -145,7 +144,7 @@ TEST(WriteFileAtomically, KeepsTheModeOfTheFileItReplaces) {
     TempFolder temp;
     const File file = temp.write("private", "old");
     ::chmod(file.path().c_str(), 0600);
-    ASSERT_EQ(runtime::writeFileAtomically(file, bytesOf("new")), "");
+    ASSERT_TRUE(runtime::writeFileAtomically(file, bytesOf("new")).isOk());
     struct stat info {};
     ASSERT_EQ(::stat(file.path().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -157,14 +156,19 @@ TEST(WriteFileAtomically, FailsWithoutTouchingAnythingWhenItCannotPutTheFileInPl
     const File folderTarget = temp.makeFolder("taken");
     temp.write("taken/inside", "kept");
 
-    const std::string intoMissing =
+    const platform::Status intoMissing =
         runtime::writeFileAtomically(temp.at("missing/out"), bytesOf("x"));
-    const std::string underFile = runtime::writeFileAtomically(temp.at("plain/out"), bytesOf("x"));
-    const std::string overFolder = runtime::writeFileAtomically(folderTarget, bytesOf("x"));
+    const platform::Status underFile =
+        runtime::writeFileAtomically(temp.at("plain/out"), bytesOf("x"));
+    const platform::Status overFolder = runtime::writeFileAtomically(folderTarget, bytesOf("x"));
 
-    EXPECT_THAT(intoMissing, testing::HasSubstr(temp.at("missing/out").nativePath()));
-    EXPECT_THAT(underFile, testing::HasSubstr("Not a directory"));
-    EXPECT_THAT(overFolder, testing::HasSubstr(folderTarget.nativePath()));
+    ASSERT_FALSE(intoMissing.isOk());
+    ASSERT_FALSE(underFile.isOk());
+    ASSERT_FALSE(overFolder.isOk());
+    EXPECT_THAT(intoMissing.error().message(),
+                testing::HasSubstr(temp.at("missing/out").nativePath()));
+    EXPECT_THAT(underFile.error().message(), testing::HasSubstr("Not a directory"));
+    EXPECT_THAT(overFolder.error().message(), testing::HasSubstr(folderTarget.nativePath()));
     EXPECT_EQ(TempFolder::textOf(temp.at("plain")), "not a folder");
     EXPECT_EQ(TempFolder::textOf(temp.at("taken/inside")), "kept");
     EXPECT_EQ(namesIn(temp.root()), (std::vector<std::string>{"plain", "taken"}));
@@ -184,7 +188,7 @@ TEST(FileReplacement, LeavesTheOldFileWholeUntilCommitted) {
     runtime::FileReplacement replacement(file);
     replacement.write(bytesOf("new "));
     replacement.write(bytesOf("content"));
-    EXPECT_EQ(replacement.commit(), "");
+    EXPECT_TRUE(replacement.commit().isOk());
     EXPECT_EQ(TempFolder::textOf(file), "new content");
 }
 

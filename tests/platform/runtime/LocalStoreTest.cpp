@@ -41,7 +41,9 @@ TEST(LocalStore, WritesNothingUntilFlushedAndCreatesItsFolders) {
     LocalStore store(temp.at("app/data"), "default", "sub/dir");
     store.data()["VOLUME"] = 1.0;
     EXPECT_FALSE(temp.at("app").exists());
-    ASSERT_EQ(store.flush(10), FlushStatus::Flushed) << store.lastError();
+    const platform::Expected<FlushStatus> flushed = store.flush(10);
+    ASSERT_TRUE(flushed.isOk()) << flushed.error().message();
+    ASSERT_EQ(flushed, FlushStatus::Flushed);
     EXPECT_EQ(store.file(), temp.at("app/data/sub/dir/default.json"));
     EXPECT_THAT(TempFolder::textOf(store.file()), testing::HasSubstr("\"VOLUME\": 1.0"));
 }
@@ -52,7 +54,9 @@ TEST(LocalStore, KeepsOddNamesInsideItsFolder) {
     for (const char* name : {"../escape", "a/b", ".json", ""}) {
         SCOPED_TRACE(name);
         LocalStore store(base, name, "..");
-        ASSERT_EQ(store.flush(10), FlushStatus::Flushed) << store.lastError();
+        const platform::Expected<FlushStatus> flushed = store.flush(10);
+        ASSERT_TRUE(flushed.isOk()) << flushed.error().message();
+        ASSERT_EQ(flushed, FlushStatus::Flushed);
         EXPECT_EQ(store.file().parent().parent(), base);
         EXPECT_EQ(store.file().parent().name(), "%2E%2E");
     }
@@ -82,8 +86,9 @@ TEST(LocalStore, SetsABadFileAsideAndStartsEmpty) {
         EXPECT_TRUE(store.data().empty());
         const runtime::StoreLoadReport& report = store.loadReport();
         EXPECT_EQ(report.outcome, Outcome::SetAside);
-        EXPECT_THAT(report.problem, testing::HasSubstr(c.problem));
-        EXPECT_THAT(report.problem, testing::HasSubstr(store.file().nativePath()));
+        ASSERT_FALSE(report.status.isOk());
+        EXPECT_THAT(report.status.error().message(), testing::HasSubstr(c.problem));
+        EXPECT_THAT(report.status.error().message(), testing::HasSubstr(store.file().nativePath()));
         ASSERT_TRUE(report.setAsideFile.has_value());
         EXPECT_EQ(*report.setAsideFile, temp.at("default.json.corrupt-1"));
         EXPECT_EQ(TempFolder::textOf(*report.setAsideFile), text);
@@ -110,7 +115,8 @@ TEST(LocalStore, SetsAsideAFileItCannotRead) {
     temp.makeFolder("default.json/inside");
     LocalStore store(temp.root(), "default");
     EXPECT_EQ(store.loadReport().outcome, Outcome::SetAside);
-    EXPECT_THAT(store.loadReport().problem, testing::HasSubstr("Is a directory"));
+    ASSERT_FALSE(store.loadReport().status.isOk());
+    EXPECT_THAT(store.loadReport().status.error().message(), testing::HasSubstr("Is a directory"));
     EXPECT_TRUE(temp.at("default.json.corrupt-1/inside").isDirectory());
 }
 
@@ -119,8 +125,9 @@ TEST(LocalStore, FailsToFlushIntoAnUnwritableFolderAndKeepsItsValues) {
     temp.write("not-a-folder", "x");
     LocalStore store(temp.at("not-a-folder/app"), "default");
     store.data()["VOLUME"] = 0.0;
-    EXPECT_EQ(store.flush(10), FlushStatus::Failed);
-    EXPECT_THAT(store.lastError(), testing::HasSubstr("not-a-folder"));
+    const platform::Expected<FlushStatus> flushed = store.flush(10);
+    ASSERT_FALSE(flushed.isOk());
+    EXPECT_THAT(flushed.error().message(), testing::HasSubstr("not-a-folder"));
     EXPECT_EQ(store.data().at("VOLUME"), StoreValue(0.0));
     EXPECT_EQ(TempFolder::textOf(temp.at("not-a-folder")), "x");
 }
@@ -130,17 +137,17 @@ TEST(LocalStore, ClearEmptiesTheDataAndRemovesTheFile) {
     LocalStore store(temp.root(), "default");
     store.data()["VOLUME"] = 1.0;
     ASSERT_EQ(store.flush(10), FlushStatus::Flushed);
-    EXPECT_TRUE(store.clear());
+    EXPECT_TRUE(store.clear().isOk());
     EXPECT_TRUE(store.data().empty());
     EXPECT_FALSE(store.file().exists());
-    EXPECT_TRUE(store.clear());
+    EXPECT_TRUE(store.clear().isOk());
     EXPECT_TRUE(LocalStore(temp.root(), "default").data().empty());
 }
 
 TEST(LocalStore, SerializesTextsThatAreNotUtf8InsteadOfFailing) {
     const std::string text = LocalStore::serialize({{"NAME", std::string("bad \xff byte")}});
-    const std::optional<StoreData> data = LocalStore::parse(text);
-    ASSERT_TRUE(data.has_value());
+    const platform::Expected<StoreData> data = LocalStore::parse(text);
+    ASSERT_TRUE(data.isOk());
     EXPECT_EQ(data->at("NAME"), StoreValue(std::string("bad \xEF\xBF\xBD byte")));
 }
 

@@ -12,10 +12,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The window, or an exception that fails the test when SDL cannot make one.
+std::unique_ptr<runtime::SdlWindow> openWindow(int size) {
+    auto opened = runtime::SdlWindow::open("test", size, size);
+    if (!opened.isOk()) {
+        throw std::runtime_error(opened.error().message());
+    }
+    return std::move(opened).value();
+}
 
 // A window on SDL's software renderer with the display framework on it: a white GPU quad over
 // a black GPU stage (so white can only come from the quad), a native stage of `stageSize`
@@ -23,7 +33,7 @@ namespace {
 // the native stage's frame.
 struct LoopFixture {
     explicit LoopFixture(int windowSize, int stageSize)
-        : window("test", windowSize, windowSize),
+        : ownedWindow(openWindow(windowSize)), window(*ownedWindow),
           nativeStage(std::make_shared<native::Stage>(stageSize, stageSize)),
           skyframe(
               window.renderer(), {0, 0, windowSize, windowSize},
@@ -57,7 +67,8 @@ struct LoopFixture {
     struct SoftwareRenderer {
         SoftwareRenderer() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software"); }
     } softwareRenderer;
-    runtime::SdlWindow window;
+    std::unique_ptr<runtime::SdlWindow> ownedWindow;
+    runtime::SdlWindow& window;
     runtime::Application application;
     std::shared_ptr<native::Stage> nativeStage;
     std::shared_ptr<native::Sprite> square = std::make_shared<native::Sprite>();

@@ -25,15 +25,16 @@ const runtime::SoundSystemOptions DUMMY{"dummy"};
 class MixerSound : public ::testing::Test {
 protected:
     void SetUp() override {
-        system = runtime::openSoundSystem(
-            DUMMY, [this](std::string_view reason) { silentReasons.emplace_back(reason); });
+        system = runtime::openSoundSystem(DUMMY, [this](const platform::Error& reason) {
+            silentReasons.emplace_back(reason.message());
+        });
         ASSERT_FALSE(system->isSilent()) << silentReasons.front();
     }
 
     std::unique_ptr<runtime::ISound> load(double ms) {
         auto result = system->loadBytes(makeWav(ms), "tone.wav");
-        EXPECT_TRUE(result.isOk()) << result.error;
-        return std::move(result.sound);
+        EXPECT_TRUE(result.isOk()) << result.error().message();
+        return std::move(result).valueOr(nullptr);
     }
 
     std::vector<std::string> silentReasons;
@@ -55,8 +56,9 @@ TEST_F(MixerSound, RefusesBrokenFilesWithAReason) {
                                       std::pair{"garbage.ogg", garbage}}) {
         SCOPED_TRACE(name);
         const auto result = system->loadBytes(bytes, name);
-        EXPECT_FALSE(result.isOk());
-        EXPECT_NE(result.error.find(name), std::string::npos) << result.error;
+        ASSERT_FALSE(result.isOk());
+        EXPECT_NE(result.error().message().find(name), std::string::npos)
+            << result.error().message();
     }
     EXPECT_FALSE(system->load(runtime::File("/no/such/folder/pop.wav")).isOk());
 }
@@ -134,7 +136,7 @@ TEST(MixerSoundSystemFallback, AnAudioDeviceThatDoesNotOpenGivesSilenceAndSaysWh
     runtime::SoundSystemOptions options;
     options.driver = "no-such-driver";
     auto system = runtime::openSoundSystem(
-        options, [&](std::string_view reason) { reasons.emplace_back(reason); });
+        options, [&](const platform::Error& reason) { reasons.emplace_back(reason.message()); });
     EXPECT_TRUE(system->isSilent());
     ASSERT_EQ(reasons.size(), 1u);
     EXPECT_FALSE(reasons.front().empty());
@@ -146,7 +148,7 @@ TEST(MixerSoundSystemFallback, AnAudioDeviceThatDoesNotOpenGivesSilenceAndSaysWh
 
 TEST(MixerSoundSystemLifetime, ASoundAndAChannelMayOutliveTheirSystem) {
     auto system = runtime::openSoundSystem(DUMMY);
-    auto sound = system->loadBytes(makeWav(300), "tone.wav").sound;
+    auto sound = system->loadBytes(makeWav(300), "tone.wav").valueOr(nullptr);
     ASSERT_NE(sound, nullptr);
     auto channel = sound->play(0, 0, {});
     system.reset();

@@ -13,16 +13,16 @@ using runtime::SoundKind;
 
 TEST(SoundFormat, MeasuresAWholeWav) {
     const auto probe = SoundFormat::probe(makeWav(250, 22050, 2));
-    ASSERT_TRUE(probe.isOk()) << probe.error;
-    EXPECT_EQ(probe.kind, SoundKind::Wav);
-    EXPECT_NEAR(probe.lengthMs, 250, 0.1);
+    ASSERT_TRUE(probe.isOk()) << probe.error().message();
+    EXPECT_EQ(probe->kind, SoundKind::Wav);
+    EXPECT_NEAR(probe->lengthMs, 250, 0.1);
 }
 
 TEST(SoundFormat, MeasuresAClosedOggStream) {
     const auto probe = SoundFormat::probe(makeOggStream(44100, 66150));
-    ASSERT_TRUE(probe.isOk()) << probe.error;
-    EXPECT_EQ(probe.kind, SoundKind::OggVorbis);
-    EXPECT_NEAR(probe.lengthMs, 1500, 1e-9);
+    ASSERT_TRUE(probe.isOk()) << probe.error().message();
+    EXPECT_EQ(probe->kind, SoundKind::OggVorbis);
+    EXPECT_NEAR(probe->lengthMs, 1500, 1e-9);
 }
 
 TEST(SoundFormat, RefusesWhatIsNotAWholeSound) {
@@ -60,11 +60,13 @@ TEST(SoundFormat, RefusesWhatIsNotAWholeSound) {
 
 TEST(SoundFormat, CheckNamesTheSoundAndRefusesAnOverlongOne) {
     const auto empty = SoundFormat::check({}, "pop.wav");
-    EXPECT_EQ(empty.error, "Cannot load sound pop.wav: the file is empty");
+    ASSERT_FALSE(empty.isOk());
+    EXPECT_EQ(empty.error().message(), "Cannot load sound pop.wav: the file is empty");
     const double rate = 8000;
     const auto tooLong = SoundFormat::check(
         makeOggStream(8000, std::uint64_t((runtime::MAX_SOUND_MS / 1000 + 1) * rate)), "long.ogg");
-    EXPECT_EQ(tooLong.error, "Cannot load sound long.ogg: the sound is too long");
+    ASSERT_FALSE(tooLong.isOk());
+    EXPECT_EQ(tooLong.error().message(), "Cannot load sound long.ogg: the sound is too long");
 }
 
 } // namespace

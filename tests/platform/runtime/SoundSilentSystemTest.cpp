@@ -17,8 +17,8 @@ class SilentSound : public ::testing::Test {
 protected:
     std::unique_ptr<runtime::ISound> load(double ms) {
         auto result = system.loadBytes(makeWav(ms), "tone.wav");
-        EXPECT_TRUE(result.isOk()) << result.error;
-        return std::move(result.sound);
+        EXPECT_TRUE(result.isOk()) << result.error().message();
+        return std::move(result).valueOr(nullptr);
     }
 
     runtime::SoundSilentSystem system;
@@ -31,12 +31,12 @@ TEST_F(SilentSound, LoadsAndMeasuresLikeTheDevice) {
     std::ofstream(file.path(), std::ios::binary)
         .write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
     auto result = system.load(file);
-    ASSERT_TRUE(result.isOk()) << result.error;
-    EXPECT_NEAR(result.sound->length(), 400, 0.1);
+    ASSERT_TRUE(result.isOk()) << result.error().message();
+    EXPECT_NEAR(result.value()->length(), 400, 0.1);
     EXPECT_TRUE(system.isSilent());
 
     EXPECT_FALSE(system.load(folder.at("missing.wav")).isOk());
-    EXPECT_NE(system.load(folder.write("empty.wav", "")).error.find("empty.wav"),
+    EXPECT_NE(system.load(folder.write("empty.wav", "")).error().message().find("empty.wav"),
               std::string::npos);
 }
 
@@ -94,7 +94,7 @@ TEST(SoundSilentSystemLifetime, ASoundOutlivingItsSystemPlaysNothing) {
     std::unique_ptr<runtime::ISound> sound;
     {
         runtime::SoundSilentSystem system;
-        sound = system.loadBytes(makeWav(50), "tone.wav").sound;
+        sound = system.loadBytes(makeWav(50), "tone.wav").valueOr(nullptr);
     }
     ASSERT_NE(sound, nullptr);
     EXPECT_FALSE(sound->play(0, 0, {})->isPlaying());

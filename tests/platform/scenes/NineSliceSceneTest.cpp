@@ -67,8 +67,9 @@ TEST(NineSliceScene, StretchesEdgesAndCentreButKeepsTheCornersAtTwoSizes) {
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     scene.skyframe->stage().setColor(0xFFFFFF);
     const auto pageBitmap = panelPage();
-    const gpu::TexturePtr page = scene.skyframe->device().createTexture(*pageBitmap);
-    ASSERT_NE(page, nullptr) << scene.skyframe->device().lastError();
+    const gpu::TextureResult made = scene.skyframe->device().createTexture(*pageBitmap);
+    ASSERT_TRUE(made.isOk()) << made.error().message();
+    const gpu::TexturePtr page = made.value();
     const gpu::Atlas atlas(page,
                            {{"panel", {0, 0, PANEL, PANEL}}, {"magenta", {PANEL, 0, 4, PANEL}}});
     const auto panel = atlas.getTexture("panel");

@@ -28,19 +28,20 @@ struct Line {
 
 // Each line is drawn into a bitmap, made a texture and shown as an image at (x, y) of its box.
 void addTextImage(gpu::Skyframe& skyframe, const TextLayout& layout, double x, double y) {
-    const TextBitmap drawn = layout.toBitmap();
-    ASSERT_NE(drawn.bitmap, nullptr) << drawn.error;
-    const gpu::TexturePtr texture = skyframe.device().createTexture(*drawn.bitmap);
-    ASSERT_NE(texture, nullptr) << skyframe.device().lastError();
+    const platform::Expected<TextBitmap> drawn = layout.toBitmap();
+    ASSERT_TRUE(drawn.isOk()) << drawn.error().message();
+    const gpu::TextureResult made = skyframe.device().createTexture(*drawn->bitmap);
+    ASSERT_TRUE(made.isOk()) << made.error().message();
+    const gpu::TexturePtr texture = made.value();
     auto image = std::make_shared<gpu::Image>(texture);
-    image->setPosition(x + drawn.offset.x, y + drawn.offset.y);
+    image->setPosition(x + drawn->offset.x, y + drawn->offset.y);
     skyframe.stage().addChild(image);
 }
 
 TEST(TextScene, ShowsEveryFamilyAndScriptAsTexturesUnderANativeField) {
     const TextEngineResult made = TextEngine::create(MT_TEXT_FONTS_DIR);
-    ASSERT_TRUE(made.ok()) << made.error;
-    const TextEngine& engine = *made.engine;
+    ASSERT_TRUE(made.isOk()) << made.error().message();
+    const TextEngine& engine = made.value();
     gpu::testing::Scene scene(240, 176);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     gpu::Skyframe& skyframe = *scene.skyframe;
@@ -61,7 +62,7 @@ TEST(TextScene, ShowsEveryFamilyAndScriptAsTexturesUnderANativeField) {
         format.size = 22;
         format.color = line.color;
         const TextLayout layout = engine.layoutText(line.text, format);
-        ASSERT_TRUE(layout.error().empty()) << layout.error();
+        ASSERT_TRUE(layout.status().isOk()) << layout.status().error().message();
         const std::vector<std::string> used = layout.fontFamilies();
         EXPECT_EQ(std::set<std::string>(used.begin(), used.end()), line.fonts);
         addTextImage(skyframe, layout, 8, y);

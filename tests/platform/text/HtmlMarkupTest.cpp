@@ -71,7 +71,7 @@ TEST(HtmlMarkup, ConvertsTheSubsetOfTheTexts) {
         SCOPED_TRACE(c.html);
         const MarkupResult r = htmlToMarkup(c.html, c.baseSize);
         EXPECT_EQ(r.markup, c.markup);
-        EXPECT_TRUE(r.ok()) << r.error;
+        EXPECT_TRUE(r.status.isOk()) << r.status.error().message();
         EXPECT_TRUE(pangoAccepts(r.markup));
     }
 }
@@ -85,8 +85,9 @@ TEST(HtmlMarkup, ShowsMalformedHtmlAsPlainTextWithAnError) {
     for (const char* html : cases) {
         SCOPED_TRACE(html);
         const MarkupResult r = htmlToMarkup(html, 12);
-        EXPECT_FALSE(r.ok());
-        EXPECT_NE(r.error.find("malformed"), std::string::npos) << r.error;
+        ASSERT_FALSE(r.status.isOk());
+        EXPECT_NE(r.status.error().message().find("malformed"), std::string::npos)
+            << r.status.error().message();
         EXPECT_EQ(r.markup, escapeMarkup(html));
         EXPECT_TRUE(pangoAccepts(r.markup));
     }
@@ -95,7 +96,8 @@ TEST(HtmlMarkup, ShowsMalformedHtmlAsPlainTextWithAnError) {
 TEST(HtmlMarkup, MendsInvalidUtf8AndSaysSo) {
     const MarkupResult r = htmlToMarkup("<b>Caf\xC3</b>\xFF", 12);
     EXPECT_EQ(r.markup, "<b>Caf\uFFFD</b>\uFFFD");
-    EXPECT_NE(r.error.find("UTF-8"), std::string::npos);
+    ASSERT_FALSE(r.status.isOk());
+    EXPECT_NE(r.status.error().message().find("UTF-8"), std::string::npos);
     EXPECT_EQ(escapeMarkup("a\xC3<b>"), "a\uFFFD&lt;b&gt;");
 }
 
@@ -103,7 +105,8 @@ TEST(HtmlMarkup, CutsAHugeSource) {
     const std::string huge(MAX_TEXT_BYTES + 100, 'x');
     const MarkupResult r = htmlToMarkup(huge, 12);
     EXPECT_EQ(r.markup.size(), MAX_TEXT_BYTES);
-    EXPECT_NE(r.error.find("cut"), std::string::npos);
+    ASSERT_FALSE(r.status.isOk());
+    EXPECT_NE(r.status.error().message().find("cut"), std::string::npos);
 }
 
 TEST(HtmlMarkup, KeepsNestingWithinItsLimit) {
@@ -113,7 +116,7 @@ TEST(HtmlMarkup, KeepsNestingWithinItsLimit) {
     }
     deep += "x";
     const MarkupResult r = htmlToMarkup(deep, 12);
-    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.status.isOk());
     std::string expected;
     for (int i = 0; i < MAX_TAG_DEPTH; ++i) {
         expected += "<b>";

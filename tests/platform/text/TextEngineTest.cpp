@@ -38,11 +38,13 @@ TEST(TextEngine, RefusesAFolderWithoutFonts) {
     std::ofstream(folder / "readme.ttf") << "not a font";
 
     const TextEngineResult missing = TextEngine::create(folder / "absent");
-    EXPECT_FALSE(missing.ok());
-    EXPECT_NE(missing.error.find("not found"), std::string::npos) << missing.error;
+    ASSERT_FALSE(missing.isOk());
+    EXPECT_NE(missing.error().message().find("not found"), std::string::npos)
+        << missing.error().message();
     const TextEngineResult empty = TextEngine::create(folder);
-    EXPECT_FALSE(empty.ok());
-    EXPECT_NE(empty.error.find("no fonts"), std::string::npos) << empty.error;
+    ASSERT_FALSE(empty.isOk());
+    EXPECT_NE(empty.error().message().find("no fonts"), std::string::npos)
+        << empty.error().message();
 }
 
 TEST(TextEngine, SeesOnlyTheFontsOfItsFolder) {
@@ -89,9 +91,9 @@ TEST(TextEngine, DrawsEachScriptInTheFontOfItsFamily) {
         for (const std::string& f : families) {
             EXPECT_EQ(f, s.resolved);
         }
-        const TextBitmap drawn = layout.toBitmap();
-        ASSERT_TRUE(drawn.bitmap);
-        const native::IntRect ink = inkOf(*drawn.bitmap);
+        const platform::Expected<TextBitmap> drawn = layout.toBitmap();
+        ASSERT_TRUE(drawn.isOk());
+        const native::IntRect ink = inkOf(*drawn->bitmap);
         EXPECT_GT(ink.width, 20);
         EXPECT_GT(ink.height, 15);
     }
@@ -144,9 +146,9 @@ TEST(TextEngine, AlignsLinesInTheBox) {
             const TextLayout layout =
                 engine().layoutText("Hi", format("mossa", 40, 0, align), {BOX, wrap});
             EXPECT_EQ(layout.width(), BOX);
-            const TextBitmap drawn = layout.toBitmap();
-            native::IntRect ink = inkOf(*drawn.bitmap);
-            ink.x += int(drawn.offset.x);
+            const platform::Expected<TextBitmap> drawn = layout.toBitmap();
+            native::IntRect ink = inkOf(*drawn->bitmap);
+            ink.x += int(drawn->offset.x);
             return ink;
         };
         const native::IntRect left = inkFor(Align::Left), center = inkFor(Align::Center),
@@ -163,25 +165,25 @@ TEST(TextEngine, AlignsLinesInTheBox) {
 TEST(TextEngine, AlignsEachLineOfAnUnwrappedBlock) {
     const TextLayout layout =
         engine().layoutText("A\nwider line", format("mossa", 40, 0, Align::Right), {500});
-    const TextBitmap drawn = layout.toBitmap();
-    const native::BitmapData& b = *drawn.bitmap;
+    const platform::Expected<TextBitmap> drawn = layout.toBitmap();
+    const native::BitmapData& b = *drawn->bitmap;
     const int lineHeight = int(layout.height() / 2);
     const native::IntRect first = test::inkIn(b, {0, 0, b.width(), lineHeight});
     const native::IntRect second = test::inkIn(b, {0, lineHeight, b.width(), lineHeight});
     // The short first line ends at the box's right edge too, not under the long line's middle.
     EXPECT_LT(first.width * 3, second.width);
     EXPECT_NEAR(first.right(), second.right(), 3);
-    EXPECT_GT(first.right() + drawn.offset.x, 480);
+    EXPECT_GT(first.right() + drawn->offset.x, 480);
 }
 
 TEST(TextEngine, ShowsHtmlColoursSizesAndBreaks) {
     const TextLayout layout = engine().layoutHtml(
         "Black <font color=\"#CC0000\">red</font><br/><font size=\"+40\">Big</font>",
         format("mossa", 30, 0x000000));
-    EXPECT_TRUE(layout.error().empty()) << layout.error();
+    EXPECT_TRUE(layout.status().isOk()) << layout.status().error().message();
     EXPECT_EQ(layout.lineCount(), 2);
     EXPECT_EQ(layout.text(), "Black red\nBig");
-    const std::set<uint32_t> colours = test::opaqueColours(*layout.toBitmap().bitmap);
+    const std::set<uint32_t> colours = test::opaqueColours(*layout.toBitmap()->bitmap);
     EXPECT_EQ(colours, (std::set<uint32_t>{0xFF000000u, 0xFFCC0000u}));
     // The second line is set at 70 px, so it is taller than the first at 30.
     EXPECT_GT(layout.height(),
@@ -199,22 +201,22 @@ TEST(TextEngine, SetsASpacerLineInItsFontSize) {
 TEST(TextEngine, ShowsMalformedHtmlAsItsSourceWithAnError) {
     const char* html = "Hello <font color=\"#CC0000\"";
     const TextLayout layout = engine().layoutHtml(html, format("mossa"));
-    EXPECT_FALSE(layout.error().empty());
+    EXPECT_FALSE(layout.status().isOk());
     EXPECT_EQ(layout.text(), html);
-    EXPECT_FALSE(inkOf(*layout.toBitmap().bitmap).isEmpty());
+    EXPECT_FALSE(inkOf(*layout.toBitmap()->bitmap).isEmpty());
 }
 
 TEST(TextEngine, SynthesisesStylesTheFontsLack) {
     // Only upright faces are embedded: italic is slanted, CJK bold emboldened.
     auto inkArea = [](const TextLayout& l) {
-        const TextBitmap drawn = l.toBitmap();
+        const platform::Expected<TextBitmap> drawn = l.toBitmap();
         uint64_t sum = 0;
-        for (int y = 0; y < drawn.bitmap->height(); ++y) {
-            for (int x = 0; x < drawn.bitmap->width(); ++x) {
-                sum += alphaAt(*drawn.bitmap, x, y);
+        for (int y = 0; y < drawn->bitmap->height(); ++y) {
+            for (int x = 0; x < drawn->bitmap->width(); ++x) {
+                sum += alphaAt(*drawn->bitmap, x, y);
             }
         }
-        return std::pair(inkOf(*drawn.bitmap), sum);
+        return std::pair(inkOf(*drawn->bitmap), sum);
     };
     const auto upright = inkArea(engine().layoutHtml("IIII", format("mossa")));
     const auto slanted = inkArea(engine().layoutHtml("<i>IIII</i>", format("mossa")));
@@ -254,14 +256,16 @@ TEST(TextEngine, DrawsThroughAColourTransform) {
 }
 
 TEST(TextEngine, MakesABitmapForEmptyAndCutsHugeTexts) {
-    const TextBitmap empty = engine().layoutText("", format("mossa")).toBitmap();
-    ASSERT_TRUE(empty.bitmap);
-    EXPECT_GE(empty.bitmap->width(), 1);
-    EXPECT_TRUE(inkOf(*empty.bitmap).isEmpty());
+    const platform::Expected<TextBitmap> empty =
+        engine().layoutText("", format("mossa")).toBitmap();
+    ASSERT_TRUE(empty.isOk());
+    EXPECT_GE(empty->bitmap->width(), 1);
+    EXPECT_TRUE(inkOf(*empty->bitmap).isEmpty());
 
     const std::string huge(MAX_TEXT_BYTES * 2, 'w');
     const TextLayout cut = engine().layoutText(huge, format("mossa", 12), {2000, true});
-    EXPECT_NE(cut.error().find("cut"), std::string::npos);
+    ASSERT_FALSE(cut.status().isOk());
+    EXPECT_NE(cut.status().error().message().find("cut"), std::string::npos);
     EXPECT_EQ(cut.text().size(), MAX_TEXT_BYTES);
 }
 
@@ -275,20 +279,20 @@ TEST(TextEngine, KeepsBadFormatNumbersInRange) {
     const TextLayout vast =
         engine().layoutText("x", format("mossa", 12, 0, Align::Right), {1e300, true});
     EXPECT_EQ(vast.width(), MAX_BOX_SIDE);
-    const TextBitmap drawn = vast.toBitmap();
-    ASSERT_TRUE(drawn.bitmap);
-    EXPECT_EQ(drawn.bitmap->width(), native::BitmapData::MAX_SIDE);
+    const platform::Expected<TextBitmap> drawn = vast.toBitmap();
+    ASSERT_TRUE(drawn->bitmap);
+    EXPECT_EQ(drawn->bitmap->width(), native::BitmapData::MAX_SIDE);
 }
 
 TEST(TextEngine, CopiesShareTheFontsAndLayoutsOutliveTheEngine) {
     std::optional<TextLayout> kept;
     {
         const TextEngineResult made = TextEngine::create(MT_TEXT_FONTS_DIR);
-        ASSERT_TRUE(made.ok());
-        const TextEngine copy = *made.engine;
+        ASSERT_TRUE(made.isOk());
+        const TextEngine copy = made.value();
         kept = copy.layoutText("Still here", format("mossa"));
     }
-    EXPECT_FALSE(inkOf(*kept->toBitmap().bitmap).isEmpty());
+    EXPECT_FALSE(inkOf(*kept->toBitmap()->bitmap).isEmpty());
 }
 
 } // namespace

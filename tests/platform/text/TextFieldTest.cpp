@@ -81,7 +81,7 @@ TEST(TextField, FollowsEveryChangeOfItsText) {
     EXPECT_EQ(f->numLines(), 1);
     EXPECT_EQ(f->layout().text(), "two<br/>lines");
     f->setHtmlText("<font color=\"#CC0000\"");
-    EXPECT_FALSE(f->layout().error().empty());
+    EXPECT_FALSE(f->layout().status().isOk());
 }
 
 TEST(TextField, DrawsOnTheNativeListThroughItsTransformAndColour) {

@@ -14,11 +14,11 @@ namespace text::test {
 
 inline const TextEngine& engine() {
     static const TextEngineResult made = TextEngine::create(MT_TEXT_FONTS_DIR);
-    if (!made.ok()) {
-        ADD_FAILURE() << made.error;
+    if (!made.isOk()) {
+        ADD_FAILURE() << made.error().message();
         std::abort();
     }
-    return *made.engine;
+    return made.value();
 }
 
 // The bounds of the pixels with any alpha (ink), in bitmap pixels; empty if none.

@@ -86,8 +86,8 @@ protected:
 
     static std::shared_ptr<native::BitmapData> decode(const fs::path& path) {
         const image::DecodeResult result = image::decodeImageFile(path.string());
-        EXPECT_TRUE(result.ok()) << path << ": " << result.message;
-        return result.bitmap;
+        EXPECT_TRUE(result.isOk()) << path << ": " << result.error().message();
+        return result.isOk() ? result.value() : nullptr;
     }
 
     static std::unique_ptr<ScratchFolder> _scratch;

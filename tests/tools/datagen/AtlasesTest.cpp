@@ -160,8 +160,8 @@ TEST_F(Atlases, IndexesParseAndRegionsLieApartInsidePagesNoLargerThanTheLimit) {
             ASSERT_FALSE(index.pages().empty()) << entry.path();
             for (const assets::AtlasPageEntry& page : index.pages()) {
                 const image::DecodeResult decoded = image::decodeImageFile(page.file.string());
-                ASSERT_TRUE(decoded.ok()) << page.file << ": " << decoded.message;
-                const native::BitmapData& pixels = *decoded.bitmap;
+                ASSERT_TRUE(decoded.isOk()) << page.file << ": " << decoded.error().message();
+                const native::BitmapData& pixels = *decoded.value();
                 EXPECT_LE(pixels.width(), AtlasWriter::MAX_PAGE_SIDE) << page.file;
                 EXPECT_LE(pixels.height(), AtlasWriter::MAX_PAGE_SIDE) << page.file;
                 for (std::size_t i = 0; i < page.regions.size(); ++i) {

@@ -122,11 +122,11 @@ protected:
                         continue;
                     }
                     const image::DecodeResult decoded = image::decodeImageFile(page.file.string());
-                    if (!decoded.ok()) {
-                        ADD_FAILURE() << page.file << ": " << decoded.message;
+                    if (!decoded.isOk()) {
+                        ADD_FAILURE() << page.file << ": " << decoded.error().message();
                         return std::nullopt;
                     }
-                    return bodyColourIn(*decoded.bitmap, region.region);
+                    return bodyColourIn(*decoded.value(), region.region);
                 }
             }
         }

@@ -95,7 +95,7 @@ TEST(LocaleFiles, WritesEveryLocaleAsAFileTheAppReadsEntryForEntry) {
                                                          : assets::LocaleEntry::Kind::Text);
             EXPECT_EQ(entry.isHtml, LocaleXml::isHtml(entry.id));
             const text::MarkupResult markup = text::htmlToMarkup(entry.text, 40);
-            EXPECT_TRUE(markup.ok()) << markup.error;
+            EXPECT_TRUE(markup.status.isOk()) << markup.status.error().message();
         }
         EXPECT_TRUE(std::equal(ids.begin(), ids.end(), LocId::all().begin(), LocId::all().end()));
         EXPECT_EQ(file.seconds(LocId::HOME_VO_TRIGGER_01), timing.first);

@@ -16,9 +16,9 @@ TEST(ModelSheet, LiesBesideTheApplicationFolderNotInIt) {
     EXPECT_TRUE(writeModelSheet(OutputFolder(app / "")).empty());
     const image::DecodeResult sheet =
         image::decodeImageFile((scratch.root() / "contact/characters.png").string());
-    ASSERT_TRUE(sheet.ok()) << sheet.message;
-    EXPECT_GT(sheet.bitmap->width(), 1000);
-    EXPECT_GT(sheet.bitmap->height(), 1000);
+    ASSERT_TRUE(sheet.isOk()) << sheet.error().message();
+    EXPECT_GT(sheet.value()->width(), 1000);
+    EXPECT_GT(sheet.value()->height(), 1000);
     EXPECT_FALSE(std::filesystem::exists(app));
 }
 

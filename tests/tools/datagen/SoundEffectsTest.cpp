@@ -179,9 +179,9 @@ TEST(SoundEffects, EverySoundIsAShortAudibleUnclippedWavThatStartsAndEndsQuietly
         EXPECT_LT(std::abs(wav.samples.back()), 0.01);
 
         // The app's own sound check takes it, and measures the same length.
-        const runtime::SoundProbe probe = runtime::SoundFormat::probe(*bytes);
-        EXPECT_EQ(probe.error, "");
-        EXPECT_NEAR(probe.lengthMs, wav.seconds() * 1000.0, 1.0);
+        const runtime::SoundCheck probe = runtime::SoundFormat::probe(*bytes);
+        EXPECT_TRUE(probe.isOk()) << probe.error().message();
+        EXPECT_NEAR(probe.valueOr({}).lengthMs, wav.seconds() * 1000.0, 1.0);
     }
 }
 

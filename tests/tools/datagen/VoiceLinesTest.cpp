@@ -224,7 +224,7 @@ TEST(VoiceSignal, DropsTheSilenceAroundTheSoundButAMargin) {
 // --- the written lines --------------------------------------------------------------------
 
 struct WrittenWav {
-    runtime::SoundProbe probe;
+    runtime::SoundCheck probe = platform::Error("not read");
     int format = 0;
     int channels = 0;
     int sampleRate = 0;
@@ -313,7 +313,7 @@ TEST_F(VoiceLinesWritten, GivesEveryLocaleEveryLineAsSpeechInTheAppsFormat) {
         for (const std::string& id : VoiceLines::lineIds()) {
             const std::string where = std::string(locale.locale) + " " + id;
             const WrittenWav wav = readWritten(pathOf(locale, id));
-            ASSERT_TRUE(wav.probe.isOk()) << where << ": " << wav.probe.error;
+            ASSERT_TRUE(wav.probe.isOk()) << where << ": " << wav.probe.error().message();
             EXPECT_EQ(wav.format, 1) << where;
             EXPECT_EQ(wav.channels, 1) << where;
             EXPECT_EQ(wav.sampleRate, SAMPLE_RATE) << where;

@@ -39,7 +39,8 @@ struct Device {
 TEST(EasyNineSliceImage, CutsABorderOfAFractionOfItsTexture) {
     Device d;
     ASSERT_NE(d.device, nullptr) << SDL_GetError();
-    const gpu::TexturePtr texture = d.device->createSolidTexture(400, 200, 0xFFFFFFFF);
+    const gpu::TexturePtr texture =
+        d.device->createSolidTexture(400, 200, 0xFFFFFFFF).valueOr(nullptr);
     ASSERT_NE(texture, nullptr);
     struct Case {
         double border;
@@ -58,8 +59,10 @@ TEST(EasyNineSliceImage, CutsABorderOfAFractionOfItsTexture) {
 TEST(EasyNineSliceImage, KeepsItsGridForANewTexture) {
     Device d;
     ASSERT_NE(d.device, nullptr) << SDL_GetError();
-    EasyNineSliceImage image(d.device->createSolidTexture(400, 200, 0xFFFFFFFF), 0.25);
-    const gpu::SubTexture other(d.device->createSolidTexture(100, 100, 0xFF000000));
+    EasyNineSliceImage image(d.device->createSolidTexture(400, 200, 0xFFFFFFFF).valueOr(nullptr),
+                             0.25);
+    const gpu::SubTexture other(
+        d.device->createSolidTexture(100, 100, 0xFF000000).valueOr(nullptr));
     image.setTexture(other);
     EXPECT_EQ(image.texture(), other);
     EXPECT_EQ(image.grid(), (Rect{100, 50, 200, 100}));
