@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace app {
 namespace {
@@ -421,6 +423,29 @@ TEST(BucketToolSetUp, ATinWithoutSplodgeClipsSaysSoAndEndsItsStrokesAtOnce) {
     ASSERT_EQ(created.size(), 1u);
     EXPECT_TRUE(isBlank(*created[0]->bitmapData()));
     EXPECT_EQ(logs.count("ERROR"), 1);
+}
+
+// The splash of a tap lies in the layer and plays on after the tin is gone.
+TEST(BucketToolLifetime, ATinDestroyedWhileItsSplashPlaysLeavesNoListenerOnIt) {
+    tween::Clock clock;
+    TinSounds sounds(clock);
+    Painting painting{{0, 0, 160, 120}};
+    auto tool = std::make_unique<BucketTool>(std::vector<ClipFactory>{square("a")}, sounds.fx,
+                                             clock.tweens());
+    painting.surface->setTool(tool.get());
+    painting.tap(80, 60);
+    const auto created = painting.surface->createdLayers(0);
+    ASSERT_EQ(created.size(), 1u);
+    const auto* live = BucketToolTest::liveIn(*created[0]);
+    ASSERT_NE(live, nullptr);
+    const auto splash = std::dynamic_pointer_cast<Splash>(BucketToolTest::topOf(*live));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->onDispose().numListeners(), 1u);
+
+    tool.reset();
+    EXPECT_EQ(splash->onDispose().numListeners(), 0u);
+    clock.tick(PAST_GROWTH_MS);
+    EXPECT_EQ(painting.surface->tool(), nullptr);
 }
 
 } // namespace
