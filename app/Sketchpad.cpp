@@ -63,17 +63,15 @@ Sketchpad::Sketchpad(native::Stage& stage, ToolsModel& tools, ToolChangedSignal&
     _surface->setMaxLayers(3);
     _surface->setMaxHistory(0);
     addColumns();
-    _onToolChanged.add({this, 0},
-                       [this](const std::string&, sketchwell::ITool*) { useActiveTool(); });
-    _onToolUpdated.add({this, 0},
-                       [this](const std::string&, sketchwell::ITool*) { useActiveTool(); });
+    _toolConnections += _onToolChanged.connect(
+        {this, 0}, [this](const std::string&, sketchwell::ITool*) { useActiveTool(); });
+    _toolConnections += _onToolUpdated.connect(
+        {this, 0}, [this](const std::string&, sketchwell::ITool*) { useActiveTool(); });
     pickColour(0);
     _surface->setEnabled(true);
 }
 
 Sketchpad::~Sketchpad() {
-    _onToolChanged.remove({this, 0});
-    _onToolUpdated.remove({this, 0});
     _surface->setTool(nullptr);
 }
 

@@ -63,6 +63,7 @@ private:
     double _height;
     std::shared_ptr<sketchwell::Sketchwell> _surface;
     size_t _colourIndex = 0;
+    signals::ConnectionList _toolConnections;
 };
 
 } // namespace app

@@ -136,21 +136,23 @@ native::BitmapData& Sketchwell::eraseScratch(int width, int height) {
 void Sketchwell::activateTool() {
     _tool->activate(_interactionPad, makeLayerFactory(), *this);
     _isToolActive = true;
+    // Connected again on every enabling: handlers the input holds already stay where they are,
+    // so an enabling during a dispatch of the input does not drop the surface from it.
     if (IInputMethod* input = _tool->input()) {
-        input->onStart().add(this, &Sketchwell::tool_start_handler, SURFACE_PRIORITY);
-        input->onUpdate().add(this, &Sketchwell::tool_update_handler, SURFACE_PRIORITY);
-        input->onEnd().add(this, &Sketchwell::tool_end_handler, SURFACE_PRIORITY);
+        _toolStart =
+            input->onStart().connect(this, &Sketchwell::tool_start_handler, SURFACE_PRIORITY);
+        _toolUpdate =
+            input->onUpdate().connect(this, &Sketchwell::tool_update_handler, SURFACE_PRIORITY);
+        _toolEnd = input->onEnd().connect(this, &Sketchwell::tool_end_handler, SURFACE_PRIORITY);
     }
 }
 
 void Sketchwell::deactivateTool() {
     _tool->deactivate();
     _isToolActive = false;
-    if (IInputMethod* input = _tool->input()) {
-        input->onStart().remove(this, &Sketchwell::tool_start_handler);
-        input->onUpdate().remove(this, &Sketchwell::tool_update_handler);
-        input->onEnd().remove(this, &Sketchwell::tool_end_handler);
-    }
+    _toolStart.disconnect();
+    _toolUpdate.disconnect();
+    _toolEnd.disconnect();
 }
 
 void Sketchwell::attachToExistingInput() {

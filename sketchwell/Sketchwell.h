@@ -158,6 +158,10 @@ private:
     signals::Signal<> _onDrawStarted;
     signals::Signal<> _onDrawUpdated;
     signals::Signal<> _onDrawEnded;
+    // The surface's handlers on the current tool's input while the tool is active.
+    signals::Connection _toolStart;
+    signals::Connection _toolUpdate;
+    signals::Connection _toolEnd;
 };
 
 } // namespace sketchwell

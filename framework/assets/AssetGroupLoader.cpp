@@ -58,13 +58,8 @@ std::string replaceComponent(const std::string& path, const std::string& from,
 
 AssetGroupLoader::AssetGroupLoader(const AssetGroupMap& map, signals::Signal<>& frames,
                                    TextureAssets& textures, SoundAssets& sounds, TextAssets& texts)
-    : _map(map), _frames(frames), _textures(textures), _sounds(sounds), _texts(texts) {
-    _frames.add(this, &AssetGroupLoader::frames_enterFrame_handler);
-}
-
-AssetGroupLoader::~AssetGroupLoader() {
-    _frames.remove(this, &AssetGroupLoader::frames_enterFrame_handler);
-}
+    : _map(map), _textures(textures), _sounds(sounds), _texts(texts),
+      _frameConnection(frames.connect(this, &AssetGroupLoader::frames_enterFrame_handler)) {}
 
 std::string AssetGroupLoader::load(const std::vector<std::string>& groupIds) {
     Job job;

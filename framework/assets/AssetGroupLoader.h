@@ -50,7 +50,6 @@ public:
     // Everything passed in outlives the loader.
     AssetGroupLoader(const AssetGroupMap& map, signals::Signal<>& frames, TextureAssets& textures,
                      SoundAssets& sounds, TextAssets& texts);
-    ~AssetGroupLoader();
     AssetGroupLoader(const AssetGroupLoader&) = delete;
     AssetGroupLoader& operator=(const AssetGroupLoader&) = delete;
 
@@ -118,7 +117,6 @@ private:
     void releaseContent(const std::string& groupId);
 
     const AssetGroupMap& _map;
-    signals::Signal<>& _frames;
     TextureAssets& _textures;
     SoundAssets& _sounds;
     TextAssets& _texts;
@@ -131,6 +129,7 @@ private:
     std::set<std::string, std::less<>> _warnedLocales;
     std::uint64_t _lastLoadId = 0;
     int _unitsPerFrame = DEFAULT_UNITS_PER_FRAME;
+    signals::Connection _frameConnection;
 };
 
 } // namespace assets

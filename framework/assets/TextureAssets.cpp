@@ -35,13 +35,8 @@ std::string frameName(const std::string& baseId, int number) {
 } // namespace
 
 TextureAssets::TextureAssets(gpu::RenderDevice& device, const AssetScale& scale)
-    : _device(device), _scale(scale) {
-    _device.onRestored().add(this, &TextureAssets::device_restored_handler);
-}
-
-TextureAssets::~TextureAssets() {
-    _device.onRestored().remove(this, &TextureAssets::device_restored_handler);
-}
+    : _device(device), _scale(scale), _restoredConnection(_device.onRestored().connect(
+                                          this, &TextureAssets::device_restored_handler)) {}
 
 std::shared_ptr<gpu::Image> TextureAssets::imageAlign(const std::string& id, std::string_view h,
                                                       std::string_view v) {

@@ -16,6 +16,7 @@
 #include "platform/gpu/Image.h"
 #include "platform/gpu/MovieClip.h"
 #include "platform/gpu/SubTexture.h"
+#include "platform/signals/Connection.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +46,6 @@ public:
 
     // `device` and `scale` outlive the texture assets.
     TextureAssets(gpu::RenderDevice& device, const AssetScale& scale);
-    ~TextureAssets();
     TextureAssets(const TextureAssets&) = delete;
     TextureAssets& operator=(const TextureAssets&) = delete;
 
@@ -103,6 +103,7 @@ private:
     gpu::TexturePtr _placeholder;
     std::vector<Restore> _restores;
     std::uint64_t _lastRestoreKey = 0;
+    signals::Connection _restoredConnection;
 };
 
 } // namespace assets

@@ -4,25 +4,13 @@
 
 namespace framework {
 
-BaseDeviceBehaviourModel::~BaseDeviceBehaviourModel() {
-    stopListeningToStage();
-}
-
 void BaseDeviceBehaviourModel::init(native::Stage& stage, bool /*handleHardKeys*/) {
-    stopListeningToStage();
+    _stageConnections.clear();
     _stage = &stage;
-    _stage->onActivate().add(this, &BaseDeviceBehaviourModel::stage_activate_handler);
-    _stage->onDeactivate().add(this, &BaseDeviceBehaviourModel::stage_deactivate_handler);
-    _isListeningToStage = true;
-}
-
-void BaseDeviceBehaviourModel::stopListeningToStage() {
-    if (!_isListeningToStage) {
-        return;
-    }
-    _stage->onActivate().remove(this, &BaseDeviceBehaviourModel::stage_activate_handler);
-    _stage->onDeactivate().remove(this, &BaseDeviceBehaviourModel::stage_deactivate_handler);
-    _isListeningToStage = false;
+    _stageConnections +=
+        _stage->onActivate().connect(this, &BaseDeviceBehaviourModel::stage_activate_handler);
+    _stageConnections +=
+        _stage->onDeactivate().connect(this, &BaseDeviceBehaviourModel::stage_deactivate_handler);
 }
 
 void BaseDeviceBehaviourModel::stage_activate_handler() {

@@ -11,7 +11,6 @@ namespace framework {
 class BaseDeviceBehaviourModel : public IDeviceBehaviourModel {
 public:
     BaseDeviceBehaviourModel() = default;
-    ~BaseDeviceBehaviourModel() override;
     BaseDeviceBehaviourModel(const BaseDeviceBehaviourModel&) = delete;
     BaseDeviceBehaviourModel& operator=(const BaseDeviceBehaviourModel&) = delete;
 
@@ -43,11 +42,10 @@ protected:
     signals::Signal<std::uint32_t> _onDeviceKeyDown;
 
 private:
-    void stopListeningToStage();
     void stage_activate_handler();
     void stage_deactivate_handler();
 
-    bool _isListeningToStage = false;
+    signals::ConnectionList _stageConnections;
 };
 
 } // namespace framework

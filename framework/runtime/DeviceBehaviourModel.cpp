@@ -7,26 +7,19 @@ namespace framework {
 DeviceBehaviourModel::DeviceBehaviourModel(runtime::Application& application)
     : _application(application) {}
 
-DeviceBehaviourModel::~DeviceBehaviourModel() {
-    stopListening();
-}
-
 void DeviceBehaviourModel::init(native::Stage& stage, bool handleHardKeys) {
-    stopListening();
+    _applicationConnections.clear();
     _stage = &stage;
-    _application.onActivate().add(this, &DeviceBehaviourModel::application_activate_handler);
-    _application.onDeactivate().add(this, &DeviceBehaviourModel::application_deactivate_handler);
-    _application.onExiting().add(this, &DeviceBehaviourModel::application_exiting_handler);
+    _applicationConnections += _application.onActivate().connect(
+        this, &DeviceBehaviourModel::application_activate_handler);
+    _applicationConnections += _application.onDeactivate().connect(
+        this, &DeviceBehaviourModel::application_deactivate_handler);
+    _applicationConnections +=
+        _application.onExiting().connect(this, &DeviceBehaviourModel::application_exiting_handler);
     if (handleHardKeys) {
-        _application.onKeyDown().add(this, &DeviceBehaviourModel::application_keyDown_handler);
+        _applicationConnections += _application.onKeyDown().connect(
+            this, &DeviceBehaviourModel::application_keyDown_handler);
     }
-}
-
-void DeviceBehaviourModel::stopListening() {
-    _application.onActivate().remove(this, &DeviceBehaviourModel::application_activate_handler);
-    _application.onDeactivate().remove(this, &DeviceBehaviourModel::application_deactivate_handler);
-    _application.onExiting().remove(this, &DeviceBehaviourModel::application_exiting_handler);
-    _application.onKeyDown().remove(this, &DeviceBehaviourModel::application_keyDown_handler);
 }
 
 void DeviceBehaviourModel::setStayAwake(bool stayAwake) {

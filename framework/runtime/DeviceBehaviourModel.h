@@ -19,7 +19,6 @@ class DeviceBehaviourModel : public BaseDeviceBehaviourModel {
 public:
     // The application must outlive the model.
     explicit DeviceBehaviourModel(runtime::Application& application);
-    ~DeviceBehaviourModel() override;
 
     // Listens to the application (not to the stage, which hears the same activation).
     void init(native::Stage& stage, bool handleHardKeys = true) override;
@@ -28,7 +27,6 @@ public:
     runtime::Application& application() const { return _application; }
 
 private:
-    void stopListening();
     void applyIdleMode();
     void application_activate_handler();
     void application_deactivate_handler();
@@ -36,6 +34,7 @@ private:
     void application_keyDown_handler(runtime::KeyboardEvent& event);
 
     runtime::Application& _application;
+    signals::ConnectionList _applicationConnections;
 };
 
 } // namespace framework

@@ -29,13 +29,6 @@ PreConfig::PreConfig(SkyframeAppRoot& root, CommandBinder bindSetupBoot, Command
     : _root(root), _bindSetupBoot(std::move(bindSetupBoot)),
       _bindPostBoot(std::move(bindPostBoot)) {}
 
-PreConfig::~PreConfig() {
-    gpu::Skyframe* skyframe = _root.skyframeOrNull();
-    if (_isForwarding && skyframe != nullptr) {
-        skyframe->stage().onContextCreated().remove(signals::ListenerKey(this, 0));
-    }
-}
-
 void PreConfig::configure(inject::Context& context) {
     forwardStageContextEvents(context);
     mapRoot(context);
@@ -48,13 +41,12 @@ void PreConfig::forwardStageContextEvents(inject::Context& context) {
         return;
     }
     inject::EventBus& bus = context.eventBus();
-    skyframe->stage().onContextCreated().add(
+    _contextForwarding = skyframe->stage().onContextCreated().connect(
         signals::ListenerKey(this, 0),
         [&bus] {
             bus.dispatch(inject::Event{std::string(GPU_STAGE_CONTEXT_CREATED), {}});
         },
         FORWARD_PRIORITY);
-    _isForwarding = true;
 }
 
 void PreConfig::mapRoot(inject::Context& context) {

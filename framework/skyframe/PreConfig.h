@@ -12,6 +12,7 @@
 // event reaches the bus, and the boot completes whichever comes first.
 
 #include "platform/inject/Configuration.h"
+#include "platform/signals/Connection.h"
 
 #include <functional>
 #include <string_view>
@@ -33,7 +34,6 @@ public:
 
     // The root must have made its GPU framework; it outlives this configuration.
     PreConfig(SkyframeAppRoot& root, CommandBinder bindSetupBoot, CommandBinder bindPostBoot);
-    ~PreConfig() override;
 
     void configure(inject::Context& context) override;
 
@@ -45,7 +45,7 @@ private:
     SkyframeAppRoot& _root;
     CommandBinder _bindSetupBoot;
     CommandBinder _bindPostBoot;
-    bool _isForwarding = false;
+    signals::Connection _contextForwarding;
 };
 
 } // namespace framework

@@ -41,7 +41,6 @@ SkyframeAppRoot::SkyframeAppRoot(AppRuntime runtime, AppClasses classes)
 }
 
 SkyframeAppRoot::~SkyframeAppRoot() {
-    _runtime.clock.onFrame.remove(signals::ListenerKey(this, FRAME));
     // The context borrows the GPU framework, so it goes first.
     _context.reset();
     _skyframe.reset();
@@ -78,15 +77,16 @@ void SkyframeAppRoot::initSkyframe() {
         _runtime.renderer, getSkyframeViewport(), [] { return std::make_shared<ContextView>(); },
         _runtime.stage);
     _skyframe->setHandlesLostContext(_handlesLostContext);
-    _skyframe->onContextCreated().add(signals::ListenerKey(this, CONTEXT_CREATED),
-                                      [this] { skyframe_contextCreated_handler(); });
-    _skyframe->onRootCreated().add(signals::ListenerKey(this, ROOT_CREATED),
-                                   [this] { skyframe_rootCreated_handler(); });
-    _skyframe->stage().onContextCreated().add(
+    _skyframeContextCreated = _skyframe->onContextCreated().connect(
+        signals::ListenerKey(this, CONTEXT_CREATED), [this] { skyframe_contextCreated_handler(); });
+    _skyframeRootCreated = _skyframe->onRootCreated().connect(
+        signals::ListenerKey(this, ROOT_CREATED), [this] { skyframe_rootCreated_handler(); });
+    _gpuStageContextCreated = _skyframe->stage().onContextCreated().connect(
         signals::ListenerKey(this, STAGE_CONTEXT_CREATED),
         [this] { gpuStage_contextCreated_handler(); }, ROOT_PRIORITY);
     _lastFrameMs = _runtime.clock.now();
-    _runtime.clock.onFrame.add(signals::ListenerKey(this, FRAME), [this] { frame(); });
+    _clockFrame =
+        _runtime.clock.onFrame.connect(signals::ListenerKey(this, FRAME), [this] { frame(); });
 }
 
 void SkyframeAppRoot::frame() {
@@ -98,19 +98,19 @@ void SkyframeAppRoot::frame() {
 
 void SkyframeAppRoot::skyframe_contextCreated_handler() {
     log().info("Skyframe GpuContext created, starting Skyframe.");
-    _skyframe->onContextCreated().remove(signals::ListenerKey(this, CONTEXT_CREATED));
+    _skyframeContextCreated.disconnect();
     _skyframe->start();
 }
 
 void SkyframeAppRoot::gpuStage_contextCreated_handler() {
     log().debug("GpuStage GpuContext created, flagging GpuStage as ready");
-    _skyframe->stage().onContextCreated().remove(signals::ListenerKey(this, STAGE_CONTEXT_CREATED));
+    _gpuStageContextCreated.disconnect();
     _isReady = true;
 }
 
 void SkyframeAppRoot::skyframe_rootCreated_handler() {
     log().info("Skyframe Root created.");
-    _skyframe->onRootCreated().remove(signals::ListenerKey(this, ROOT_CREATED));
+    _skyframeRootCreated.disconnect();
     _contextView = std::dynamic_pointer_cast<ContextView>(_skyframe->root());
     buildContext();
 }

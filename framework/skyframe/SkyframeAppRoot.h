@@ -25,6 +25,7 @@
 #include "framework/skyframe/ContextView.h"
 #include "framework/skyframe/IAppRoot.h"
 #include "platform/gpu/Geometry.h"
+#include "platform/signals/Connection.h"
 
 #include <cstdint>
 #include <memory>
@@ -124,6 +125,11 @@ private:
     bool _handlesLostContext = true;
     bool _isReady = false;
     bool _isInitialized = false;
+    // Each of the GPU framework's start-up reports is heard once.
+    signals::Connection _skyframeContextCreated;
+    signals::Connection _skyframeRootCreated;
+    signals::Connection _gpuStageContextCreated;
+    signals::Connection _clockFrame;
 };
 
 } // namespace framework

@@ -22,16 +22,13 @@ const runtime::StoreValue& valueIn(const runtime::StoreData& data, const std::st
 
 CookieModel::CookieModel(std::unique_ptr<runtime::ILocalStore> store, bool clearPreviousSession)
     : _localStore(std::move(store)) {
-    _localStore->onStatus.add(signals::ListenerKey(this, STATUS_LISTENER),
-                              [this](const std::string& code) { localStore_status_handler(code); });
+    _statusConnection = _localStore->onStatus.connect(
+        signals::ListenerKey(this, STATUS_LISTENER),
+        [this](const std::string& code) { localStore_status_handler(code); });
     reportBadFile();
     if (clearPreviousSession) {
         deleteAll();
     }
-}
-
-CookieModel::~CookieModel() {
-    _localStore->onStatus.remove(signals::ListenerKey(this, STATUS_LISTENER));
 }
 
 const runtime::StoreData& CookieModel::dataObject() const {

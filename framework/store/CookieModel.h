@@ -19,7 +19,6 @@ public:
     // Takes the opened store; with clearPreviousSession, starts by deleting everything in it.
     explicit CookieModel(std::unique_ptr<runtime::ILocalStore> store,
                          bool clearPreviousSession = false);
-    ~CookieModel() override;
     CookieModel(const CookieModel&) = delete;
     CookieModel& operator=(const CookieModel&) = delete;
 
@@ -61,6 +60,8 @@ private:
     // Set from a failed save until the next one that works, so a store that stays unwritable is
     // logged once, not at every write.
     bool _isFailing = false;
+    // Released before the store goes, so nothing it reports as it closes reaches this model.
+    signals::Connection _statusConnection;
 };
 
 } // namespace framework

@@ -15,37 +15,25 @@ constexpr std::size_t UP = 2;
 NativeInputAdapter::NativeInputAdapter(const std::shared_ptr<native::Stage>& stage)
     : _stage(stage) {}
 
-NativeInputAdapter::~NativeInputAdapter() {
-    detach();
-}
-
 void NativeInputAdapter::attach(GestureManager& manager) {
-    detach();
+    _stageConnections.clear();
     const std::shared_ptr<native::Stage> stage = _stage.lock();
     if (stage == nullptr) {
         return;
     }
     _manager = &manager;
-    stage->onMouseDown().add(signals::ListenerKey(this, DOWN), [this](const native::MouseEvent& e) {
-        _lastPointer = e.stagePoint;
-        _manager->pointerDown(e.stagePoint);
-    });
-    stage->onMouseUp().add(signals::ListenerKey(this, UP), [this](const native::MouseEvent& e) {
-        _lastPointer = e.stagePoint;
-        _manager->pointerUp(e.stagePoint);
-    });
-    stage->onEnterFrame().add(this, &NativeInputAdapter::stage_enterFrame_handler);
-}
-
-void NativeInputAdapter::detach() {
-    const std::shared_ptr<native::Stage> stage = _stage.lock();
-    if (stage == nullptr || _manager == nullptr) {
-        return;
-    }
-    stage->onMouseDown().remove(signals::ListenerKey(this, DOWN));
-    stage->onMouseUp().remove(signals::ListenerKey(this, UP));
-    stage->onEnterFrame().remove(this, &NativeInputAdapter::stage_enterFrame_handler);
-    _manager = nullptr;
+    _stageConnections += stage->onMouseDown().connect(signals::ListenerKey(this, DOWN),
+                                                      [this](const native::MouseEvent& e) {
+                                                          _lastPointer = e.stagePoint;
+                                                          _manager->pointerDown(e.stagePoint);
+                                                      });
+    _stageConnections += stage->onMouseUp().connect(signals::ListenerKey(this, UP),
+                                                    [this](const native::MouseEvent& e) {
+                                                        _lastPointer = e.stagePoint;
+                                                        _manager->pointerUp(e.stagePoint);
+                                                    });
+    _stageConnections +=
+        stage->onEnterFrame().connect(this, &NativeInputAdapter::stage_enterFrame_handler);
 }
 
 void NativeInputAdapter::stage_enterFrame_handler() {

@@ -6,6 +6,7 @@
 // the topmost native object that takes input.
 
 #include "platform/gestures/IInputAdapter.h"
+#include "platform/signals/Connection.h"
 
 namespace native {
 class Stage;
@@ -17,7 +18,6 @@ class NativeInputAdapter final : public IInputAdapter {
 public:
     // The stage is held weakly; the adapter stops listening when it is destroyed.
     explicit NativeInputAdapter(const std::shared_ptr<native::Stage>& stage);
-    ~NativeInputAdapter() override;
     NativeInputAdapter(const NativeInputAdapter&) = delete;
     NativeInputAdapter& operator=(const NativeInputAdapter&) = delete;
 
@@ -25,12 +25,12 @@ public:
     std::unique_ptr<IDisplayListAdapter> hitTest(Point stagePoint) const override;
 
 private:
-    void detach();
     void stage_enterFrame_handler();
 
     std::weak_ptr<native::Stage> _stage;
     GestureManager* _manager = nullptr;
     Point _lastPointer;
+    signals::ConnectionList _stageConnections;
 };
 
 } // namespace gestures

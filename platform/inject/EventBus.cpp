@@ -4,11 +4,20 @@ namespace inject {
 
 void EventBus::addListener(std::string_view type, const signals::ListenerKey& key,
                            Listener listener, int priority) {
+    signalFor(type).add(key, std::move(listener), priority);
+}
+
+signals::Connection EventBus::connect(std::string_view type, const signals::ListenerKey& key,
+                                      Listener listener, int priority) {
+    return signalFor(type).connect(key, std::move(listener), priority);
+}
+
+EventBus::EventSignal& EventBus::signalFor(std::string_view type) {
     auto found = _signals.find(type);
     if (found == _signals.end()) {
         found = _signals.emplace(std::string(type), std::make_unique<EventSignal>()).first;
     }
-    found->second->add(key, std::move(listener), priority);
+    return *found->second;
 }
 
 bool EventBus::removeListener(std::string_view type, const signals::ListenerKey& key) {

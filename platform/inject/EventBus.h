@@ -28,6 +28,10 @@ public:
     // Does nothing when a listener with this key is held for the type already.
     void addListener(std::string_view type, const signals::ListenerKey& key, Listener listener,
                      int priority = 0);
+    // As addListener; the connection removes the listener when it goes.
+    [[nodiscard]] signals::Connection connect(std::string_view type,
+                                              const signals::ListenerKey& key, Listener listener,
+                                              int priority = 0);
     // Returns whether one was held.
     bool removeListener(std::string_view type, const signals::ListenerKey& key);
     bool hasListener(std::string_view type) const;
@@ -36,6 +40,8 @@ public:
 
 private:
     using EventSignal = signals::Signal<const Event&>;
+
+    EventSignal& signalFor(std::string_view type);
 
     // Entries are never erased, so a signal stays in place while it dispatches even when a
     // listener adds listeners for other types.

@@ -13,11 +13,7 @@ EventCommandMap::~EventCommandMap() {
 }
 
 void EventCommandMap::unmapAll() {
-    std::vector<Binding> bindings = std::move(_bindings);
     _bindings.clear();
-    for (const auto& binding : bindings) {
-        _bus.removeListener(binding.type, signals::ListenerKey(this, binding.tag));
-    }
 }
 
 bool EventCommandMap::contains(std::string_view type, std::type_index command,
@@ -34,7 +30,6 @@ bool EventCommandMap::unbind(std::string_view type, std::type_index command) {
             ++found;
             continue;
         }
-        _bus.removeListener(found->type, signals::ListenerKey(this, found->tag));
         found = _bindings.erase(found);
         isAnyRemoved = true;
     }
@@ -44,11 +39,9 @@ bool EventCommandMap::unbind(std::string_view type, std::type_index command) {
 void EventCommandMap::unbindTag(std::size_t tag) {
     auto found = std::find_if(_bindings.begin(), _bindings.end(),
                               [&](const Binding& b) { return b.tag == tag; });
-    if (found == _bindings.end()) {
-        return;
+    if (found != _bindings.end()) {
+        _bindings.erase(found);
     }
-    _bus.removeListener(found->type, signals::ListenerKey(this, found->tag));
-    _bindings.erase(found);
 }
 
 } // namespace inject

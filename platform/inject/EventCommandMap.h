@@ -18,6 +18,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace inject {
@@ -49,6 +50,7 @@ private:
         std::type_index command;
         std::type_index payload;
         std::size_t tag;
+        signals::Connection connection;
     };
 
     template <typename C, typename Payload> void bind(std::string_view type, bool isOnce) {
@@ -56,7 +58,7 @@ private:
             return;
         }
         std::size_t tag = _nextTag++;
-        _bus.addListener(
+        signals::Connection connection = _bus.connect(
             type, signals::ListenerKey(this, tag),
             [this, tag, isOnce](const Event& event) {
                 if constexpr (std::is_same_v<Payload, Event>) {
@@ -76,7 +78,8 @@ private:
                 }
             },
             COMMAND_PRIORITY);
-        _bindings.push_back(Binding{std::string(type), typeid(C), typeid(Payload), tag});
+        _bindings.push_back(
+            Binding{std::string(type), typeid(C), typeid(Payload), tag, std::move(connection)});
     }
 
     bool contains(std::string_view type, std::type_index command, std::type_index payload) const;

@@ -3,8 +3,7 @@
 //
 // A mediator adds its bus and signal listeners here as it sets itself up and calls
 // `unmapListeners` (or just goes away) when it is destroyed, so no listener outlives it.
-// The bus and the signals must outlive this map; a view's signals do when the mediator
-// declares its view before its LocalEventMap.
+// A bus or a signal that goes first simply drops its listeners.
 
 #include "platform/inject/EventBus.h"
 #include "platform/signals/Signal.h"
@@ -13,7 +12,6 @@
 #include <functional>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 namespace inject {
 
@@ -22,7 +20,6 @@ public:
     explicit LocalEventMap(EventBus& bus);
     LocalEventMap(const LocalEventMap&) = delete;
     LocalEventMap& operator=(const LocalEventMap&) = delete;
-    ~LocalEventMap();
 
     void mapListener(std::string_view type, EventBus::Listener listener, int priority = 0);
 
@@ -30,19 +27,17 @@ public:
     void mapListener(signals::Signal<Args...>& signal,
                      std::type_identity_t<std::function<void(Args...)>> listener,
                      int priority = 0) {
-        signals::ListenerKey key = nextKey();
-        signal.add(key, std::move(listener), priority);
-        _removals.push_back([&signal, key] { signal.remove(key); });
+        _connections += signal.connect(nextKey(), std::move(listener), priority);
     }
 
-    void unmapListeners();
+    void unmapListeners() { _connections.clear(); }
 
 private:
     signals::ListenerKey nextKey();
 
     EventBus& _bus;
-    std::vector<std::function<void()>> _removals;
     std::size_t _nextTag = 0;
+    signals::ConnectionList _connections;
 };
 
 } // namespace inject

@@ -12,11 +12,7 @@ SignalCommandMap::~SignalCommandMap() {
 }
 
 void SignalCommandMap::unmapAll() {
-    std::vector<Binding> bindings = std::move(_bindings);
     _bindings.clear();
-    for (const auto& binding : bindings) {
-        binding.removeListener();
-    }
 }
 
 const SignalCommandMap::Binding* SignalCommandMap::find(const void* signal,
@@ -34,21 +30,16 @@ bool SignalCommandMap::unbind(const void* signal, std::type_index command) {
     if (found == _bindings.end()) {
         return false;
     }
-    Binding binding = std::move(*found);
     _bindings.erase(found);
-    binding.removeListener();
     return true;
 }
 
 void SignalCommandMap::unbindTag(std::size_t tag) {
     auto found = std::find_if(_bindings.begin(), _bindings.end(),
                               [&](const Binding& b) { return b.tag == tag; });
-    if (found == _bindings.end()) {
-        return;
+    if (found != _bindings.end()) {
+        _bindings.erase(found);
     }
-    Binding binding = std::move(*found);
-    _bindings.erase(found);
-    binding.removeListener();
 }
 
 } // namespace inject

@@ -7,8 +7,8 @@
 // added; commands of one signal run in the order mapped. A once-only mapping is removed just
 // before its command runs.
 //
-// A signal mapped by type comes from the injector. Either way the signal must outlive the
-// mapping: the map removes its listeners when it is destroyed.
+// A signal mapped by type comes from the injector. The map removes its listeners when it is
+// destroyed; a signal that goes first simply drops its mappings' listeners.
 
 #include "platform/inject/CommandRunner.h"
 #include "platform/inject/Injector.h"
@@ -16,8 +16,8 @@
 
 #include <climits>
 #include <cstddef>
-#include <functional>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace inject {
@@ -65,7 +65,7 @@ private:
         const void* signal; // identity only, to find the binding again
         std::type_index command;
         std::size_t tag;
-        std::function<void()> removeListener;
+        signals::Connection connection;
     };
 
     // A signal class may derive from its Signal among other bases: the Signal itself is the
@@ -81,9 +81,8 @@ private:
             return;
         }
         std::size_t tag = _nextTag++;
-        signals::ListenerKey key(this, tag);
-        signal.add(
-            key,
+        signals::Connection connection = signal.connect(
+            signals::ListenerKey(this, tag),
             [this, tag, isOnce](Args... args) {
                 if (isOnce) {
                     unbindTag(tag);
@@ -91,8 +90,7 @@ private:
                 _runner.run<C>({}, args...);
             },
             COMMAND_PRIORITY);
-        _bindings.push_back(
-            Binding{identity(signal), typeid(C), tag, [&signal, key] { signal.remove(key); }});
+        _bindings.push_back(Binding{identity(signal), typeid(C), tag, std::move(connection)});
     }
 
     const Binding* find(const void* signal, std::type_index command) const;

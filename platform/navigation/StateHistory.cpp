@@ -7,13 +7,9 @@
 
 namespace navigation {
 
-StateHistory::StateHistory(StateNavigator& navigator) : _navigator(navigator) {
-    _navigator.onStateChanged.add(this, &StateHistory::navigator_stateChanged_handler);
-}
-
-StateHistory::~StateHistory() {
-    _navigator.onStateChanged.remove(this, &StateHistory::navigator_stateChanged_handler);
-}
+StateHistory::StateHistory(StateNavigator& navigator)
+    : _navigator(navigator), _stateChanged(_navigator.onStateChanged.connect(
+                                 this, &StateHistory::navigator_stateChanged_handler)) {}
 
 void StateHistory::back() {
     const auto older = std::size_t(_position + 1);

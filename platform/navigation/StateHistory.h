@@ -12,6 +12,7 @@
 
 #include "platform/inject/Dependencies.h"
 #include "platform/navigation/State.h"
+#include "platform/signals/Connection.h"
 
 #include <cstddef>
 #include <optional>
@@ -29,7 +30,6 @@ public:
     explicit StateHistory(StateNavigator& navigator);
     StateHistory(const StateHistory&) = delete;
     StateHistory& operator=(const StateHistory&) = delete;
-    ~StateHistory();
 
     // Requests the next older entry, unrecorded; nothing when there is none.
     void back();
@@ -49,6 +49,7 @@ private:
     std::vector<State> _entries;
     int _position = -1;
     std::optional<std::size_t> _stepIndex; // the entry `back` asked for, until it is entered
+    signals::Connection _stateChanged;
 };
 
 } // namespace navigation

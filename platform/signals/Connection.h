@@ -37,9 +37,13 @@ public:
     Connection(Connection&& other) noexcept
         : _anchor(std::move(other._anchor)), _key(other._key),
           _isLinked(std::exchange(other._isLinked, false)) {}
+    // A connection given the very listener it holds already (the same signal and key, as
+    // connecting an owner's listener anew returns) keeps it: the signal holds a key once.
     Connection& operator=(Connection&& other) noexcept {
         if (this != &other) {
-            disconnect();
+            if (!isSameLink(other)) {
+                disconnect();
+            }
             _anchor = std::move(other._anchor);
             _key = other._key;
             _isLinked = std::exchange(other._isLinked, false);
@@ -65,6 +69,11 @@ public:
     bool isConnected() const { return _isLinked && !_anchor.expired(); }
 
 private:
+    bool isSameLink(const Connection& other) const {
+        return _isLinked && other._isLinked && _key == other._key &&
+               !_anchor.owner_before(other._anchor) && !other._anchor.owner_before(_anchor);
+    }
+
     std::weak_ptr<detail::Anchor> _anchor;
     ListenerKey _key;
     bool _isLinked = false;

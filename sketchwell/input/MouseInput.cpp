@@ -69,12 +69,11 @@ void MouseInput::press(native::Point stagePoint) {
     }
     stopListeningForPresses();
     _stage = pad->stage();
-    _stageLife = _stage->weak_from_this();
-    _hasStageLife = !_stageLife.expired();
-    _stage->onEnterFrame().add(this, &MouseInput::stage_enterFrame_handler);
-    _stage->onMouseUp().add(this, &MouseInput::stage_mouseUp_handler);
-    pad->onRemovedFromStage().add(this, &MouseInput::pad_removedFromStage_handler);
-    _isListeningOnStage = true;
+    _strokeConnections +=
+        _stage->onEnterFrame().connect(this, &MouseInput::stage_enterFrame_handler);
+    _strokeConnections += _stage->onMouseUp().connect(this, &MouseInput::stage_mouseUp_handler);
+    _strokeConnections +=
+        pad->onRemovedFromStage().connect(this, &MouseInput::pad_removedFromStage_handler);
     _isDown = true;
     _point = local;
     _numPoints = 1;
@@ -113,43 +112,20 @@ void MouseInput::pad_removedFromStage_handler() {
 
 void MouseInput::listenForPresses() {
     if (const auto pad = _pad.lock()) {
-        pad->onMouseDown().add(this, &MouseInput::pad_mouseDown_handler);
+        _pressConnection = pad->onMouseDown().connect(this, &MouseInput::pad_mouseDown_handler);
         _isWaiting = true;
     }
 }
 
 void MouseInput::stopListeningForPresses() {
-    if (const auto pad = _pad.lock()) {
-        pad->onMouseDown().remove(this, &MouseInput::pad_mouseDown_handler);
-    }
+    _pressConnection.disconnect();
     _isWaiting = false;
 }
 
+// A stage that went first has cut these connections already, so nothing here touches it.
 void MouseInput::stopListeningOnStage() {
-    if (!_isListeningOnStage) {
-        return;
-    }
-    _isListeningOnStage = false;
-    if (const auto pad = _pad.lock()) {
-        pad->onRemovedFromStage().remove(this, &MouseInput::pad_removedFromStage_handler);
-    }
-    if (isStageAlive()) {
-        _stage->onEnterFrame().remove(this, &MouseInput::stage_enterFrame_handler);
-        _stage->onMouseUp().remove(this, &MouseInput::stage_mouseUp_handler);
-    }
+    _strokeConnections.clear();
     _stage = nullptr;
-}
-
-bool MouseInput::isStageAlive() const {
-    if (_stage == nullptr) {
-        return false;
-    }
-    if (_hasStageLife) {
-        return !_stageLife.expired();
-    }
-    // A stage being destroyed has already taken itself out of its subtree.
-    const auto pad = _pad.lock();
-    return pad && pad->stage() == _stage;
 }
 
 } // namespace sketchwell

@@ -59,15 +59,13 @@ private:
     void listenForPresses();
     void stopListeningForPresses();
     void stopListeningOnStage();
-    // Whether the stage the input listens on can still be called.
-    bool isStageAlive() const;
 
     std::weak_ptr<native::DisplayObject> _pad;
+    // The stage of the stroke under way, or null.
     native::Stage* _stage = nullptr;
-    // The stage's lifetime when shared pointers hold it; otherwise the pad tells.
-    std::weak_ptr<native::DisplayObject> _stageLife;
-    bool _hasStageLife = false;
-    bool _isListeningOnStage = false;
+    signals::Connection _pressConnection;
+    // The stage's frames and release and the pad's leaving the stage, while the pointer is down.
+    signals::ConnectionList _strokeConnections;
     std::shared_ptr<const native::Rectangle> _area;
     double _ease = DEFAULT_EASE;
     native::Point _point;

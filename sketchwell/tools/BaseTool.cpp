@@ -10,7 +10,6 @@ BaseTool::~BaseTool() {
         _owner->forgetTool(*this);
     }
     if (_input) {
-        detachHandlers(*_input);
         _input->deactivate();
     }
 }
@@ -37,7 +36,6 @@ void BaseTool::deactivate() {
 void BaseTool::destroy() {
     deactivate();
     if (_input) {
-        detachHandlers(*_input);
         _input->destroy();
         _input.reset();
     }
@@ -45,8 +43,8 @@ void BaseTool::destroy() {
 }
 
 void BaseTool::setInput(std::unique_ptr<IInputMethod> input) {
+    _inputConnections.clear();
     if (_input) {
-        detachHandlers(*_input);
         _input->deactivate();
     }
     _input = std::move(input);
@@ -60,15 +58,9 @@ std::shared_ptr<Layer> BaseTool::invokeLayerFactory() {
 }
 
 void BaseTool::attachHandlers(IInputMethod& input) {
-    input.onStart().add(this, &BaseTool::input_start_handler);
-    input.onUpdate().add(this, &BaseTool::input_update_handler);
-    input.onEnd().add(this, &BaseTool::input_end_handler);
-}
-
-void BaseTool::detachHandlers(IInputMethod& input) {
-    input.onStart().remove(this, &BaseTool::input_start_handler);
-    input.onUpdate().remove(this, &BaseTool::input_update_handler);
-    input.onEnd().remove(this, &BaseTool::input_end_handler);
+    _inputConnections += input.onStart().connect(this, &BaseTool::input_start_handler);
+    _inputConnections += input.onUpdate().connect(this, &BaseTool::input_update_handler);
+    _inputConnections += input.onEnd().connect(this, &BaseTool::input_end_handler);
 }
 
 } // namespace sketchwell

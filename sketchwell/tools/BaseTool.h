@@ -66,9 +66,10 @@ private:
     void input_update_handler(int32_t id) { update(id); }
     void input_end_handler(int32_t id, bool isLastPoint) { end(id, isLastPoint); }
     void attachHandlers(IInputMethod& input);
-    void detachHandlers(IInputMethod& input);
 
     LayerFactory _layerFactory;
+    // The handlers on the input's signals.
+    signals::ConnectionList _inputConnections;
 };
 
 } // namespace sketchwell

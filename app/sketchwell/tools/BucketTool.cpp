@@ -162,11 +162,16 @@ void BucketTool::endShortStroke(int32_t id, bool isLastPoint) {
     splash->setScaleX(_fill->scaleX());
     splash->setScaleY(_fill->scaleY());
     _container->addChild(splash);
-    splash->onDispose().addOnce(signals::ListenerKey(this, 0), [this, life, id, isLastPoint] {
-        if (!life.expired()) {
-            checkCompletion(id, isLastPoint);
-        }
-    });
+    // The links of splashes gone already are dropped first, so only live ones are kept.
+    std::erase_if(_splashDisposals,
+                  [](const SplashDisposal& disposal) { return !disposal.link.isConnected(); });
+    _splashDisposals.push_back(
+        {splash.get(), splash->onDispose().connectOnce(signals::ListenerKey(this, 0),
+                                                       [this, life, id, isLastPoint] {
+                                                           if (!life.expired()) {
+                                                               checkCompletion(id, isLastPoint);
+                                                           }
+                                                       })});
 
     const double target = _scale + GROWTH_SCALE;
     tween::TweenOptions options;
@@ -226,7 +231,9 @@ void BucketTool::finishAtOnce() {
         }
     }
     for (const auto& splash : splashes) {
-        splash->onDispose().remove(signals::ListenerKey(this, 0));
+        std::erase_if(_splashDisposals, [&](const SplashDisposal& disposal) {
+            return disposal.splash == splash.get();
+        });
         _container->removeChild(*splash);
     }
     endNormally();

@@ -84,6 +84,11 @@ private:
         tween::TweenHandle tween;
         double targetScale = 1;
     };
+    // The tool's listener on the disposal of a splash it threw.
+    struct SplashDisposal {
+        const native::DisplayObject* splash;
+        signals::Connection link;
+    };
 
     void endShortStroke(int32_t id, bool isLastPoint);
     void endNormally();
@@ -117,6 +122,7 @@ private:
     int32_t _newFillThreshold = DEFAULT_NEW_FILL_THRESHOLD;
     // Oldest first.
     std::deque<GrowingFill> _fillsBeingTweened;
+    std::vector<SplashDisposal> _splashDisposals;
     framework::AudioGroup& _fx;
     tween::Tweens& _tweens;
     const std::string _sound_start;

@@ -4,15 +4,6 @@ namespace app {
 
 SplashBrush::SplashBrush(tween::Tweens& tweens) : _tweens(tweens) {}
 
-SplashBrush::~SplashBrush() {
-    if (!_pendingEnd) {
-        return;
-    }
-    if (_pendingEnd->splash) {
-        _pendingEnd->splash->onDispose().remove(pendingKey(_pendingEnd->serial));
-    }
-}
-
 void SplashBrush::deactivate() {
     // Finish the stroke while the layer is still held: otherwise its last part would stay live
     // content that nothing bakes and the eraser cannot reach.
@@ -32,14 +23,15 @@ void SplashBrush::start(int32_t id) {
 
 void SplashBrush::end(int32_t id, bool isLastPoint) {
     const uint64_t serial = ++_endSerial;
-    _pendingEnd = PendingEnd{id, isLastPoint, serial, {}, _colourTransform};
-    const auto endSplash = splash(id, [this, serial] {
+    _pendingEnd = PendingEnd{id, isLastPoint, serial, {}, {}, _colourTransform};
+    ThrownSplash thrown = splash(id, [this, serial] {
         if (_pendingEnd && _pendingEnd->serial == serial) {
             completePendingEnd(true);
         }
     });
     if (_pendingEnd && _pendingEnd->serial == serial) {
-        _pendingEnd->splash = endSplash;
+        _pendingEnd->splash = std::move(thrown.splash);
+        _pendingEnd->splashDisposal = std::move(thrown.disposal);
     }
 }
 
@@ -47,31 +39,32 @@ void SplashBrush::endCutOffStroke(int32_t id, bool isLastPoint) {
     BrushTool::end(id, isLastPoint);
 }
 
-std::shared_ptr<Splash> SplashBrush::splash(int32_t id, std::function<void()> onDispose) {
+SplashBrush::ThrownSplash SplashBrush::splash(int32_t id, std::function<void()> onDispose) {
     const PointerStroke* stroke = strokeOrNull(id);
     if (stroke == nullptr) {
         if (onDispose) {
             onDispose();
         }
-        return nullptr;
+        return {};
     }
     if (!_layer) {
-        return nullptr;
+        return {};
     }
-    auto made = Splash::create(_tweens, colour());
-    made->setPosition(stroke->samples[2].x, stroke->samples[2].y);
-    _layer->enterEditMode(made);
+    ThrownSplash thrown{Splash::create(_tweens, colour()), {}};
+    thrown.splash->setPosition(stroke->samples[2].x, stroke->samples[2].y);
+    _layer->enterEditMode(thrown.splash);
     if (onDispose) {
-        made->onDispose().addOnce(pendingKey(_endSerial), std::move(onDispose));
+        thrown.disposal =
+            thrown.splash->onDispose().connectOnce(pendingKey(_endSerial), std::move(onDispose));
     }
-    return made;
+    return thrown;
 }
 
 void SplashBrush::completePendingEnd(bool isSplashBaked) {
-    const PendingEnd pending = *_pendingEnd;
+    PendingEnd pending = std::move(*_pendingEnd);
     _pendingEnd.reset();
+    pending.splashDisposal.disconnect();
     if (pending.splash) {
-        pending.splash->onDispose().remove(pendingKey(pending.serial));
         if (!isSplashBaked) {
             pending.splash->removeFromParent();
         }

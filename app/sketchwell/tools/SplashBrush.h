@@ -25,7 +25,6 @@ namespace app {
 class SplashBrush : public sketchwell::BrushTool {
 public:
     explicit SplashBrush(tween::Tweens& tweens);
-    ~SplashBrush() override;
 
     void deactivate() override;
 
@@ -37,10 +36,17 @@ protected:
     void end(int32_t id, bool isLastPoint) override;
     // No end splash: the end would wait for it while the tool no longer holds its layer.
     void endCutOffStroke(int32_t id, bool isLastPoint) override;
+    // A splash thrown, and the link of its `onDispose` function, which the tool lets go of
+    // when it no longer waits for the splash.
+    struct ThrownSplash {
+        std::shared_ptr<Splash> splash;
+        signals::Connection disposal;
+    };
+
     // Puts a splash in the tool's colour at the id's sample before the latest, in the held
     // layer; `onDispose` runs once when it disposes, or at once when the id's stroke has ended.
-    // Returns the splash, null when none was made.
-    std::shared_ptr<Splash> splash(int32_t id, std::function<void()> onDispose = {});
+    // The splash is null when none was made.
+    ThrownSplash splash(int32_t id, std::function<void()> onDispose = {});
 
 private:
     struct PendingEnd {
@@ -50,6 +56,7 @@ private:
         uint64_t serial = 0;
         // Held, so that the end comes on time even when the layer has let go of the splash.
         std::shared_ptr<Splash> splash;
+        signals::Connection splashDisposal;
         // The colour the stroke was painted in: a colour picked while its end splash plays
         // belongs to the next stroke.
         native::ColorTransform colourTransform;

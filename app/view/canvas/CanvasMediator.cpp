@@ -49,20 +49,21 @@ void CanvasMediator::initialize() {
     view.routeDrawSignals(_canvasModel.onDrawStarted, _canvasModel.onDrawEnded);
     view.init(_area, CanvasModel::SNAPSHOT_SCALE);
 
-    view.onSnapshotUpdated.add(this, &CanvasMediator::view_snapshotUpdated_handler);
-    _requestClear.add(this, &CanvasMediator::requestClear_handler);
-    _onToolChanged.add({this, TOOL_CHANGED}, [this](const std::string&, sketchwell::ITool* tool) {
-        viewComponent()->setTool(tool);
-    });
-    _onToolUpdated.add({this, TOOL_UPDATED}, [this](const std::string&, sketchwell::ITool* tool) {
-        viewComponent()->setTool(tool);
-    });
-    _canvasModel.onVisibilityChanged.add(this, &CanvasMediator::model_visibilityChanged_handler);
-    _canvasModel.reqAttachToExistingInput.add(
+    listenToSnapshots();
+    _connections += _requestClear.connect(this, &CanvasMediator::requestClear_handler);
+    _connections += _onToolChanged.connect(
+        {this, TOOL_CHANGED},
+        [this](const std::string&, sketchwell::ITool* tool) { viewComponent()->setTool(tool); });
+    _connections += _onToolUpdated.connect(
+        {this, TOOL_UPDATED},
+        [this](const std::string&, sketchwell::ITool* tool) { viewComponent()->setTool(tool); });
+    _connections += _canvasModel.onVisibilityChanged.connect(
+        this, &CanvasMediator::model_visibilityChanged_handler);
+    _connections += _canvasModel.reqAttachToExistingInput.connect(
         this, &CanvasMediator::model_reqAttachToExistingInput_handler);
-    _artLoaded.add(this, &CanvasMediator::artLoaded_handler);
-    _lowerDrawerSetX.add(this, &CanvasMediator::lowerDrawerSetX_handler);
-    _drawerHandleClick.add(this, &CanvasMediator::drawerHandleClick_handler);
+    _connections += _artLoaded.connect(this, &CanvasMediator::artLoaded_handler);
+    _connections += _lowerDrawerSetX.connect(this, &CanvasMediator::lowerDrawerSetX_handler);
+    _connections += _drawerHandleClick.connect(this, &CanvasMediator::drawerHandleClick_handler);
 
     view.setTool(&_tools.activeTool());
 }
@@ -74,46 +75,36 @@ void CanvasMediator::destroy() {
 void CanvasMediator::disconnect() {
     cancelHide();
     _canvasModel.registerCanvasSnapshotFactory(nullptr);
-    if (const auto& view = viewComponent()) {
-        view->onSnapshotUpdated.remove(this, &CanvasMediator::view_snapshotUpdated_handler);
-    }
-    _requestClear.remove(this, &CanvasMediator::requestClear_handler);
-    _onToolChanged.remove({this, TOOL_CHANGED});
-    _onToolUpdated.remove({this, TOOL_UPDATED});
-    _canvasModel.onVisibilityChanged.remove(this, &CanvasMediator::model_visibilityChanged_handler);
-    _canvasModel.reqAttachToExistingInput.remove(
-        this, &CanvasMediator::model_reqAttachToExistingInput_handler);
-    _artLoaded.remove(this, &CanvasMediator::artLoaded_handler);
-    _lowerDrawerSetX.remove(this, &CanvasMediator::lowerDrawerSetX_handler);
-    _drawerHandleClick.remove(this, &CanvasMediator::drawerHandleClick_handler);
-    _navigator.onTransitionFinished.remove({this, SHOW_AFTER_TRANSITION});
-    _navigator.onTransitionFinished.remove({this, HIDE_AFTER_TRANSITION});
 }
 
 // The canvas is never seen, nor painted on, while the screens change. The listener goes on
 // before the completion, which may finish the transition within the call.
 void CanvasMediator::intro() {
     setViewVisible(false);
-    _navigator.onTransitionFinished.addOnce({this, SHOW_AFTER_TRANSITION},
-                                            [this] { setViewVisible(true); });
+    _showAfterTransition = _navigator.onTransitionFinished.connectOnce(
+        {this, SHOW_AFTER_TRANSITION}, [this] { setViewVisible(true); });
     introComplete();
 }
 
 // The state map goes on at once; the canvas hides with the model, the replacer standing in.
 void CanvasMediator::outro() {
-    _navigator.onTransitionFinished.addOnce({this, HIDE_AFTER_TRANSITION},
-                                            [this] { outroComplete(); });
+    _hideAfterTransition = _navigator.onTransitionFinished.connectOnce(
+        {this, HIDE_AFTER_TRANSITION}, [this] { outroComplete(); });
     notifyOutroComplete();
     _canvasModel.hide();
 }
 
 std::shared_ptr<native::BitmapData> CanvasMediator::snapshotFactory(double scale) {
     // A refresh made for the model must not notify the model a second time.
-    Canvas& view = *viewComponent();
-    view.onSnapshotUpdated.remove(this, &CanvasMediator::view_snapshotUpdated_handler);
-    auto snapshot = view.getSnapshot(scale);
-    view.onSnapshotUpdated.add(this, &CanvasMediator::view_snapshotUpdated_handler);
+    _snapshotConnection.disconnect();
+    auto snapshot = viewComponent()->getSnapshot(scale);
+    listenToSnapshots();
     return snapshot;
+}
+
+void CanvasMediator::listenToSnapshots() {
+    _snapshotConnection = viewComponent()->onSnapshotUpdated.connect(
+        this, &CanvasMediator::view_snapshotUpdated_handler);
 }
 
 void CanvasMediator::view_snapshotUpdated_handler(std::shared_ptr<native::BitmapData>) {

@@ -13,6 +13,7 @@
 #include "framework/basis/StateMediator.h"
 #include "platform/inject/Dependencies.h"
 #include "platform/native/Geometry.h"
+#include "platform/signals/Connection.h"
 #include "platform/tween/Clock.h"
 
 #include <memory>
@@ -73,6 +74,7 @@ private:
     void lowerDrawerSetX_handler(double x);
     void drawerHandleClick_handler();
     std::shared_ptr<native::BitmapData> snapshotFactory(double scale);
+    void listenToSnapshots();
     void cancelHide();
     void disconnect();
 
@@ -90,6 +92,11 @@ private:
     tween::Clock& _clock;
     native::Rectangle _area;
     tween::TimerId _hideTimer;
+    // Apart from the others: a refresh made for the model is not reported to it.
+    signals::Connection _snapshotConnection;
+    signals::ConnectionList _connections;
+    signals::Connection _showAfterTransition;
+    signals::Connection _hideAfterTransition;
 };
 
 } // namespace app

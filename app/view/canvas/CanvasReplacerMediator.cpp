@@ -21,7 +21,7 @@ CanvasReplacerMediator::CanvasReplacerMediator(std::shared_ptr<CanvasReplacer> v
       _lowerDrawerTransition(lowerDrawerTransition), _navigator(navigator), _clock(clock) {}
 
 CanvasReplacerMediator::~CanvasReplacerMediator() {
-    disconnect();
+    cancelHide();
 }
 
 void CanvasReplacerMediator::initialize() {
@@ -29,38 +29,26 @@ void CanvasReplacerMediator::initialize() {
     CanvasReplacer& view = *viewComponent();
     view.setPosition(_canvasModel.position().x, _canvasModel.position().y);
     view.init(_canvasModel.area(), CanvasModel::SNAPSHOT_SCALE);
-    _canvasModel.onSnapshotUpdate.add(this, &CanvasReplacerMediator::model_snapshotUpdate_handler);
-    _canvasModel.onVisibilityChanged.add(this,
-                                         &CanvasReplacerMediator::model_visibilityChanged_handler);
+    _connections += _canvasModel.onSnapshotUpdate.connect(
+        this, &CanvasReplacerMediator::model_snapshotUpdate_handler);
+    _connections += _canvasModel.onVisibilityChanged.connect(
+        this, &CanvasReplacerMediator::model_visibilityChanged_handler);
 }
 
 void CanvasReplacerMediator::destroy() {
-    disconnect();
-}
-
-void CanvasReplacerMediator::disconnect() {
     cancelHide();
-    _canvasModel.onSnapshotUpdate.remove(this,
-                                         &CanvasReplacerMediator::model_snapshotUpdate_handler);
-    _canvasModel.onVisibilityChanged.remove(
-        this, &CanvasReplacerMediator::model_visibilityChanged_handler);
-    if (const auto& view = viewComponent()) {
-        view->onTouch().remove(this, &CanvasReplacerMediator::view_touch_handler);
-    }
-    _navigator.onTransitionFinished.remove({this, TOUCHABLE_AFTER_TRANSITION});
-    _navigator.onTransitionFinished.remove({this, HIDE_AFTER_TRANSITION});
 }
 
 void CanvasReplacerMediator::intro() {
     viewComponent()->setTouchable(false);
-    _navigator.onTransitionFinished.addOnce({this, TOUCHABLE_AFTER_TRANSITION},
-                                            [this] { viewComponent()->setTouchable(true); });
+    _touchableAfterTransition = _navigator.onTransitionFinished.connectOnce(
+        {this, TOUCHABLE_AFTER_TRANSITION}, [this] { viewComponent()->setTouchable(true); });
     introComplete();
 }
 
 void CanvasReplacerMediator::outro() {
-    _navigator.onTransitionFinished.addOnce({this, HIDE_AFTER_TRANSITION},
-                                            [this] { outroComplete(); });
+    _hideAfterTransition = _navigator.onTransitionFinished.connectOnce(
+        {this, HIDE_AFTER_TRANSITION}, [this] { outroComplete(); });
     notifyOutroComplete();
 }
 
@@ -74,10 +62,11 @@ void CanvasReplacerMediator::model_visibilityChanged_handler(bool isVisible) {
     CanvasReplacer& view = *viewComponent();
     if (!isVisible) {
         view.setAlpha(1);
-        view.onTouch().add(this, &CanvasReplacerMediator::view_touch_handler);
+        _touchConnection =
+            view.onTouch().connect(this, &CanvasReplacerMediator::view_touch_handler);
         return;
     }
-    view.onTouch().remove(this, &CanvasReplacerMediator::view_touch_handler);
+    _touchConnection.disconnect();
     _hideTimer = _clock.setTimeout(HIDE_DELAY_MS, [this] {
         _hideTimer = {};
         viewComponent()->setAlpha(0);

@@ -9,6 +9,7 @@
 #include "framework/basis/StateMediator.h"
 #include "platform/gpu/TouchEvent.h"
 #include "platform/inject/Dependencies.h"
+#include "platform/signals/Connection.h"
 #include "platform/tween/Clock.h"
 
 #include <memory>
@@ -49,13 +50,17 @@ private:
     void model_visibilityChanged_handler(bool isVisible);
     void view_touch_handler(const gpu::TouchEvent& event);
     void cancelHide();
-    void disconnect();
 
     CanvasModel& _canvasModel;
     LowerDrawerTransition& _lowerDrawerTransition;
     navigation::StateNavigator& _navigator;
     tween::Clock& _clock;
     tween::TimerId _hideTimer;
+    signals::ConnectionList _connections;
+    // Only while the canvas is hidden.
+    signals::Connection _touchConnection;
+    signals::Connection _touchableAfterTransition;
+    signals::Connection _hideAfterTransition;
 };
 
 } // namespace app

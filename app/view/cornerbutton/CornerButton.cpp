@@ -27,7 +27,6 @@ CornerButton::CornerButton(gestures::GestureManager& gestures, tween::Tweens& tw
 CornerButton::~CornerButton() {
     for (const auto& button : _btns) {
         _tweens.killTweensOf(button);
-        button->onTrigger().remove(this, &CornerButton::button_trigger_handler);
     }
 }
 
@@ -46,7 +45,7 @@ void CornerButton::addButton(const std::shared_ptr<Button>& button, double x) {
     button->setAlpha(0);
     button->setVisible(false);
     button->setScale(HIDDEN_SCALE);
-    button->onTrigger().add(this, &CornerButton::button_trigger_handler);
+    _buttonConnections += button->onTrigger().connect(this, &CornerButton::button_trigger_handler);
     _btns.push_back(button);
     addChild(button);
 }

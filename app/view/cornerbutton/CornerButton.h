@@ -77,6 +77,7 @@ private:
     std::shared_ptr<CloseButton> _closeBtn;
     std::vector<std::shared_ptr<Button>> _btns;
     std::shared_ptr<Button> _activeBtn;
+    signals::ConnectionList _buttonConnections;
 };
 
 } // namespace app

@@ -23,42 +23,25 @@ CornerButtonMediator::CornerButtonMediator(std::shared_ptr<CornerButton> view,
       _characterSelectionChanged(characterSelectionChanged), _navigator(navigator),
       _history(history) {}
 
-CornerButtonMediator::~CornerButtonMediator() {
-    disconnect();
-}
-
 void CornerButtonMediator::initialize() {
     StateMediator::initialize();
     CornerButton& view = *viewComponent();
     const native::Point position = _resolution.getActualPosition("left", "top");
     view.setPosition(position.x, position.y);
     view.init(_resolution.getAdjustedStageArea("left", "top", AREA_BORDER));
-    view.onSettingsClick.add(this, &CornerButtonMediator::view_settingsClick_handler);
-    view.onCloseClick.add(this, &CornerButtonMediator::view_closeClick_handler);
-    _characterSelectionChanged.add(this, &CornerButtonMediator::characterSelectionChanged_handler);
-}
-
-void CornerButtonMediator::destroy() {
-    disconnect();
-}
-
-void CornerButtonMediator::disconnect() {
-    if (const auto& view = viewComponent()) {
-        view->onSettingsClick.remove(this, &CornerButtonMediator::view_settingsClick_handler);
-        view->onCloseClick.remove(this, &CornerButtonMediator::view_closeClick_handler);
-    }
-    _characterSelectionChanged.remove(this,
-                                      &CornerButtonMediator::characterSelectionChanged_handler);
-    _navigator.onTransitionFinished.remove({this, INPUT_AFTER_TRANSITION});
-    _navigator.onTransitionFinished.remove({this, OUTRO_AFTER_TRANSITION});
+    _connections +=
+        view.onSettingsClick.connect(this, &CornerButtonMediator::view_settingsClick_handler);
+    _connections += view.onCloseClick.connect(this, &CornerButtonMediator::view_closeClick_handler);
+    _connections += _characterSelectionChanged.connect(
+        this, &CornerButtonMediator::characterSelectionChanged_handler);
 }
 
 // The state map goes on at once; the button stays under the incoming screen until the
 // navigator has finished. The listener goes on before the report, which may finish the
 // transition within the call.
 void CornerButtonMediator::outro() {
-    _navigator.onTransitionFinished.addOnce({this, OUTRO_AFTER_TRANSITION},
-                                            [this] { outroComplete(); });
+    _outroAfterTransition = _navigator.onTransitionFinished.connectOnce(
+        {this, OUTRO_AFTER_TRANSITION}, [this] { outroComplete(); });
     notifyOutroComplete();
 }
 
@@ -72,8 +55,8 @@ void CornerButtonMediator::updateState(const std::string&, const std::string& fu
         view.showSetting();
         // No tap while the painting screen and its drawers are still coming in.
         setInputEnabled(false);
-        _navigator.onTransitionFinished.addOnce({this, INPUT_AFTER_TRANSITION},
-                                                [this] { setInputEnabled(true); });
+        _inputAfterTransition = _navigator.onTransitionFinished.connectOnce(
+            {this, INPUT_AFTER_TRANSITION}, [this] { setInputEnabled(true); });
         return;
     }
     if (full == "/bg/help_screen/" || _navigator.isDynamic()) {

@@ -13,6 +13,7 @@
 #include "framework/basis/StateMediator.h"
 #include "platform/inject/Dependencies.h"
 #include "platform/inject/StateRoles.h"
+#include "platform/signals/Connection.h"
 
 #include <memory>
 #include <string>
@@ -39,10 +40,8 @@ public:
     CornerButtonMediator(std::shared_ptr<CornerButton> view, ResolutionModel& resolution,
                          CharacterSelectionChanged& characterSelectionChanged,
                          navigation::StateNavigator& navigator, navigation::StateHistory& history);
-    ~CornerButtonMediator() override;
 
     void initialize() override;
-    void destroy() override;
     void outro() override;
     void updateState(const std::string& truncated, const std::string& full) override;
 
@@ -51,12 +50,14 @@ private:
     void view_closeClick_handler();
     void characterSelectionChanged_handler(const std::string& id);
     void setInputEnabled(bool isEnabled);
-    void disconnect();
 
     ResolutionModel& _resolution;
     CharacterSelectionChanged& _characterSelectionChanged;
     navigation::StateNavigator& _navigator;
     navigation::StateHistory& _history;
+    signals::ConnectionList _connections;
+    signals::Connection _inputAfterTransition;
+    signals::Connection _outroAfterTransition;
 };
 
 } // namespace app

@@ -18,9 +18,6 @@ DrawerHandles::DrawerHandles(gestures::GestureManager& gestures, tween::Tweens& 
 }
 
 DrawerHandles::~DrawerHandles() {
-    if (_handleBtn != nullptr) {
-        _handleBtn->onTrigger().remove(this, &DrawerHandles::handle_click_handler);
-    }
     if (_line != nullptr) {
         _tweens.killTweensOf(_line);
     }
@@ -102,7 +99,7 @@ void DrawerHandles::handle_click_handler(
 }
 
 void DrawerHandles::addClickhandler() {
-    _handleBtn->onTrigger().addOnce(this, &DrawerHandles::handle_click_handler);
+    _handleClick = _handleBtn->onTrigger().connectOnce(this, &DrawerHandles::handle_click_handler);
 }
 
 } // namespace app

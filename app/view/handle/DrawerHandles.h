@@ -72,6 +72,7 @@ private:
     int _width = 360;
     std::shared_ptr<components::surface::SuperSimpleButton> _handleBtn;
     std::shared_ptr<Curveline01FC> _line;
+    signals::Connection _handleClick;
 };
 
 } // namespace app

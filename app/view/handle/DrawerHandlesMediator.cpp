@@ -26,7 +26,7 @@ DrawerHandlesMediator::DrawerHandlesMediator(
       _drawerHandleClick(drawerHandleClick), _navigator(navigator), _clock(clock) {}
 
 DrawerHandlesMediator::~DrawerHandlesMediator() {
-    disconnect();
+    cancelHide();
 }
 
 void DrawerHandlesMediator::initialize() {
@@ -35,22 +35,13 @@ void DrawerHandlesMediator::initialize() {
     _position = _resolution.getActualPosition("right", "top");
     view.setPosition(_position.x, _position.y);
     view.init(_resolution.getAdjustedStageArea("right", "top"));
-    view.onHandleClick.add({this, HANDLE_CLICK}, [this] { _drawerHandleClick.dispatch(); });
-    _lowerDrawerSetX.add(this, &DrawerHandlesMediator::lowerDrawerSetX_handler);
+    _connections +=
+        view.onHandleClick.connect({this, HANDLE_CLICK}, [this] { _drawerHandleClick.dispatch(); });
+    _connections += _lowerDrawerSetX.connect(this, &DrawerHandlesMediator::lowerDrawerSetX_handler);
 }
 
 void DrawerHandlesMediator::destroy() {
-    disconnect();
-}
-
-void DrawerHandlesMediator::disconnect() {
     cancelHide();
-    if (const auto& view = viewComponent()) {
-        view->onHandleClick.remove({this, HANDLE_CLICK});
-    }
-    _lowerDrawerSetX.remove(this, &DrawerHandlesMediator::lowerDrawerSetX_handler);
-    _characterSelectionChanged.remove({this, CHARACTER_CHANGED});
-    _navigator.onTransitionFinished.remove({this, OUTRO_AFTER_TRANSITION});
 }
 
 void DrawerHandlesMediator::lowerDrawerSetX_handler(double x) {
@@ -60,8 +51,8 @@ void DrawerHandlesMediator::lowerDrawerSetX_handler(double x) {
 // The theme is applied before the view is first seen, so the line has the right colour from
 // the first frame.
 void DrawerHandlesMediator::intro() {
-    _characterSelectionChanged.add({this, CHARACTER_CHANGED},
-                                   [this](const std::string& id) { switchCharacter(id); });
+    _characterChanged = _characterSelectionChanged.connect(
+        {this, CHARACTER_CHANGED}, [this](const std::string& id) { switchCharacter(id); });
     switchCharacter(_characters.selectedCharacterId(), 0);
     StateMediator::intro();
 }
@@ -70,13 +61,13 @@ void DrawerHandlesMediator::intro() {
 // transition. The listener goes on before the report, which may finish the transition within
 // the call.
 void DrawerHandlesMediator::outro() {
-    _navigator.onTransitionFinished.addOnce({this, OUTRO_AFTER_TRANSITION},
-                                            [this] { outroComplete(); });
+    _outroAfterTransition = _navigator.onTransitionFinished.connectOnce(
+        {this, OUTRO_AFTER_TRANSITION}, [this] { outroComplete(); });
     notifyOutroComplete();
 }
 
 void DrawerHandlesMediator::outroComplete() {
-    _characterSelectionChanged.remove({this, CHARACTER_CHANGED});
+    _characterChanged.disconnect();
     StateMediator::outroComplete();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/inject/Dependencies.h"
 #include "platform/inject/StateRoles.h"
 #include "platform/native/Geometry.h"
+#include "platform/signals/Connection.h"
 #include "platform/tween/Clock.h"
 
 #include <memory>
@@ -63,7 +64,6 @@ protected:
 
 private:
     void cancelHide();
-    void disconnect();
 
     ResolutionModel& _resolution;
     LowerDrawerSetX& _lowerDrawerSetX;
@@ -74,6 +74,10 @@ private:
     tween::Clock& _clock;
     native::Point _position;
     tween::TimerId _hideDelayId;
+    signals::ConnectionList _connections;
+    // While the painting state is shown.
+    signals::Connection _characterChanged;
+    signals::Connection _outroAfterTransition;
 };
 
 } // namespace app

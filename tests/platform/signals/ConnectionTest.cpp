@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,30 @@ TEST(Connection, MovedConnectionKeepsTheListenerAndAReplacedOneReleasesIt) {
     signal.dispatch(2);
     EXPECT_EQ(a.calls, 1);
     EXPECT_EQ(b.calls, 1);
+}
+
+// An owner that connects its listener again (a once-only one added anew after each call, a
+// listener put back after a pause) keeps it: the signal held the key once already.
+TEST(Connection, ConnectingTheHeldListenerAnewKeepsIt) {
+    Signal<int> signal;
+    Counter counter;
+    Connection c = signal.connect(&counter, &Counter::onValue);
+    c = signal.connect(&counter, &Counter::onValue);
+    signal.dispatch(1);
+    EXPECT_EQ(counter.calls, 1);
+
+    int owner = 0;
+    int onceCalls = 0;
+    Connection once;
+    std::function<void(int)> again = [&](int) {
+        ++onceCalls;
+        once = signal.connectOnce(ListenerKey(&owner, 0), again);
+    };
+    once = signal.connectOnce(ListenerKey(&owner, 0), again);
+    signal.dispatch(2);
+    signal.dispatch(3);
+    EXPECT_EQ(onceCalls, 2);
+    EXPECT_EQ(signal.numListeners(), 2u);
 }
 
 TEST(Connection, DisconnectingDuringADispatchStopsLaterCalls) {

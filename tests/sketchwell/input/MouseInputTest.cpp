@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -173,6 +175,38 @@ TEST_F(MouseInputTest, TakingThePadOffTheStageCutsTheStrokeOff) {
     stage->pointerUp(40, 50);
     EXPECT_EQ(log, std::vector<std::string>{"start 1 30,30"});
     EXPECT_EQ(input.numPoints(), 0);
+}
+
+// The stage and the pad outlive an input destroyed while it waits for a press or draws.
+TEST(MouseInputLifetime, AnInputDestroyedLeavesNoListenerOnTheStageOrThePad) {
+    for (const bool isDrawing : {false, true}) {
+        SCOPED_TRACE(isDrawing ? "during a stroke" : "waiting for a press");
+        auto stage = std::make_shared<native::Stage>(40, 40);
+        auto pad = std::make_shared<native::Sprite>();
+        pad->graphics().beginFill(0, 0);
+        pad->graphics().drawRect(0, 0, 20, 20);
+        pad->graphics().endFill();
+        stage->addChild(pad);
+        const auto count = [&] {
+            return std::vector<std::size_t>{
+                stage->onEnterFrame().numListeners(), stage->onMouseUp().numListeners(),
+                pad->onMouseDown().numListeners(), pad->onRemovedFromStage().numListeners()};
+        };
+        const std::vector<std::size_t> before = count();
+        auto input = std::make_unique<MouseInput>();
+        input->activate(pad, std::make_shared<Rectangle>(Rectangle{0, 0, 20, 20}));
+        if (isDrawing) {
+            stage->pointerMove(5, 5);
+            stage->pointerDown(5, 5);
+            ASSERT_EQ(input->numPoints(), 1);
+        }
+        EXPECT_NE(count(), before);
+
+        input.reset();
+        EXPECT_EQ(count(), before);
+        stage->enterFrame();
+        stage->pointerUp(5, 5);
+    }
 }
 
 TEST(MouseInputLifetime, NeverTouchesAStageThatWentAwayDuringAStroke) {

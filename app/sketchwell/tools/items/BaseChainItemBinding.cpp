@@ -23,7 +23,7 @@ BaseChainItemBinding::BaseChainItemBinding(std::weak_ptr<sketchwell::Sketchwell>
 }
 
 BaseChainItemBinding::~BaseChainItemBinding() {
-    // The item may outlive its binding in a container: it must not call back into it.
+    // The item may outlive its binding in a container: it shows no button any more.
     disable();
 }
 
@@ -40,16 +40,15 @@ void BaseChainItemBinding::enable() {
     }
     _isEnabled = true;
     _item->setButtonMode(true);
-    _item->onClick().add(this, &BaseChainItemBinding::item_click_handler);
+    _itemClick = _item->onClick().connect(this, &BaseChainItemBinding::item_click_handler);
 }
 
 void BaseChainItemBinding::disable() {
     _isEnabled = false;
-    if (!_item) {
-        return;
+    _itemClick.disconnect();
+    if (_item) {
+        _item->setButtonMode(false);
     }
-    _item->setButtonMode(false);
-    _item->onClick().remove(this, &BaseChainItemBinding::item_click_handler);
 }
 
 void BaseChainItemBinding::item_click_handler(const native::MouseEvent& event) {

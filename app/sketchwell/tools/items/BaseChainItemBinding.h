@@ -79,6 +79,7 @@ private:
     void item_click_handler(const native::MouseEvent& event);
 
     bool _isEnabled = false;
+    signals::Connection _itemClick;
 };
 
 } // namespace app

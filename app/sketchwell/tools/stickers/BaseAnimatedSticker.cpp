@@ -27,7 +27,10 @@ std::shared_ptr<clips::MovieClip> BaseAnimatedSticker::add(std::shared_ptr<clips
         return nullptr;
     }
     clip->gotoAndStop(1);
-    clip->onFrameEvent().add(this, &BaseAnimatedSticker::instance_lastFrame_handler);
+    _clipConnections.insert_or_assign(
+        clip.get(), ClipConnections{clip->onFrameEvent().connect(
+                                        this, &BaseAnimatedSticker::instance_lastFrame_handler),
+                                    {}});
     _instances.push_back(clip);
     return clip;
 }
@@ -41,7 +44,7 @@ void BaseAnimatedSticker::remove(const clips::MovieClip& clip) {
     // Held until the end of the call: the vector's entry may be the clip's last owner.
     const std::shared_ptr<clips::MovieClip> held = *found;
     _instances.erase(found);
-    stopListening(*held);
+    _clipConnections.erase(held.get());
     held->removeFromParent();
     _jug.remove(*held);
 }
@@ -53,19 +56,23 @@ void BaseAnimatedSticker::invoke(const std::shared_ptr<clips::MovieClip>& clip,
 
 bool BaseAnimatedSticker::play(const std::shared_ptr<clips::MovieClip>& clip,
                                OnComplete onComplete) {
-    if (!clip || !isRegistered(*clip)) {
+    // Every registered clip, and only such a clip, has the controller's connections.
+    const auto connections = clip ? _clipConnections.find(clip.get()) : _clipConnections.end();
+    if (connections == _clipConnections.end()) {
         return false;
     }
     clip->gotoAndStop(1);
-    const signals::ListenerKey key(this, ON_COMPLETE_TAG);
-    clip->onFrameEvent().remove(key);
+    // A new play replaces the on-complete function of an earlier one.
+    signals::Connection& completion = connections->second.onComplete;
+    completion.disconnect();
     if (onComplete) {
-        clip->onFrameEvent().add(
-            key, [key, onComplete = std::move(onComplete)](const clips::FrameEvent& event) {
+        completion = clip->onFrameEvent().connect(
+            signals::ListenerKey(this, ON_COMPLETE_TAG),
+            [this, onComplete = std::move(onComplete)](const clips::FrameEvent& event) {
                 if (event.type != clips::FrameEventType::LastFrame || event.movie == nullptr) {
                     return;
                 }
-                event.movie->onFrameEvent().remove(key);
+                stopCompletion(*event.movie);
                 onComplete(*event.movie);
             });
     }
@@ -114,9 +121,11 @@ bool BaseAnimatedSticker::isRegistered(const clips::MovieClip& clip) const {
                        [&](const auto& held) { return held.get() == &clip; });
 }
 
-void BaseAnimatedSticker::stopListening(clips::MovieClip& clip) {
-    clip.onFrameEvent().remove(this, &BaseAnimatedSticker::instance_lastFrame_handler);
-    clip.onFrameEvent().remove(signals::ListenerKey(this, ON_COMPLETE_TAG));
+// The on-complete function runs once per play.
+void BaseAnimatedSticker::stopCompletion(const clips::MovieClip& clip) {
+    if (const auto found = _clipConnections.find(&clip); found != _clipConnections.end()) {
+        found->second.onComplete.disconnect();
+    }
 }
 
 } // namespace app

@@ -15,6 +15,7 @@
 
 #include "framework/skyframe/NativePacer.h"
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -62,12 +63,19 @@ protected:
     int32_t _maxInstances = DEFAULT_MAX_INSTANCES;
 
 private:
+    // The controller's listeners on one registered clip.
+    struct ClipConnections {
+        signals::Connection lastFrame;
+        signals::Connection onComplete;
+    };
+
     void instance_lastFrame_handler(const clips::FrameEvent& event);
     bool isRegistered(const clips::MovieClip& clip) const;
-    void stopListening(clips::MovieClip& clip);
+    void stopCompletion(const clips::MovieClip& clip);
 
     std::weak_ptr<sketchwell::Sketchwell> _owner;
     std::vector<std::shared_ptr<clips::MovieClip>> _instances;
+    std::map<const clips::MovieClip*, ClipConnections> _clipConnections;
 };
 
 } // namespace app

@@ -193,5 +193,48 @@ TEST_F(CanvasMediatorTest, StaysHiddenUntilTheTransitionIntoThePaintingStateFini
     EXPECT_FALSE(view->visible());
 }
 
+// A second mediator over a canvas of its own, on the same model and signals, is made, started,
+// taken through its transitions and destroyed, as the mediator map would; all it listened to
+// lives on.
+TEST_F(CanvasMediatorTest, ADestroyedMediatorLeavesNoListenerOnTheSignalsAndTheViewThatLiveOn) {
+    auto otherView = std::make_shared<Canvas>(tools.clock);
+    tools.painting.stage->addChild(otherView);
+    auto& toolChanged = tools.injector.get<ToolChangedSignal>();
+    auto& toolUpdated = tools.injector.get<ToolUpdatedSignal>();
+    const auto count = [&] {
+        return std::vector<std::size_t>{otherView->onSnapshotUpdated.numListeners(),
+                                        canvasRig.requestClear.numListeners(),
+                                        toolChanged.numListeners(),
+                                        toolUpdated.numListeners(),
+                                        canvasRig.model.onVisibilityChanged.numListeners(),
+                                        canvasRig.model.reqAttachToExistingInput.numListeners(),
+                                        artLoaded.numListeners(),
+                                        lowerDrawerSetX.numListeners(),
+                                        drawerHandleClick.numListeners(),
+                                        canvasRig.navigator.onTransitionFinished.numListeners()};
+    };
+    const std::vector<std::size_t> before = count();
+    auto other = std::make_unique<CanvasMediator>(
+        otherView, canvasRig.model, tools.model(), toolChanged, toolUpdated, canvasRig.requestClear,
+        artLoaded, lowerDrawerSetX, drawerHandleClick, art, tools.scale, canvasRig.navigator,
+        tools.clock);
+    other->initialize();
+    other->intro();
+    other->outro();
+    const std::vector<std::size_t> listening = count();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(listening[i], before[i]);
+    }
+
+    other->destroy();
+    other.reset();
+    EXPECT_EQ(count(), before);
+    // The second canvas borrowed the active tool: it goes back to the fixture's canvas.
+    otherView->setTool(nullptr);
+    view->setTool(&tools.model().activeTool());
+    otherView->removeFromParent();
+}
+
 } // namespace
 } // namespace app

@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace app {
 namespace {
@@ -430,6 +432,29 @@ TEST(BucketToolSetUp, ATinWithoutSplodgeClipsSaysSoAndEndsItsStrokesAtOnce) {
     EXPECT_TRUE(isBlank(*created[0]->bitmapData()));
     EXPECT_EQ(logs.count("WARNING"), 1);
     EXPECT_THAT(tracker->transcript, ::testing::IsEmpty());
+}
+
+// The splash of a tap lies in the layer and plays on after the tin is gone.
+TEST(BucketToolLifetime, ATinDestroyedWhileItsSplashPlaysLeavesNoListenerOnIt) {
+    tween::Clock clock;
+    TinSounds sounds(clock);
+    Painting painting{{0, 0, 160, 120}};
+    auto tool = std::make_unique<BucketTool>(std::vector<ClipFactory>{square("a")}, sounds.fx,
+                                             clock.tweens());
+    painting.surface->setTool(tool.get());
+    painting.tap(80, 60);
+    const auto created = painting.surface->createdLayers(0);
+    ASSERT_EQ(created.size(), 1u);
+    const auto* live = BucketToolTest::liveIn(*created[0]);
+    ASSERT_NE(live, nullptr);
+    const auto splash = std::dynamic_pointer_cast<Splash>(BucketToolTest::topOf(*live));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->onDispose().numListeners(), 1u);
+
+    tool.reset();
+    EXPECT_EQ(splash->onDispose().numListeners(), 0u);
+    clock.tick(PAST_GROWTH_MS);
+    EXPECT_EQ(painting.surface->tool(), nullptr);
 }
 
 } // namespace
