@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -58,8 +60,10 @@ struct DrawerRig {
     void tickSeconds(double seconds) { clock.tick(seconds * 1000.0); }
     // Moves time on in steps of `step` seconds, as frames would.
     void run(double seconds, double step = 0.05) {
-        for (double t = 0; t < seconds - 1e-9; t += step) {
-            tickSeconds(std::min(step, seconds - t));
+        const long total = std::lround(seconds * 1000);
+        const long each = std::max(1L, std::lround(step * 1000));
+        for (long done = 0; done < total; done += each) {
+            clock.tick(double(std::min(each, total - done)));
         }
     }
     void tap(gpu::Point at) {

@@ -57,9 +57,9 @@ protected:
         navigator.start("/bg/main_screen/");
         view->setX(testkit::DrawerRig::STAGE_WIDTH);
         rig.stage().addChild(view);
-        mediator = std::make_unique<TopDrawerMediator>(
-            view, rig.textures(), rig.soundAssets(), rig.resolution, topDrawerSelectionChanged,
-            navigator, toolChanged, characters);
+        mediator = std::make_unique<TopDrawerMediator>(view, rig.textures(), rig.soundAssets(),
+                                                       rig.resolution, topDrawerSelectionChanged,
+                                                       navigator, toolChanged, characters);
         mediator->initialize();
         topDrawerSelectionChanged.add({this, 0},
                                       [this](const std::string& id) { reported.push_back(id); });
