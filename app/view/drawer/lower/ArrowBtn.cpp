@@ -13,8 +13,9 @@ namespace app::lower {
 ArrowBtn::ArrowBtn(gestures::GestureManager& gestures, tween::Tweens& tweens,
                    assets::TextureAssets& gfx, uint32_t lineColour1, uint32_t fillColour1,
                    uint32_t lineColour2, uint32_t fillColour2, double shadowOffset)
-    : components::CrossFaderButton(gestures, tweens, createFrame(gfx, lineColour1, fillColour1, shadowOffset),
-                       createFrame(gfx, lineColour2, fillColour2, shadowOffset)),
+    : components::CrossFaderButton(gestures, tweens,
+                                   createFrame(gfx, lineColour1, fillColour1, shadowOffset),
+                                   createFrame(gfx, lineColour2, fillColour2, shadowOffset)),
       _shadowOffset(shadowOffset) {}
 
 gpu::DisplayObjectPtr ArrowBtn::createFrame(assets::TextureAssets& gfx, uint32_t lineColour,

@@ -22,8 +22,8 @@ public:
 
     // Everything passed in outlives the button; colours are RGB (a top byte is ignored).
     ArrowBtn(gestures::GestureManager& gestures, tween::Tweens& tweens, assets::TextureAssets& gfx,
-             uint32_t lineColour1, uint32_t fillColour1, uint32_t lineColour2,
-             uint32_t fillColour2, double shadowOffset = DEFAULT_SHADOW_OFFSET);
+             uint32_t lineColour1, uint32_t fillColour1, uint32_t lineColour2, uint32_t fillColour2,
+             double shadowOffset = DEFAULT_SHADOW_OFFSET);
 
     double shadowOffset() const { return _shadowOffset; }
 

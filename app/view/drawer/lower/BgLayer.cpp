@@ -34,8 +34,8 @@ BgLayer::BgLayer(assets::TextureAssets& gfx, double width, double height, uint32
     innerFill->setX(innerFill->x() + innerX);
     innerLine->setX(innerLine->x() + innerX);
     const double blockX = innerX + curve.width / 2;
-    auto block = std::make_shared<gpu::Quad>(std::max(0.0, width + OVERLAP - blockX),
-                                             curve.height, fillColour2);
+    auto block = std::make_shared<gpu::Quad>(std::max(0.0, width + OVERLAP - blockX), curve.height,
+                                             fillColour2);
     block->setX(blockX);
     addChildAt(block, 0);
     if (curve.height > 0) {

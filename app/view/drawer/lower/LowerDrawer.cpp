@@ -61,8 +61,8 @@ void LowerDrawer::addArrows(double height) {
     _downArrowBtn->setY(height - down.height);
     addChild(_downArrowBtn);
 
-    _connections += _upArrowBtn->onTrigger().connect({this, 0},
-                                                     [this](auto&) { upArrow_trigger_handler(); });
+    _connections +=
+        _upArrowBtn->onTrigger().connect({this, 0}, [this](auto&) { upArrow_trigger_handler(); });
     _connections += _downArrowBtn->onTrigger().connect(
         {this, 1}, [this](auto&) { downArrow_trigger_handler(); });
 
@@ -196,10 +196,10 @@ void LowerDrawer::startMovement() {
             done->onComplete();
         }
     };
-    _move = _clock.tweens().to(self, movement.time,
-                               {{"x", [this] { return x(); },
-                                 [this](double v) { setDrawerX(v); }, movement.x}},
-                               std::move(options));
+    _move = _clock.tweens().to(
+        self, movement.time,
+        {{"x", [this] { return x(); }, [this](double v) { setDrawerX(v); }, movement.x}},
+        std::move(options));
 }
 
 void LowerDrawer::stopMovement() {
@@ -329,7 +329,8 @@ void LowerDrawer::intro(double delay, std::function<void()> onComplete) {
     _activeScroller->setVerticalScrollPosition(_activeScroller->maxVerticalScrollPosition());
     // Ours, so its calls may use `this`: dropping the drawer drops the timeline. It moves no
     // property, so nothing the drawer does to its x touches it.
-    _introTimeline = std::make_unique<tween::Timeline>(_clock.tweens(), tween::TimelineOptions{delay});
+    _introTimeline =
+        std::make_unique<tween::Timeline>(_clock.tweens(), tween::TimelineOptions{delay});
     _introTimeline->call([this] { open(); }, INTRO_OPEN_AT);
     _introTimeline->call(
         [this] {

@@ -25,15 +25,12 @@ enum Tag : std::size_t { SET_X, OPEN, OPEN_COMPLETE, CLOSE, CLOSE_COMPLETE, DRAW
 
 } // namespace
 
-LowerDrawerMediator::LowerDrawerMediator(std::shared_ptr<LowerDrawer> view,
-                                         assets::TextureAssets& textures,
-                                         inject::MediatorMap& mediatorMap,
-                                         ResolutionModel& resolution,
-                                         TopDrawerSelectionChanged& topDrawerSelectionChanged,
-                                         ToolChangedSignal& toolChanged, CanvasModel& canvas,
-                                         LowerDrawerSetX& lowerDrawerSetX,
-                                         DrawerHandleClick& drawerHandleClick,
-                                         LowerDrawerTransition& lowerDrawerTransition)
+LowerDrawerMediator::LowerDrawerMediator(
+    std::shared_ptr<LowerDrawer> view, assets::TextureAssets& textures,
+    inject::MediatorMap& mediatorMap, ResolutionModel& resolution,
+    TopDrawerSelectionChanged& topDrawerSelectionChanged, ToolChangedSignal& toolChanged,
+    CanvasModel& canvas, LowerDrawerSetX& lowerDrawerSetX, DrawerHandleClick& drawerHandleClick,
+    LowerDrawerTransition& lowerDrawerTransition)
     : _view(std::move(view)), _textures(textures), _mediatorMap(mediatorMap),
       _resolution(resolution), _topDrawerSelectionChanged(topDrawerSelectionChanged),
       _toolChanged(toolChanged), _canvas(canvas), _lowerDrawerSetX(lowerDrawerSetX),
@@ -42,8 +39,8 @@ LowerDrawerMediator::LowerDrawerMediator(std::shared_ptr<LowerDrawer> view,
 void LowerDrawerMediator::initialize() {
     _view->gfx = &_textures;
     _view->init(_resolution.getAdjustedStageArea("right", "top"));
-    _connections += _view->onSetX.connect({this, SET_X},
-                                          [this](double x) { _lowerDrawerSetX.dispatch(x); });
+    _connections +=
+        _view->onSetX.connect({this, SET_X}, [this](double x) { _lowerDrawerSetX.dispatch(x); });
     mediateScrollers();
     forwardMovements();
     _connections += _canvas.onDrawStarted.connect({this, DRAW}, [this] { _view->close(); });

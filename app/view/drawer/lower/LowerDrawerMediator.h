@@ -41,10 +41,9 @@ class LowerDrawerMediator : public inject::Mediator {
 public:
     // The tools model reports its changes of tool on `ToolChangedSignal`; the mediator follows
     // that signal itself.
-    using Dependencies =
-        inject::Deps<assets::TextureAssets, inject::MediatorMap, ResolutionModel,
-                     TopDrawerSelectionChanged, ToolChangedSignal, CanvasModel, LowerDrawerSetX,
-                     DrawerHandleClick, LowerDrawerTransition>;
+    using Dependencies = inject::Deps<assets::TextureAssets, inject::MediatorMap, ResolutionModel,
+                                      TopDrawerSelectionChanged, ToolChangedSignal, CanvasModel,
+                                      LowerDrawerSetX, DrawerHandleClick, LowerDrawerTransition>;
 
     // Everything but the view outlives the mediator.
     LowerDrawerMediator(std::shared_ptr<LowerDrawer> view, assets::TextureAssets& textures,

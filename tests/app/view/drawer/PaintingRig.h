@@ -136,8 +136,8 @@ private:
         mediators.map<TibbetInteractiveScroller, TibbetInteractiveScrollerMediator>();
     }
     void record() {
-        lowerDrawerTransition.add({this, 0},
-                                  [this](const std::string& status) { statuses.push_back(status); });
+        lowerDrawerTransition.add(
+            {this, 0}, [this](const std::string& status) { statuses.push_back(status); });
         lowerDrawerSetX.add({this, 0}, [this](double x) { xs.push_back(x); });
         brushSelectionChanged.add({this, 0}, [this](uint32_t colour) {
             char hex[9];

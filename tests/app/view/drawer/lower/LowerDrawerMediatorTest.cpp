@@ -79,7 +79,8 @@ TEST_F(LowerDrawerMediatorTest, EachCategoryShowsItsListAndTheEraserCloses) {
         std::shared_ptr<ItemScroller> (*list)(const LowerDrawer&);
     };
     const Case cases[] = {
-        {"ART", [](const LowerDrawer& d) -> std::shared_ptr<ItemScroller> { return d.artScroller(); }},
+        {"ART",
+         [](const LowerDrawer& d) -> std::shared_ptr<ItemScroller> { return d.artScroller(); }},
         {"BUCKET",
          [](const LowerDrawer& d) -> std::shared_ptr<ItemScroller> { return d.bucketScroller(); }},
         {"STICKERS_MOSSA",

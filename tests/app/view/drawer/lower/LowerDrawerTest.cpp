@@ -56,10 +56,10 @@ TEST_F(LowerDrawerTest, LaysItsPartsOutLeftOfItsOriginWithTheBrushListShown) {
     EXPECT_DOUBLE_EQ(lists.y, 130);
     EXPECT_DOUBLE_EQ(lists.width, 340);
     EXPECT_DOUBLE_EQ(lists.height, height - 260);
-    const std::shared_ptr<ItemScroller> all[] = {
-        drawer.artScroller(),   drawer.brushScroller(),  drawer.bucketScroller(),
-        drawer.sheepScroller(), drawer.dinoScroller(),   drawer.bubbleScroller(),
-        drawer.hopperScroller()};
+    const std::shared_ptr<ItemScroller> all[] = {drawer.artScroller(),    drawer.brushScroller(),
+                                                 drawer.bucketScroller(), drawer.sheepScroller(),
+                                                 drawer.dinoScroller(),   drawer.bubbleScroller(),
+                                                 drawer.hopperScroller()};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(drawer.getChildAt(4 + i), all[i]);
