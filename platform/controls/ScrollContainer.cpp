@@ -238,7 +238,7 @@ void ScrollContainer::scrollToPageIndex(int horizontal, int vertical, double sec
 // ---- movement ----
 
 void ScrollContainer::animateTo(double horizontal, double vertical, double seconds,
-                                tween::EaseFn ease) {
+                                tween::EaseFn ease, std::function<void()> then) {
     stopMotion();
     const gpu::DisplayObjectPtr self = weak_from_this().lock();
     if ((horizontal == _horizontal && vertical == _vertical) || self == nullptr) {
@@ -253,7 +253,7 @@ void ScrollContainer::animateTo(double horizontal, double vertical, double secon
                      [this](double v) { applyPosition(_horizontal, v, true); }, vertical});
     tween::TweenOptions options;
     options.ease = ease;
-    options.onComplete = [this] { endScroll(); };
+    options.onComplete = then ? std::move(then) : [this] { endScroll(); };
     _motion = _clock.tweens().to(self, seconds, std::move(props), std::move(options));
 }
 
@@ -366,9 +366,27 @@ void ScrollContainer::startDrag(gpu::Point local) {
     _isDragging = true;
     _isTouchTaken = true;
     _dragOrigin = local;
-    _dragStartHorizontal = _horizontal;
-    _dragStartVertical = _vertical;
+    // A list stopped while stretched past an end goes on from where it is: the finger holds
+    // the place it would have pulled the list to.
+    _dragStartHorizontal = unstretched(Axis::Horizontal, _horizontal);
+    _dragStartVertical = unstretched(Axis::Vertical, _vertical);
     _velocity.add(_clock.now(), {_horizontal, _vertical});
+}
+
+double ScrollContainer::stretched(Axis axis, double raw) const {
+    const double max = maxPosition(axis);
+    if (raw < 0) {
+        return raw * ELASTICITY;
+    }
+    return raw > max ? max + (raw - max) * ELASTICITY : raw;
+}
+
+double ScrollContainer::unstretched(Axis axis, double position) const {
+    const double max = maxPosition(axis);
+    if (position < 0) {
+        return position / ELASTICITY;
+    }
+    return position > max ? max + (position - max) / ELASTICITY : position;
 }
 
 void ScrollContainer::touchMoved(gpu::Point local) {
@@ -392,13 +410,8 @@ void ScrollContainer::touchMoved(gpu::Point local) {
         if (!canScroll(axis)) {
             return position(axis);
         }
-        const double raw = start - delta;
-        const double max = maxPosition(axis);
         // Past either end the list follows the finger only partly.
-        if (raw < 0) {
-            return raw * ELASTICITY;
-        }
-        return raw > max ? max + (raw - max) * ELASTICITY : raw;
+        return stretched(axis, start - delta);
     };
     applyPosition(follow(Axis::Horizontal, _dragStartHorizontal, dx),
                   follow(Axis::Vertical, _dragStartVertical, dy), true);
@@ -413,7 +426,30 @@ void ScrollContainer::release() {
     const double seconds = _snapToPages ? PAGE_THROW_DURATION
                            : isBounce   ? BOUNCE_DURATION
                                         : THROW_DURATION;
+    if (_throwsPastEnds && !_snapToPages && !isBounce) {
+        const double turnH = throwTurn(Axis::Horizontal, speed.x, h);
+        const double turnV = throwTurn(Axis::Vertical, speed.y, v);
+        if (turnH != h || turnV != v) {
+            animateTo(turnH, turnV, THROW_DURATION, tween::Ease::quadOut,
+                      [this, h, v] { animateTo(h, v, BOUNCE_DURATION, tween::Ease::quadOut); });
+            return;
+        }
+    }
     animateTo(h, v, seconds, tween::Ease::quadOut);
+}
+
+double ScrollContainer::throwTurn(Axis axis, double speed, double target) const {
+    if (!canScroll(axis) || std::abs(speed) < MINIMUM_THROW_VELOCITY) {
+        return target;
+    }
+    const double unbounded = position(axis) + speed * THROW_DURATION / 2;
+    const double excess = unbounded - target;
+    if (excess == 0) {
+        return target;
+    }
+    const double overshoot =
+        std::min(std::abs(excess) * ELASTICITY, pageSize(axis) * MAXIMUM_THROW_OVERSHOOT);
+    return target + (excess > 0 ? overshoot : -overshoot);
 }
 
 double ScrollContainer::releaseTarget(Axis axis, double speed, bool& isBounce) const {

@@ -10,7 +10,8 @@
 //    takes the touch (see gestures::ITouchInterceptor) and follows the finger, elastically past
 //    either end;
 // 3. release: the list throws on with the finger's speed, springs back inside its ends, or
-//    settles on a page when it snaps to pages;
+//    settles on a page when it snaps to pages; a throw that reaches an end stops there, or,
+//    with `throwsPastEnds`, goes on past it and springs back;
 // 4. when the movement has come to rest, onScrollComplete is dispatched once.
 // A scroll is any such movement, or an animated `scrollToPosition`; one that never moves the
 // position reports nothing. A direct jump (a setter, or a scroll of no time) is not a scroll; it
@@ -32,6 +33,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
 
+#include <functional>
 #include <vector>
 
 namespace gpu {
@@ -58,6 +60,8 @@ public:
     static constexpr double PAGE_THROW_DURATION = 0.5;
     static constexpr double MINIMUM_THROW_VELOCITY = 100;
     static constexpr double MINIMUM_PAGE_THROW_VELOCITY = 300;
+    // The farthest a throw goes past an end, as a share of the view's size.
+    static constexpr double MAXIMUM_THROW_OVERSHOOT = 0.25;
 
     explicit ScrollContainer(tween::Clock& clock);
     ~ScrollContainer() override;
@@ -85,6 +89,10 @@ public:
     // Releases settle on a whole page (a page is the view's size).
     bool snapToPages() const { return _snapToPages; }
     void setSnapToPages(bool v) { _snapToPages = v; }
+    // Off by default: a throw that reaches an end stops there. On: it goes on past the end,
+    // slowing, by a part of the way it had left to go, and springs back (not with page snaps).
+    bool throwsPastEnds() const { return _throwsPastEnds; }
+    void setThrowsPastEnds(bool v) { _throwsPastEnds = v; }
     bool snapScrollPositionsToPixels() const { return _snapsToPixels; }
     void setSnapScrollPositionsToPixels(bool v);
     // On by default: the items show only inside the view.
@@ -142,6 +150,12 @@ private:
     void release();
     void startDrag(gpu::Point local);
     double releaseTarget(Axis axis, double velocity, bool& isBounce) const;
+    // Where a throw that would pass an end turns back: `target` when it does not pass one.
+    double throwTurn(Axis axis, double velocity, double target) const;
+    // Where the finger's pull `raw` puts the list, which follows only partly past its ends; and
+    // back.
+    double stretched(Axis axis, double raw) const;
+    double unstretched(Axis axis, double position) const;
 
     bool canScroll(Axis axis) const;
     double position(Axis axis) const { return axis == Axis::Horizontal ? _horizontal : _vertical; }
@@ -150,7 +164,9 @@ private:
     int pageCount(Axis axis) const;
     int pageIndex(Axis axis) const;
 
-    void animateTo(double horizontal, double vertical, double seconds, tween::EaseFn ease);
+    // At its end `then` runs, when given, instead of the end of the scroll.
+    void animateTo(double horizontal, double vertical, double seconds, tween::EaseFn ease,
+                   std::function<void()> then = {});
     void jumpTo(double horizontal, double vertical);
     void stopMotion();
     void endScroll();
@@ -170,6 +186,7 @@ private:
     ScrollPolicy _horizontalPolicy = ScrollPolicy::Auto;
     ScrollPolicy _verticalPolicy = ScrollPolicy::Auto;
     bool _snapToPages = false;
+    bool _throwsPastEnds = false;
     bool _snapsToPixels = false;
     bool _clipsContent = true;
     bool _cullsItems = true;

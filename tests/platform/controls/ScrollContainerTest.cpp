@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace controls {
@@ -128,6 +129,34 @@ TEST(ScrollContainer, StopsAtTheEndOfAThrowThatWouldPassIt) {
     EXPECT_EQ(s.completes, 1);
 }
 
+TEST(ScrollContainer, ThrowsPastAnEndAndSpringsBackWhenAsked) {
+    ListScene s;
+    s.list->setThrowsPastEnds(true);
+    s.list->setVerticalScrollPosition(500);
+    // Released at 600 with 1250 units a second: it would go on to 912.5, 212.5 past the end.
+    s.dragVertically(350, -20, 5, FRAME_MS);
+    double farthest = 0;
+    for (double t = 0; t < ScrollContainer::THROW_DURATION * 1000; t += FRAME_MS) {
+        s.clock.tick(FRAME_MS);
+        farthest = std::max(farthest, s.list->verticalScrollPosition());
+    }
+    // It turns a third of that past the end (within a quarter of the view), without a report.
+    EXPECT_NEAR(farthest, 700 + 212.5 * ScrollContainer::ELASTICITY, 1e-9);
+    EXPECT_EQ(s.completes, 0);
+    s.run(ScrollContainer::BOUNCE_DURATION * 1000 + FRAME_MS);
+    EXPECT_DOUBLE_EQ(s.list->verticalScrollPosition(), 700);
+    EXPECT_EQ(s.completes, 1);
+
+    // A harder throw turns at a quarter of the view past the top.
+    s.dragVertically(150, 60, 5, FRAME_MS);
+    s.run(ScrollContainer::THROW_DURATION * 1000 - FRAME_MS);
+    EXPECT_NEAR(s.list->verticalScrollPosition(), -300 * ScrollContainer::MAXIMUM_THROW_OVERSHOOT,
+                1);
+    s.run(ScrollContainer::BOUNCE_DURATION * 1000 + 2 * FRAME_MS);
+    EXPECT_DOUBLE_EQ(s.list->verticalScrollPosition(), 0);
+    EXPECT_EQ(s.completes, 2);
+}
+
 TEST(ScrollContainer, StretchesPastItsEndsAndSpringsBack) {
     ListScene s;
     // Pulled down by 90 past the top: the list follows a third of it.
@@ -138,6 +167,28 @@ TEST(ScrollContainer, StretchesPastItsEndsAndSpringsBack) {
     s.run(300);
     EXPECT_DOUBLE_EQ(s.list->verticalScrollPosition(), 0);
     EXPECT_EQ(s.completes, 1);
+}
+
+TEST(ScrollContainer, TakesAListStoppedPastItsEndOnFromWhereItIs) {
+    for (const bool isTop : {true, false}) {
+        SCOPED_TRACE(isTop ? "past the top" : "past the bottom");
+        ListScene s;
+        if (!isTop) {
+            s.list->setVerticalScrollPosition(700);
+        }
+        s.dragVertically(isTop ? 150 : 350, isTop ? 30 : -30, 3, FRAME_MS);
+        s.run(100); // springing back
+        s.press(200, 300);
+        const double stoppedAt = s.list->verticalScrollPosition();
+        ASSERT_TRUE(isTop ? stoppedAt < 0 : stoppedAt > 700);
+        // A finger that moves by 3 moves the stretched list by a third of that.
+        s.move(200, 303);
+        EXPECT_NEAR(s.list->verticalScrollPosition(), stoppedAt - 3 * ScrollContainer::ELASTICITY,
+                    1e-9);
+        s.release(200, 303);
+        s.run(600);
+        EXPECT_DOUBLE_EQ(s.list->verticalScrollPosition(), isTop ? 0 : 700);
+    }
 }
 
 TEST(ScrollContainer, SettlesOnAPageAndReportsItOnce) {

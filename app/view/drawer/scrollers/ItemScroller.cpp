@@ -24,6 +24,7 @@ void ItemScroller::initialize() {
     setLayout(layout);
     setVerticalScrollPolicy(controls::ScrollPolicy::On);
     setHorizontalScrollPolicy(controls::ScrollPolicy::Off);
+    setThrowsPastEnds(true);
 }
 
 std::shared_ptr<components::ToggleCrossFaderButton>

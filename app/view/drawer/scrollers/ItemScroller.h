@@ -5,8 +5,9 @@
 // The flow:
 // 1. the lower drawer makes the list, places it and sizes it;
 // 2. when the list first enters the display tree, `initialize` sets its layout and scroll
-//    policies; the brush and tin lists add their fixed items right after, so they fill
-//    themselves without a mediator;
+//    policies (always draggable, and a throw goes past either end and springs back); the brush
+//    and tin lists add their fixed items right after, so they fill themselves without a
+//    mediator;
 // 3. the list's mediator adds the registry items (`addTool`, through each list's own `add`);
 // 4. a tap on an item (a touch the list did not take for a drag) runs `item_trigger_handler`,
 //    which writes `setSelectedIndex`;

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -136,6 +137,78 @@ TEST(ItemScroller, ATapSelectsTheItemAndBobsIt) {
     EXPECT_TRUE(rig.isSelected(1));
     rig.run(200);
     EXPECT_GT(second->x(), restX + 50);
+}
+
+TEST(ItemScroller, FollowsTheFingerThenThrowsOnAndSlowsDown) {
+    BoxListRig rig;
+    LIST_RIG_REQUIRE_RENDERER(rig);
+    rig.press(210, 450);
+    rig.move(210, 430); // the drag threshold: the list takes the touch from here
+    for (int i = 1; i <= 5; ++i) {
+        rig.move(210, 430 - 20 * i);
+        EXPECT_DOUBLE_EQ(rig.list->verticalScrollPosition(), 20 * i);
+    }
+    rig.release(210, 330);
+    std::vector<double> steps;
+    double last = rig.list->verticalScrollPosition();
+    while (rig.list->isScrolling()) {
+        rig.clock.tick(test::FRAME_MS);
+        steps.push_back(rig.list->verticalScrollPosition() - last);
+        last = rig.list->verticalScrollPosition();
+    }
+    // On at the finger's speed (20 a frame), each frame a little less, to rest.
+    ASSERT_GT(steps.size(), 10u);
+    EXPECT_NEAR(steps.front(), 20, 2);
+    for (size_t i = 1; i < steps.size(); ++i) {
+        EXPECT_LE(steps[i], steps[i - 1] + 1e-9) << "frame " << i;
+    }
+    EXPECT_DOUBLE_EQ(last, 100 + 1250 * controls::ScrollContainer::THROW_DURATION / 2);
+    EXPECT_TRUE(rig.takeReports().empty());
+}
+
+TEST(ItemScroller, GivesAtItsEndsAndSpringsBack) {
+    BoxListRig rig;
+    LIST_RIG_REQUIRE_RENDERER(rig);
+    // Pulled down past the top: it follows a third of the way, and springs back.
+    rig.drag(210, 200, 30, 4);
+    EXPECT_LT(rig.list->verticalScrollPosition(), -25);
+    rig.run(600);
+    EXPECT_DOUBLE_EQ(rig.list->verticalScrollPosition(), 0);
+
+    // Thrown at the bottom end: on past it, and back.
+    rig.list->setVerticalScrollPosition(450);
+    rig.drag(210, 450, -20, 6);
+    double farthest = 0;
+    while (rig.list->isScrolling()) {
+        rig.clock.tick(test::FRAME_MS);
+        farthest = std::max(farthest, rig.list->verticalScrollPosition());
+    }
+    EXPECT_GT(farthest, 620);
+    EXPECT_DOUBLE_EQ(rig.list->verticalScrollPosition(), 600);
+    EXPECT_TRUE(rig.takeReports().empty());
+}
+
+TEST(ItemScroller, APressThatStopsAThrowSelectsNothing) {
+    BoxListRig rig;
+    LIST_RIG_REQUIRE_RENDERER(rig);
+    rig.drag(210, 450, -20, 6);
+    rig.run(100);
+    ASSERT_TRUE(rig.list->isScrolling());
+    const double stoppedAt = rig.list->verticalScrollPosition();
+    // On the middle of the item that lies lowest in the view.
+    gpu::Point at;
+    for (const auto& item : rig.list->items()) {
+        const gpu::Rectangle b = item->getBounds(rig.stage.get());
+        if (b.y + b.height / 2 < 500) {
+            at = {b.x + b.width / 2, b.y + b.height / 2};
+        }
+    }
+    rig.tap(at.x, at.y);
+    rig.run(1000);
+    EXPECT_DOUBLE_EQ(rig.list->verticalScrollPosition(), stoppedAt);
+    EXPECT_TRUE(rig.takeReports().empty());
+    rig.tap(at.x, at.y); // at rest, a tap selects again
+    EXPECT_EQ(rig.takeReports().size(), 1u);
 }
 
 TEST(ItemScroller, ADragThatStartsOnAnItemScrollsWithoutSelectingIt) {

@@ -29,8 +29,10 @@
 
 namespace app::test {
 
-struct MediatorRig : ListRig {
-    MediatorRig() {
+// The registries, the signals, the canvas model and the navigator the list mediators need, in
+// an injector, with the mediator map the lower drawer's mediator would use.
+struct ListModels {
+    ListModels() {
         injector.mapInstance(brushSelectionChanged);
         injector.mapInstance(customBrushSelectionChanged);
         injector.mapInstance(bucketSelectionChanged);
@@ -48,26 +50,12 @@ struct MediatorRig : ListRig {
         record(interactiveSelectionChanged, "interactive");
     }
 
-    // A list of the lower drawer's size on the stage, mediated by M.
-    template <typename View, typename M> std::shared_ptr<View> mediated() {
-        auto list = std::make_shared<View>(*textures, clock, gestures);
-        list->setSize(280, 1020);
-        stage->addChild(list);
+    template <typename M, typename View> void mediate(const std::shared_ptr<View>& list) {
         mediators.map<View, M>();
         mediators.mediate(list);
-        return list;
-    }
-    // The ids of the list's items, in order.
-    static std::vector<std::string> idsOf(const ItemScroller& list) {
-        std::vector<std::string> ids;
-        for (int i = 0; i < int(list.items().size()); ++i) {
-            ids.push_back(std::get<std::string>(*list.getItemPayload(i)));
-        }
-        return ids;
     }
     std::vector<std::string> take() { return std::exchange(journal, {}); }
 
-    framework::testkit::LogCapture logs;
     CanvasRig canvas;
     BrushSelectionChanged brushSelectionChanged;
     CustomBrushSelectionChanged customBrushSelectionChanged;
@@ -92,10 +80,30 @@ private:
         });
     }
     void record(signals::Signal<const std::string&>& signal, std::string name) {
-        signal.add({this, 0}, [this, name](const std::string& id) {
-            journal.push_back(name + " " + id);
-        });
+        signal.add({this, 0},
+                   [this, name](const std::string& id) { journal.push_back(name + " " + id); });
     }
+};
+
+struct MediatorRig : ListRig, ListModels {
+    // A list of the lower drawer's size on the stage, mediated by M.
+    template <typename View, typename M> std::shared_ptr<View> mediated() {
+        auto list = std::make_shared<View>(*textures, clock, gestures);
+        list->setSize(280, 1020);
+        stage->addChild(list);
+        mediate<M>(list);
+        return list;
+    }
+    // The ids of the list's items, in order.
+    static std::vector<std::string> idsOf(const ItemScroller& list) {
+        std::vector<std::string> ids;
+        for (int i = 0; i < int(list.items().size()); ++i) {
+            ids.push_back(std::get<std::string>(*list.getItemPayload(i)));
+        }
+        return ids;
+    }
+
+    framework::testkit::LogCapture logs;
 };
 
 } // namespace app::test

@@ -102,9 +102,9 @@ TEST(ArtScrollerMediator, SelectsArtAtOnceOrAsksFirstWhenThePaintingHasChanged) 
 
 // Stickers as the boot registers the sticker folder, in a listing order that mixes the groups.
 void registerStickers(StickerModel& stickers) {
-    for (const char* file : {"stickers_common0002.png", "stickers_mossa0002.png",
-                             "stickers_tibbet0001.png", "stickers_common0001.png",
-                             "stickers_mossa0001.png"}) {
+    for (const char* file :
+         {"stickers_common0002.png", "stickers_mossa0002.png", "stickers_tibbet0001.png",
+          "stickers_common0001.png", "stickers_mossa0001.png"}) {
         stickers.registerSticker(std::string("/data/gfx/@1x/img/stickers/") + file);
     }
 }
@@ -115,21 +115,19 @@ TEST(StickerScrollerMediators, ListAnimatedStickersThenTheCharactersThenTheCommo
     registerStickers(rig.stickerModel);
     auto mossa = rig.mediated<MossaStickerScroller, MossaStickerScrollerMediator>();
     auto tibbet = rig.mediated<TibbetStickerScroller, TibbetStickerScrollerMediator>();
-    EXPECT_THAT(MediatorRig::idsOf(*mossa),
-                ElementsAre("interactive_animated_icon_mossa0001",
-                            "interactive_animated_icon_mossa0002",
-                            "interactive_animated_icon_mossa0003",
-                            "interactive_animated_icon_mossa0004",
-                            "interactive_animated_icon_mossa0005", "stickers_icon_mossa0002",
-                            "stickers_icon_mossa0001", "stickers_icon_common0002",
-                            "stickers_icon_common0001"));
-    EXPECT_THAT(MediatorRig::idsOf(*tibbet),
-                ElementsAre("interactive_animated_icon_tibbet0001",
-                            "interactive_animated_icon_tibbet0002",
-                            "interactive_animated_icon_tibbet0003",
-                            "interactive_animated_icon_tibbet0004",
-                            "interactive_animated_icon_tibbet0005", "stickers_icon_tibbet0001",
-                            "stickers_icon_common0002", "stickers_icon_common0001"));
+    EXPECT_THAT(
+        MediatorRig::idsOf(*mossa),
+        ElementsAre("interactive_animated_icon_mossa0001", "interactive_animated_icon_mossa0002",
+                    "interactive_animated_icon_mossa0003", "interactive_animated_icon_mossa0004",
+                    "interactive_animated_icon_mossa0005", "stickers_icon_mossa0002",
+                    "stickers_icon_mossa0001", "stickers_icon_common0002",
+                    "stickers_icon_common0001"));
+    EXPECT_THAT(
+        MediatorRig::idsOf(*tibbet),
+        ElementsAre("interactive_animated_icon_tibbet0001", "interactive_animated_icon_tibbet0002",
+                    "interactive_animated_icon_tibbet0003", "interactive_animated_icon_tibbet0004",
+                    "interactive_animated_icon_tibbet0005", "stickers_icon_tibbet0001",
+                    "stickers_icon_common0002", "stickers_icon_common0001"));
 }
 
 TEST(StickerScrollerMediators, SelectAnImageStickerOrAnAnimatedOneInItsRegistry) {
@@ -172,10 +170,12 @@ TEST(InteractiveScrollerMediators, ReselectTheirItemWhenTheirCategoryIsChosen) {
     };
     // The model holds Tibbet's trumpet before each category is chosen.
     const Case cases[] = {
-        {"its own category with an item chosen before", 2, "INTERACTIVE_MOSSA",
-         {"interactive interactive_icon_mossa0003"}, "interactive_icon_mossa0003"},
-        {"its own category with nothing chosen yet", -1, "INTERACTIVE_MOSSA",
-         {"interactive "}, ""},
+        {"its own category with an item chosen before",
+         2,
+         "INTERACTIVE_MOSSA",
+         {"interactive interactive_icon_mossa0003"},
+         "interactive_icon_mossa0003"},
+        {"its own category with nothing chosen yet", -1, "INTERACTIVE_MOSSA", {"interactive "}, ""},
         {"another category", 2, "INTERACTIVE_TIBBET", {}, "interactive_icon_tibbet0001"},
         {"a category of no list", 2, "BRUSH", {}, "interactive_icon_tibbet0001"},
     };
