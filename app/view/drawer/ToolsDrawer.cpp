@@ -65,12 +65,12 @@ void ToolsDrawer::buildSlide() {
     tween::TweenOptions topEase;
     topEase.ease = &tween::Ease::quintOut;
     _introTwn->add(tween::from(topTarget, SLIDE_TIME,
-                               {{"x", [top] { return top->x(); },
-                                 [top](double v) { top->setX(v); }, SLIDE_DISTANCE}},
+                               {{"x", [top] { return top->x(); }, [top](double v) { top->setX(v); },
+                                 SLIDE_DISTANCE}},
                                std::move(topEase)),
                    0);
-    _connections += _introTwn->onComplete().connect(
-        {this, SLIDE_IN_END}, [this] { _lowerDrawer->releaseMovements(); });
+    _connections += _introTwn->onComplete().connect({this, SLIDE_IN_END},
+                                                    [this] { _lowerDrawer->releaseMovements(); });
     _connections += _introTwn->onReverseComplete().connect(
         {this, SLIDE_OUT_END}, [this] { _lowerDrawer->releaseMovements(); });
 }
@@ -96,14 +96,12 @@ void ToolsDrawer::playChoreography(std::function<void()> onComplete) {
         self.setDrawersTouchable(true);
         onComplete();
     });
-    _topDrawer->intro(TOP_INTRO_DELAY,
-                      ifAlive(weak, this, [lowerIntroDone](ToolsDrawer& self) mutable {
-                          self._selectBrushCall = self._clock.tweens().delayedCall(
-                              SELECT_BRUSH_DELAY, [&self] {
-                                  self._topDrawer->select(TopDrawerItemId::BRUSH);
-                              });
-                          self._lowerDrawer->intro(LOWER_INTRO_DELAY, lowerIntroDone);
-                      }));
+    _topDrawer->intro(
+        TOP_INTRO_DELAY, ifAlive(weak, this, [lowerIntroDone](ToolsDrawer& self) mutable {
+            self._selectBrushCall = self._clock.tweens().delayedCall(
+                SELECT_BRUSH_DELAY, [&self] { self._topDrawer->select(TopDrawerItemId::BRUSH); });
+            self._lowerDrawer->intro(LOWER_INTRO_DELAY, lowerIntroDone);
+        }));
 }
 
 void ToolsDrawer::outro(std::function<void()> onComplete) {

@@ -169,8 +169,8 @@ TEST_F(ToolsDrawerTest, LeavingWithTheDrawerOpenClosesItThenSlidesOut) {
     rig.run(1.0);
     rig.takeStatuses();
     std::vector<double> topXAtStatus;
-    rig.lowerDrawerTransition.add({this, 2},
-                                  [&](const std::string&) { topXAtStatus.push_back(rig.top().x()); });
+    rig.lowerDrawerTransition.add(
+        {this, 2}, [&](const std::string&) { topXAtStatus.push_back(rig.top().x()); });
     rig.leave();
     rig.run(0.2);
     EXPECT_TRUE(rig.takeStatuses().empty());
