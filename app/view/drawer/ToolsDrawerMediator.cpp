@@ -46,7 +46,7 @@ void ToolsDrawerMediator::intro() {
     switchCharacter(_characters.selectedCharacterId(), 0);
     if (_firstIntro) {
         _firstIntro = false;
-        viewComponent()->intro([this] { introComplete(); });
+        viewComponent()->intro(whileAlive([this] { introComplete(); }));
         return;
     }
     StateMediator::intro();
@@ -58,7 +58,7 @@ void ToolsDrawerMediator::outro() {
     cancelOutroDelay();
     _outroDelayId = _clock.setTimeout(OUTRO_DELAY_MS, [this] {
         _outroDelayId = {};
-        viewComponent()->outro([this] { outroComplete(); });
+        viewComponent()->outro(whileAlive([this] { outroComplete(); }));
     });
 }
 
@@ -68,6 +68,15 @@ void ToolsDrawerMediator::switchCharacter(const std::string& id, double time) {
     } else if (id == CharacterId::TIBBET) {
         viewComponent()->goBlue(time);
     }
+}
+
+// The view outlives the mediator; a call it makes back after the mediator has gone does nothing.
+std::function<void()> ToolsDrawerMediator::whileAlive(std::function<void()> call) const {
+    return [life = std::weak_ptr<const void>(_life), call = std::move(call)] {
+        if (!life.expired()) {
+            call();
+        }
+    };
 }
 
 void ToolsDrawerMediator::cancelOutroDelay() {

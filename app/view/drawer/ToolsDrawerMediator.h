@@ -16,6 +16,7 @@
 #include "platform/signals/Connection.h"
 #include "platform/tween/Clock.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,6 +53,7 @@ protected:
     void switchCharacter(const std::string& id, double time = ToolsDrawer::DEFAULT_THEME_TIME);
 
 private:
+    std::function<void()> whileAlive(std::function<void()> call) const;
     void cancelOutroDelay();
 
     ResolutionModel& _resolution;
@@ -62,6 +64,7 @@ private:
     bool _firstIntro = true;
     tween::TimerId _outroDelayId;
     signals::Connection _characterConnection;
+    std::shared_ptr<const void> _life = std::make_shared<int>(0);
 };
 
 } // namespace app

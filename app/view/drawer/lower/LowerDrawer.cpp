@@ -321,7 +321,11 @@ void LowerDrawer::downArrow_trigger_handler() {
 // ---- intro and theme ----
 
 void LowerDrawer::intro(double delay, std::function<void()> onComplete) {
+    // Unbuilt, there is nothing to show; whoever waits for the intro must not wait for ever.
     if (_activeScroller == nullptr) {
+        if (onComplete) {
+            onComplete();
+        }
         return;
     }
     _introComplete = false;

@@ -164,7 +164,11 @@ void TopDrawer::scrollToItem(std::string_view id, double time) {
 }
 
 void TopDrawer::intro(double delay, std::function<void()> onComplete) {
+    // Unbuilt, there is nothing to show; whoever waits for the intro must not wait for ever.
     if (_list == nullptr) {
+        if (onComplete) {
+            onComplete();
+        }
         return;
     }
     _list->setTouchable(false);

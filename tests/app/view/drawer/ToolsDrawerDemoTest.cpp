@@ -40,7 +40,8 @@ protected:
         LowerDrawer& lower = *demo->lowerDrawer();
         lower.gfx = &rig.textures();
         lower.init(area);
-        top.onItemTrigger.add({this, 0}, [this](const std::string& id) { triggered.push_back(id); });
+        top.onItemTrigger.add({this, 0},
+                              [this](const std::string& id) { triggered.push_back(id); });
         lower.onOpen.add({this, 0}, [this] { ++opens; });
         rig.tickSeconds(0.02);
     }

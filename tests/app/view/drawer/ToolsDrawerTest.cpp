@@ -202,6 +202,37 @@ TEST_F(ToolsDrawerTest, LeavingWhileTheDrawerWaitsToOpenStillCompletes) {
     EXPECT_EQ(rig.takeStatuses().back(), "CLOSE_COMPLETE");
 }
 
+// A category tapped on the open drawer starts a silent close; leaving then must still close it
+// for good, report the close and complete.
+TEST_F(ToolsDrawerTest, LeavingDuringASilentCloseEndsShutAndCompletes) {
+    rig.enter();
+    rig.run(6.0);
+    rig.drawerHandleClick.dispatch();
+    rig.run(1.0);
+    rig.takeStatuses();
+    rig.leave();
+    rig.run(0.2);
+    rig.topDrawerSelectionChanged.dispatch("BUCKET");
+    rig.run(2.0);
+    EXPECT_TRUE(rig.isOut);
+    EXPECT_FALSE(rig.lower().isOpen());
+    EXPECT_EQ(rig.lower().activeScroller(), rig.lower().bucketScroller());
+    EXPECT_EQ(rig.takeStatuses(), (std::vector<std::string>{"CLOSE_COMPLETE", "CLOSE_COMPLETE"}));
+}
+
+// Without its drawers built (no mediators made them), the first visit still completes.
+TEST(ToolsDrawerUnbuilt, TheFirstVisitCompletesEvenWithoutItsDrawersBuilt) {
+    testkit::DrawerRig rig;
+    DRAWER_REQUIRE_RIG(rig);
+    auto view = std::make_shared<ToolsDrawer>(rig.gestures, rig.clock);
+    rig.stage().addChild(view);
+    view->init(rig.resolution.getAdjustedStageArea("right", "top"));
+    bool isIn = false;
+    view->intro([&] { isIn = true; });
+    EXPECT_TRUE(isIn);
+    EXPECT_TRUE(view->lowerDrawer()->touchable());
+}
+
 TEST_F(ToolsDrawerTest, TheThemeFollowsTheCharacterWhileTheDrawerIsShown) {
     rig.characters.selectCharacter("tibbet");
     rig.enter();
@@ -228,6 +259,18 @@ TEST_F(ToolsDrawerTest, TheMediatorsListenersGoWithIt) {
     rig.characters.selectCharacter("tibbet");
     EXPECT_TRUE(rig.top().bg()->isShowingFrame1());
     EXPECT_EQ(rig.characterSelectionChanged.numListeners(), 0u);
+}
+
+TEST_F(ToolsDrawerTest, AViewThatOutlivesItsMediatorCallsNothingBackWhenItsSlideEnds) {
+    rig.enter();
+    rig.run(6.0);
+    rig.leave();
+    rig.run(0.3);
+    rig.mediator->destroy();
+    rig.mediator.reset();
+    rig.run(1.0);
+    EXPECT_FALSE(rig.isOut);
+    EXPECT_DOUBLE_EQ(rig.lower().drawerX(), 420);
 }
 
 // The slide, unmediated: leaving at any moment of a visit's first half second completes.

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -235,38 +236,33 @@ TEST_F(LowerDrawerTest, ACloseDuringASilentCloseKeepsTheDrawerShutAndReportsTheC
 }
 
 TEST_F(LowerDrawerTest, TheThemeCrossFadesAndSwapsOnlyTheOtherCharactersStickerList) {
+    using List = std::shared_ptr<ItemScroller>;
+    LowerDrawer* const d = &drawer;
     struct Case {
         const char* name;
-        void (LowerDrawer::*show)();
-        void (LowerDrawer::*theme)(double);
-        std::shared_ptr<ItemScroller> (*expected)(const LowerDrawer&);
+        std::function<void()> show;
         bool isBlue;
+        List expected;
     };
     const Case cases[] = {
-        {"mossa stickers, blue", &LowerDrawer::showStickersMossaSet, &LowerDrawer::goBlue,
-         [](const LowerDrawer& d) -> std::shared_ptr<ItemScroller> { return d.dinoScroller(); },
-         true},
-        {"tibbet stickers, pink", &LowerDrawer::showStickersTibbetSet, &LowerDrawer::goPink,
-         [](const LowerDrawer& d) -> std::shared_ptr<ItemScroller> { return d.sheepScroller(); },
-         false},
-        {"mossa stickers, pink", &LowerDrawer::showStickersMossaSet, &LowerDrawer::goPink,
-         [](const LowerDrawer& d) -> std::shared_ptr<ItemScroller> { return d.sheepScroller(); },
-         false},
-        {"mossa tools, blue", &LowerDrawer::showInteractiveMossaSet, &LowerDrawer::goBlue,
-         [](const LowerDrawer& d) -> std::shared_ptr<ItemScroller> { return d.bubbleScroller(); },
-         true},
-        {"brushes, blue", &LowerDrawer::showBrushSet, &LowerDrawer::goBlue,
-         [](const LowerDrawer& d) -> std::shared_ptr<ItemScroller> { return d.brushScroller(); },
-         true},
+        {"mossa stickers, blue", [d] { d->showStickersMossaSet(); }, true, d->dinoScroller()},
+        {"tibbet stickers, pink", [d] { d->showStickersTibbetSet(); }, false, d->sheepScroller()},
+        {"mossa stickers, pink", [d] { d->showStickersMossaSet(); }, false, d->sheepScroller()},
+        {"mossa tools, blue", [d] { d->showInteractiveMossaSet(); }, true, d->bubbleScroller()},
+        {"brushes, blue", [d] { d->showBrushSet(); }, true, d->brushScroller()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (drawer.*c.show)();
+        c.show();
         drawer.close();
         rig.run(1.5);
         rig.take();
-        (drawer.*c.theme)(0.3);
-        EXPECT_EQ(drawer.activeScroller(), c.expected(drawer));
+        if (c.isBlue) {
+            drawer.goBlue(0.3);
+        } else {
+            drawer.goPink(0.3);
+        }
+        EXPECT_EQ(drawer.activeScroller(), c.expected);
         EXPECT_TRUE(drawer.activeScroller()->visible());
         EXPECT_EQ(drawer.bg()->isShowingFrame2(), c.isBlue);
         EXPECT_EQ(drawer.upArrowBtn()->fader()->isShowingFrame2(), c.isBlue);
