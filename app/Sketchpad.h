@@ -9,9 +9,9 @@
 // Like the canvas of the painting screen, the pad follows the model's two signals: before a
 // tool changes or is updated, the tool on the surface bakes whatever it keeps live.
 
+#include "app/model/ToolsModel.h"
 #include "app/signals/model/ToolChangedSignal.h"
 #include "app/signals/model/ToolUpdatedSignal.h"
-#include "app/tools/ToolsModel.h"
 
 #include "platform/clips/MovieClip.h"
 #include "platform/native/Sprite.h"

@@ -5,11 +5,11 @@
 // since the tools take their sound groups when they are made.
 
 #include "app/Sketchpad.h"
+#include "app/model/ToolsModel.h"
 #include "app/model/ids/SndId.h"
 #include "app/model/ids/UserDataId.h"
 #include "app/signals/model/ToolChangedSignal.h"
 #include "app/signals/model/ToolUpdatedSignal.h"
-#include "app/tools/ToolsModel.h"
 
 #include "framework/assets/AssetService.h"
 #include "framework/basis/LocalStoreDataModel.h"

@@ -1,11 +1,11 @@
 #include "app/controller/character/CharacterSelectionChangedCommand.h"
 
+#include "app/model/ToolsModel.h"
 #include "app/model/canvas/CanvasModel.h"
 #include "app/model/content/InteractiveModel.h"
 #include "app/model/content/StickerModel.h"
 #include "app/model/ids/ToolId.h"
 #include "app/model/ids/TrackId.h"
-#include "app/tools/ToolsModel.h"
 #include "framework/service/ITracker.h"
 
 namespace app {

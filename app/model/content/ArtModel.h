@@ -4,8 +4,8 @@
 // clears the canvas and loads the art. Selecting the art already chosen lays it in again, so
 // every selection dispatches. A context singleton for the life of the app.
 
-#include "app/model/content/ArtVo.h"
 #include "app/model/content/VoRegistry.h"
+#include "app/model/vos/ArtVo.h"
 #include "app/signals/model/ArtSelectionChanged.h"
 #include "platform/inject/Dependencies.h"
 

@@ -5,8 +5,8 @@
 // or the animated sticker. A character change clears the selection. A context singleton for
 // the life of the app.
 
-#include "app/model/content/InteractiveVo.h"
 #include "app/model/content/VoRegistry.h"
+#include "app/model/vos/InteractiveVo.h"
 #include "app/signals/model/InteractiveSelectionChanged.h"
 #include "platform/inject/Dependencies.h"
 

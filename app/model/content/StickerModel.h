@@ -6,8 +6,8 @@
 // selection, so that choosing the same sticker again reaches the stamp tool again. A context
 // singleton for the life of the app.
 
-#include "app/model/content/StickerVo.h"
 #include "app/model/content/VoRegistry.h"
+#include "app/model/vos/StickerVo.h"
 #include "app/signals/model/StickerSelectionChanged.h"
 #include "platform/inject/Dependencies.h"
 

@@ -6,7 +6,7 @@
 // with the sticker and special-item selections at that moment ("tool BRUSH: sticker -, item -")
 // and every art announcement ("art <id>").
 
-#include "tests/app/tools/ToolsRig.h"
+#include "tests/app/model/ToolsRig.h"
 
 #include "app/controller/character/CharacterSelectionChangedCommand.h"
 #include "app/controller/drawer/ArtSelectionChangedCommand.h"

@@ -2,8 +2,8 @@
 
 #include "app/view/components/CrossFaderButton.h"
 #include "app/view/components/CrossFaderVisual.h"
-#include "app/view/components/surface/CrossFaderButton.h"
-#include "app/view/components/surface/CrossFaderVisual.h"
+#include "app/view/surface/components/CrossFaderButton.h"
+#include "app/view/surface/components/CrossFaderVisual.h"
 #include "platform/tween/Ease.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "app/view/components/SimpleButton.h"
 #include "app/view/components/SuperSimpleButton.h"
-#include "app/view/components/surface/SuperSimpleButton.h"
+#include "app/view/surface/components/SuperSimpleButton.h"
 #include "platform/gestures/GpuDisplayListAdapter.h"
 #include "platform/gestures/TapGesture.h"
 

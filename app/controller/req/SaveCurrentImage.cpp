@@ -1,0 +1,14 @@
+#include "app/controller/req/SaveCurrentImage.h"
+
+#include "app/model/canvas/CanvasModel.h"
+#include "app/service/PhotoLibraryService.h"
+#include "framework/service/ITracker.h"
+
+namespace app {
+
+bool SaveCurrentImage::execute() {
+    _tracker.event(CATEGORY, ACTION);
+    return _photoLibrary.saveToPhotoLibrary(_canvasModel.getCompleteSnapshot(1, false, true));
+}
+
+} // namespace app
