@@ -26,9 +26,9 @@ public:
     static constexpr double SECOND_DELAY_MS = 750;
     // Each caption's centre, from the screen's centre: below its button.
     static constexpr double MOSSA_X = -400;
-    static constexpr double MOSSA_Y = 330;
+    static constexpr double MOSSA_Y = 400;
     static constexpr double TIBBET_X = 450;
-    static constexpr double TIBBET_Y = 410;
+    static constexpr double TIBBET_Y = 475;
 
     // Everything given outlives the captions.
     IntroTxtAnimation(assets::TextureAssets& gfx, gpu::Juggler& jug, tween::Clock& clock);

@@ -20,8 +20,7 @@ using test::SETTINGS;
 constexpr double CLIP_MS = 22 * 1000.0 / 24;
 
 bool isAtRest(const CharacterBtn& button) {
-    return button.visible() && button.alpha() == 1 && button.scaleX() == 1 &&
-           button.scaleY() == 1;
+    return button.visible() && button.alpha() == 1 && button.scaleX() == 1 && button.scaleY() == 1;
 }
 
 TEST(HomeScreen, IsBuiltHiddenAtTheCentreWithEverythingInItsPlace) {
@@ -59,8 +58,8 @@ TEST(HomeScreen, IsBuiltHiddenAtTheCentreWithEverythingInItsPlace) {
     EXPECT_DOUBLE_EQ(view.brush()->rotation(), 135);
     EXPECT_FALSE(view.introTxtAni()->touchable());
 
-    for (const CharacterBtn* button :
-         std::initializer_list<const CharacterBtn*>{view.mossaBtn().get(), view.tibbetBtn().get()}) {
+    for (const CharacterBtn* button : std::initializer_list<const CharacterBtn*>{
+             view.mossaBtn().get(), view.tibbetBtn().get()}) {
         EXPECT_EQ(button->getChildIndex(*button->splats()), 0);
         EXPECT_EQ(button->getChildIndex(*button->bg()), 1);
         EXPECT_EQ(button->getChildIndex(*button->character()), 2);
@@ -106,23 +105,21 @@ TEST(HomeScreen, TheIntroMovesEachThingAtItsTime) {
     const std::vector<IntroRow> rows = {
         {"top-right splat", 0, 300, [](const HomeScreen& h) { return h.cornerSplats()[0]->x(); },
          cornerX, cornerX - 420},
-        {"bottom-left splat", 20, 320,
-         [](const HomeScreen& h) { return h.cornerSplats()[1]->x(); }, bottomLeftX,
-         bottomLeftX + 420},
+        {"bottom-left splat", 20, 320, [](const HomeScreen& h) { return h.cornerSplats()[1]->x(); },
+         bottomLeftX, bottomLeftX + 420},
         {"bottom-right splat", 40, 340,
          [](const HomeScreen& h) { return h.cornerSplats()[2]->y(); }, bottomRightY,
          bottomRightY - 420},
         {"pen", 340, 640, [](const HomeScreen& h) { return h.pen()->y(); }, penY, penY + 350},
         {"brush", 490, 790, [](const HomeScreen& h) { return h.brush()->x(); }, brushX,
          brushX - 500},
-        {"lead button", 790, 1190, [](const HomeScreen& h) { return h.mossaBtn()->alpha(); }, 0,
-         1},
+        {"lead button", 790, 1190, [](const HomeScreen& h) { return h.mossaBtn()->alpha(); }, 0, 1},
         {"lead splats", 940, 1140,
          [shown](const HomeScreen& h) { return shown(*h.mossaBtn()->splats()); }, 0, 1},
         {"lead caption", 890, 890 + 7000.0 / 12,
          [shown](const HomeScreen& h) { return shown(*h.introTxtAni()->mossa()); }, 0, 1},
-        {"second button", 1940, 2340, [](const HomeScreen& h) { return h.tibbetBtn()->alpha(); },
-         0, 1},
+        {"second button", 1940, 2340, [](const HomeScreen& h) { return h.tibbetBtn()->alpha(); }, 0,
+         1},
         {"second splats", 2090, 2290,
          [shown](const HomeScreen& h) { return shown(*h.tibbetBtn()->splats()); }, 0, 1},
     };
@@ -189,9 +186,9 @@ struct LocaleCase {
 // invitation comes 500 ms after that end in every locale.
 TEST(HomeScreen, TheVoiceAndTheBouncesComeAtTheLocalesTimes) {
     const LocaleCase cases[] = {
-        {"en-GB", "3", "4"}, {"de", "2", "3"},       {"es", "3", "4"},   {"es-MX", "4", "3"},
-        {"fr", "4", "3"},    {"it", "2.3", "2.7"},   {"ko-KR", "3", "4"}, {"nl", "3", "4"},
-        {"pl", "3", "4"},    {"pt", "2", "2.5"},     {"ru", "2", "3"},   {"zh-CHT", "3", "4"},
+        {"en-GB", "3", "4"}, {"de", "2", "3"},     {"es", "3", "4"},    {"es-MX", "4", "3"},
+        {"fr", "4", "3"},    {"it", "2.3", "2.7"}, {"ko-KR", "3", "4"}, {"nl", "3", "4"},
+        {"pl", "3", "4"},    {"pt", "2", "2.5"},   {"ru", "2", "3"},    {"zh-CHT", "3", "4"},
         {"zh-TW", "3", "4"},
     };
     for (const LocaleCase& c : cases) {
@@ -224,9 +221,9 @@ TEST(HomeScreen, TheVoiceAndTheBouncesComeAtTheLocalesTimes) {
 // A locale without a readable time (one supported locale has no locale folder at all) loses
 // that button's bounce and says so once; the other button bounces as before.
 TEST(HomeScreen, AnUnreadableBounceTimeDropsOnlyThatBounceWithOneWarning) {
-    for (const test::Entry& lead : {test::Entry(), test::Entry(""), test::Entry("  "),
-                                    test::Entry("soon"), test::Entry("3s"), test::Entry("-1"),
-                                    test::Entry("nan"), test::Entry("inf")}) {
+    for (const test::Entry& lead :
+         {test::Entry(), test::Entry(""), test::Entry("  "), test::Entry("soon"), test::Entry("3s"),
+          test::Entry("-1"), test::Entry("nan"), test::Entry("inf")}) {
         SCOPED_TRACE(lead ? "\"" + *lead + "\"" : "missing");
         HomeRig rig(lead, "2");
         HOME_RIG_REQUIRE_RENDERER(rig);
@@ -263,7 +260,7 @@ TEST(HomeScreen, ATapPlaysTheCharactersClipWithItsSnortThenSelectsItAndRequestsP
     EXPECT_EQ(rig.sounds.timesOf(SndId::BUTTON_MOSSA_SNORT).size(), 1u);
     rig.runUntil(rig.enteredAt, 2100);
     EXPECT_GT(tibbet.alpha(), 0); // popping in
-    rig.tap(tibbet); // the other button plays too
+    rig.tap(tibbet);              // the other button plays too
     EXPECT_TRUE(tibbet.character()->isPlaying());
     EXPECT_FALSE(mossa.enabled());
 

@@ -42,8 +42,8 @@ struct BootRig {
         sounds.add(SndId::VOICE, {SndId::M(55), SndId::R(29), SndId::I(60)});
         pacer.init(24);
         pacer.start();
-        bindings.push_back(std::make_unique<MediatorBinding<SplashScreenMediator>>(
-            SPLASH, splashMediator.get()));
+        bindings.push_back(
+            std::make_unique<MediatorBinding<SplashScreenMediator>>(SPLASH, splashMediator.get()));
         bindings.push_back(
             std::make_unique<MediatorBinding<IntroAnimationMediator>>(INTRO, &introMediator));
         bindings.push_back(std::make_unique<EmptyBinding>(HOME));
@@ -64,11 +64,11 @@ struct BootRig {
         splash = std::make_shared<SplashScreen>(engine, clock);
         splash->txt = &texts;
         nativeStage->addChildAt(splash, 0);
-        splashMediator = std::make_unique<SplashScreenMediator>(splash, resolution, navigator,
-                                                                history, clock);
+        splashMediator =
+            std::make_unique<SplashScreenMediator>(splash, resolution, navigator, history, clock);
         splashMediator->initialize();
-        bindings.front() = std::make_unique<MediatorBinding<SplashScreenMediator>>(
-            SPLASH, splashMediator.get());
+        bindings.front() =
+            std::make_unique<MediatorBinding<SplashScreenMediator>>(SPLASH, splashMediator.get());
     }
 
     void run(double ms) {
@@ -99,8 +99,8 @@ struct BootRig {
     std::shared_ptr<SplashScreen> splash;
     std::unique_ptr<SplashScreenMediator> splashMediator;
     std::shared_ptr<IntroAnimation> intro = std::make_shared<IntroAnimation>();
-    IntroAnimationMediator introMediator{intro, resolution, navigator, history, sounds.sounds,
-                                         pacer};
+    IntroAnimationMediator introMediator{intro,   resolution,    navigator,
+                                         history, sounds.sounds, pacer};
 };
 
 } // namespace app::test

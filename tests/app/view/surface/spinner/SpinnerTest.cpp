@@ -61,11 +61,9 @@ TEST_F(SpinnerTest, TurnsSixDegreesAFrameOnlyWhileShownHoweverOftenItIsShown) {
         bool isSeen;
     };
     const Step steps[] = {
-        {nullptr, 3, 0, false},
-        {&Spinner::show, 5, 30, true},
+        {nullptr, 3, 0, false},         {&Spinner::show, 5, 30, true},
         {&Spinner::show, 5, 60, true}, // not 12 degrees a frame
-        {&Spinner::hide, 5, 60, false},
-        {&Spinner::hide, 5, 60, false},
+        {&Spinner::hide, 5, 60, false}, {&Spinner::hide, 5, 60, false},
         {&Spinner::show, 1, 66, true},
     };
     int i = 0;

@@ -48,8 +48,8 @@ protected:
     SplashScreenTest() {
         resolution.init({0, 0, STAGE_WIDTH, STAGE_HEIGHT}, 1920, 1280,
                         ResolutionModel::SCALE_SHOW_ALL);
-        bindings.push_back(std::make_unique<test::MediatorBinding<SplashScreenMediator>>(
-            SPLASH, &mediator));
+        bindings.push_back(
+            std::make_unique<test::MediatorBinding<SplashScreenMediator>>(SPLASH, &mediator));
         bindings.push_back(std::make_unique<test::EmptyBinding>(INTRO));
         bindings.push_back(std::make_unique<test::EmptyBinding>(HOME));
         navigator.setBindings(&bindings);
@@ -132,9 +132,9 @@ TEST_F(SplashScreenTest, EntersAtOnceFadesInOver2Point5SecondsAndRequestsTheIntr
         std::string state;
     };
     double now = 0;
-    for (const Moment& m : {Moment{1250, -1, SPLASH}, Moment{2499, -1, SPLASH},
-                            Moment{2500, 1, SPLASH}, Moment{4999, 1, SPLASH},
-                            Moment{5000, 1, INTRO}}) {
+    for (const Moment& m :
+         {Moment{1250, -1, SPLASH}, Moment{2499, -1, SPLASH}, Moment{2500, 1, SPLASH},
+          Moment{4999, 1, SPLASH}, Moment{5000, 1, INTRO}}) {
         SCOPED_TRACE(m.atMs);
         run(m.atMs - now);
         now = m.atMs;
