@@ -37,19 +37,17 @@ void centre(gpu::DisplayObject& object) {
 
 } // namespace
 
-CharacterBtn::CharacterBtn(assets::TextureAssets& gfx, assets::SoundAssets& snd,
-                           gpu::Juggler& jug, gestures::GestureManager& gestures,
-                           tween::Tweens& tweens, const std::string& bgId,
-                           const std::string& charId)
+CharacterBtn::CharacterBtn(assets::TextureAssets& gfx, assets::SoundAssets& snd, gpu::Juggler& jug,
+                           gestures::GestureManager& gestures, tween::Tweens& tweens,
+                           const std::string& bgId, const std::string& charId)
     : CharacterBtn(gfx, snd, jug, gestures, tweens, gfx.imageAlign(bgId), charId) {}
 
 // The tap is made on the background alone, before the base needs it.
-CharacterBtn::CharacterBtn(assets::TextureAssets& gfx, assets::SoundAssets& snd,
-                           gpu::Juggler& jug, gestures::GestureManager& gestures,
-                           tween::Tweens& tweens, std::shared_ptr<gpu::Image> bg,
-                           const std::string& charId)
-    : components::SuperSimpleButton(gestures, std::make_unique<gestures::TapGesture>(
-                                      gestures, gestures::targetOf(bg))),
+CharacterBtn::CharacterBtn(assets::TextureAssets& gfx, assets::SoundAssets& snd, gpu::Juggler& jug,
+                           gestures::GestureManager& gestures, tween::Tweens& tweens,
+                           std::shared_ptr<gpu::Image> bg, const std::string& charId)
+    : components::SuperSimpleButton(
+          gestures, std::make_unique<gestures::TapGesture>(gestures, gestures::targetOf(bg))),
       _gfx(gfx), _snd(snd), _jug(jug), _tweens(tweens), _splats(std::make_shared<gpu::Sprite>()),
       _bg(std::move(bg)), _character(gfx.movie(charId, CLIP_FPS)) {
     _splats->setTouchable(false);

@@ -51,8 +51,8 @@ public:
 
     // Everything given outlives the button.
     CharacterBtn(assets::TextureAssets& gfx, assets::SoundAssets& snd, gpu::Juggler& jug,
-                 gestures::GestureManager& gestures, tween::Tweens& tweens,
-                 const std::string& bgId, const std::string& charId);
+                 gestures::GestureManager& gestures, tween::Tweens& tweens, const std::string& bgId,
+                 const std::string& charId);
     ~CharacterBtn() override;
 
     // A paused timeline for a parent: `delay` seconds after its place, the button comes in

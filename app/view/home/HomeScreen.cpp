@@ -81,7 +81,8 @@ void HomeScreen::init(const native::Rectangle& area) {
         return;
     }
     if (gfx == nullptr || snd == nullptr || txt == nullptr || jug == nullptr) {
-        framework::log().error("The home screen has no assets or no animation clock to build with.");
+        framework::log().error(
+            "The home screen has no assets or no animation clock to build with.");
         return;
     }
     _area = area;
@@ -96,10 +97,10 @@ void HomeScreen::init(const native::Rectangle& area) {
         double x;
         double y;
     };
-    for (const Corner& c : {Corner{GfxId::CORNER_SPLAT_PINK_01, "right", "top", right, top},
-                            Corner{GfxId::CORNER_SPLAT_BLUE_01, "left", "bottom", left, bottom},
-                            Corner{GfxId::CORNER_SPLAT_YELLOW_01, "right", "bottom", right,
-                                   bottom}}) {
+    for (const Corner& c :
+         {Corner{GfxId::CORNER_SPLAT_PINK_01, "right", "top", right, top},
+          Corner{GfxId::CORNER_SPLAT_BLUE_01, "left", "bottom", left, bottom},
+          Corner{GfxId::CORNER_SPLAT_YELLOW_01, "right", "bottom", right, bottom}}) {
         auto splat = gfx->imageAlign(std::string(c.id), c.h, c.v);
         splat->setPosition(c.x, c.y);
         _corners.push_back(splat);
@@ -226,12 +227,12 @@ void HomeScreen::outro(std::function<void()> onComplete) {
     _tibbetBtn->setScale(1);
     // A connection replaced by one of the same key would take the new listener with it.
     _outroComplete.disconnect();
-    _outroComplete = _outroTwn->onComplete().connectOnce(
-        signals::ListenerKey(this, OUTRO_COMPLETE), [onComplete = std::move(onComplete)] {
-            if (onComplete) {
-                onComplete();
-            }
-        });
+    _outroComplete = _outroTwn->onComplete().connectOnce(signals::ListenerKey(this, OUTRO_COMPLETE),
+                                                         [onComplete = std::move(onComplete)] {
+                                                             if (onComplete) {
+                                                                 onComplete();
+                                                             }
+                                                         });
     _outroTwn->restart();
 }
 

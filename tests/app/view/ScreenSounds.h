@@ -29,10 +29,10 @@ public:
 
     void add(std::string_view group, std::initializer_list<std::string_view> ids) {
         for (std::string_view id : ids) {
-            ASSERT_EQ(sounds.addSound("test", {std::string(group)}, std::string(id),
-                                      std::make_unique<Sound>(_clock, std::string(id), _heard,
-                                                              _runs)),
-                      "");
+            ASSERT_EQ(
+                sounds.addSound("test", {std::string(group)}, std::string(id),
+                                std::make_unique<Sound>(_clock, std::string(id), _heard, _runs)),
+                "");
         }
     }
     // Every start so far, in order.

@@ -41,9 +41,8 @@ public:
 
     // Everything but the view outlives the mediator.
     IntroAnimationMediator(std::shared_ptr<IntroAnimation> view, ResolutionModel& resolution,
-                           navigation::StateNavigator& navigator,
-                           navigation::StateHistory& history, assets::SoundAssets& sounds,
-                           framework::NativePacer& pacer);
+                           navigation::StateNavigator& navigator, navigation::StateHistory& history,
+                           assets::SoundAssets& sounds, framework::NativePacer& pacer);
 
     void initialize() override;
     void destroy() override;
