@@ -35,8 +35,8 @@ struct ScreenGolden {
         if (!window.isReady()) {
             return;
         }
-        skyframe = std::make_unique<gpu::Skyframe>(window.renderer(),
-                                                   gpu::IntRect{0, 0, WIDTH, HEIGHT});
+        skyframe =
+            std::make_unique<gpu::Skyframe>(window.renderer(), gpu::IntRect{0, 0, WIDTH, HEIGHT});
         skyframe->stage().setSize(int(resolution.stageArea().width),
                                   int(resolution.stageArea().height));
         skyframe->initialize();

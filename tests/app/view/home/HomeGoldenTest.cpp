@@ -13,7 +13,9 @@ namespace {
 TEST(HomeGolden, ShowsTheScreenAtRestAfterItsIntro) {
     test::ScreenGolden scene;
     SCREEN_GOLDEN_REQUIRE(scene);
-    scene.assets->map().map("SCENE_HOME").withFile((test::GRAPHICS / "atlas" / "scene_home").string());
+    scene.assets->map()
+        .map("SCENE_HOME")
+        .withFile((test::GRAPHICS / "atlas" / "scene_home").string());
     scene.assets->map()
         .map("LOCALE")
         .withFile((test::GRAPHICS / "atlas" / "loc" / "en-GB").string())

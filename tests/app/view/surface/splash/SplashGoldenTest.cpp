@@ -16,7 +16,8 @@ TEST(SplashGolden, ShowsTheLogosAboveTheCredits) {
     text::TextEngineResult made = text::TextEngine::create(MT_TEXT_FONTS_DIR);
     ASSERT_TRUE(made.ok()) << made.error;
     assets::TextAssets texts;
-    texts.addLocale("LOCALE", assets::LocaleFile::read(test::DATA / "loc" / "en-GB" / "locale.xml"));
+    texts.addLocale("LOCALE",
+                    assets::LocaleFile::read(test::DATA / "loc" / "en-GB" / "locale.xml"));
 
     auto view = std::make_shared<SplashScreen>(*made.engine, scene.clock);
     view->txt = &texts;
