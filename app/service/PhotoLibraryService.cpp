@@ -82,6 +82,7 @@ bool PhotoLibraryService::saveTestFile(const native::BitmapData& picture) const 
 
 bool PhotoLibraryService::addToLibrary(const native::BitmapData& picture) {
     if (!_library.supportsAddBitmapData()) {
+        framework::log().critical("Cannot save the picture: the device has no photo library");
         return false;
     }
     if (!_library.addBitmapData(picture)) {

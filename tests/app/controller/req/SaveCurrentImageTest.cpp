@@ -2,6 +2,7 @@
 
 #include "app/service/IPhotoLibrary.h"
 #include "app/service/PhotoLibraryService.h"
+#include "app/signals/service/SaveCurrentImageResult.h"
 #include "tests/app/model/canvas/CanvasRig.h"
 #include "tests/app/service/ScratchFolder.h"
 #include "tests/framework/LogCapture.h"
@@ -35,8 +36,13 @@ TEST(SaveCurrentImage, CountsTheSaveAndWritesTheOpaquePictureWithItsLogo) {
     const std::string path = folder.file("test.jpg");
     photoLibrary.init(true, "", path);
     framework::RecordingTracker tracker;
+    SaveCurrentImageResult result;
+    std::vector<bool> results;
+    result.add(signals::ListenerKey(&results, 0),
+               [&](bool isSaved) { results.push_back(isSaved); });
 
-    EXPECT_TRUE(SaveCurrentImage(tracker, rig.model, photoLibrary).execute());
+    EXPECT_TRUE(SaveCurrentImage(tracker, rig.model, photoLibrary, result).execute());
+    EXPECT_THAT(results, ElementsAre(true));
 
     EXPECT_THAT(tracker.transcript, ElementsAre("event DRAWING SAVE - 0"));
     const image::DecodeResult saved = image::decodeImageFile(path);
@@ -56,6 +62,38 @@ TEST(SaveCurrentImage, CountsTheSaveAndWritesTheOpaquePictureWithItsLogo) {
     EXPECT_GE(marked.x, 76);
     EXPECT_GE(marked.y, 76);
     EXPECT_EQ(logs.count("CRITICAL"), 0);
+}
+
+TEST(SaveCurrentImage, PassesAFailureOnWithOneLineSayingWhy) {
+    struct Case {
+        const char* name;
+        bool isTestMode;
+        const char* path;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"no photo library", false, "", "the device has no photo library"},
+          Case{"unwritable path", true, "/nonexistent-folder/for/sure/test.jpg", "Cannot save"}}) {
+        SCOPED_TRACE(c.name);
+        framework::testkit::LogCapture logs;
+        test::CanvasRig rig(800, 600);
+        framework::Device device;
+        NoPhotoLibrary library;
+        PhotoLibraryService photoLibrary(device, library);
+        photoLibrary.init(c.isTestMode, "", c.path);
+        logs.clear();
+        framework::RecordingTracker tracker;
+        SaveCurrentImageResult result;
+        std::vector<bool> results;
+        result.add(signals::ListenerKey(&results, 0),
+                   [&](bool isSaved) { results.push_back(isSaved); });
+
+        EXPECT_FALSE(SaveCurrentImage(tracker, rig.model, photoLibrary, result).execute());
+
+        EXPECT_THAT(results, ElementsAre(false));
+        ASSERT_EQ(logs.count("CRITICAL"), 1);
+        EXPECT_NE(logs.messages().back().find(c.line), std::string::npos);
+    }
 }
 
 } // namespace
