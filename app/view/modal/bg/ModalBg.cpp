@@ -50,10 +50,10 @@ void ModalBg::intro() {
     _fadeIn.kill();
     tween::TweenOptions options;
     options.delay = INTRO_DELAY;
-    _fadeIn = _tweens.to(shared_from_this(), INTRO_TIME,
-                         {tween::Prop{"alpha", [this] { return alpha(); },
-                                      [this](double v) { setAlpha(v); }, 1}},
-                         std::move(options));
+    _fadeIn = _tweens.to(
+        shared_from_this(), INTRO_TIME,
+        {tween::Prop{"alpha", [this] { return alpha(); }, [this](double v) { setAlpha(v); }, 1}},
+        std::move(options));
 }
 
 void ModalBg::outro() {

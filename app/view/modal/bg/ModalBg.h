@@ -46,8 +46,8 @@ public:
     static constexpr double VERSION_SIZE = 20;
     static constexpr uint32_t VERSION_COLOUR = 0xFFFFFF;
 
-    using Dependencies = inject::Deps<gpu::RenderDevice, gestures::GestureManager, tween::Tweens,
-                                      text::TextEngine>;
+    using Dependencies =
+        inject::Deps<gpu::RenderDevice, gestures::GestureManager, tween::Tweens, text::TextEngine>;
 
     // Everything given outlives the view.
     ModalBg(gpu::RenderDevice& device, gestures::GestureManager& gestures, tween::Tweens& tweens,

@@ -32,8 +32,8 @@ class ModalBgMediator : public framework::StateMediator<ModalBg>, public inject:
 public:
     static constexpr int AREA_BORDER = 2;
 
-    using Dependencies = inject::Deps<ResolutionModel, navigation::StateNavigator,
-                                      framework::AppDescriptorModel>;
+    using Dependencies =
+        inject::Deps<ResolutionModel, navigation::StateNavigator, framework::AppDescriptorModel>;
 
     // Everything but the view outlives the mediator.
     ModalBgMediator(std::shared_ptr<ModalBg> view, ResolutionModel& resolution,

@@ -5,16 +5,16 @@
 #include "app/view/modal/settings/SoundBtn.h"
 #include "framework/assets/TextureAssets.h"
 #include "framework/skyframe/FontUtil.h"
-#include "framework/skyframe/LayoutUtil.h"
 #include "platform/tween/Tweens.h"
 
 namespace app {
 
 SettingsModal::SettingsModal(gestures::GestureManager& gestures, tween::Tweens& tweens,
                              const text::TextEngine& textEngine, const gpu::Skyframe& skyframe)
-    : _gestures(gestures), _tweens(tweens),
-      _style{textEngine,
-             framework::FontUtil::ptToPx(SettingsButton::LABEL_POINTS, skyframe)} {}
+    : _gestures(gestures),
+      _tweens(tweens), _style{textEngine,
+                              framework::FontUtil::ptToPx(SettingsButton::LABEL_POINTS, skyframe)} {
+}
 
 SettingsModal::~SettingsModal() {
     _move.kill();
@@ -29,8 +29,7 @@ void SettingsModal::init(bool muted, const native::Rectangle& area, const native
     setPosition(position.x + OFFSET_X, hiddenY());
 
     _panel = std::make_shared<components::EasyNineSliceImage>(gfx->getTexture(PANEL), PANEL_BORDER);
-    _panel->setWidth(PANEL_WIDTH);
-    _panel->setHeight(PANEL_HEIGHT);
+    _panel->setSize(PANEL_WIDTH, PANEL_HEIGHT);
     _panel->setPivot(PANEL_WIDTH / 2, PANEL_HEIGHT / 2);
     _panel->setX(PANEL_SHIFT_X);
     addChild(_panel);
@@ -45,9 +44,12 @@ std::shared_ptr<SettingsButton> SettingsModal::addButton(std::shared_ptr<Setting
                                                          signals::Signal<>& signal) {
     const int index = int(_btns.size());
     row->setY(getY(index, 2, ROWS_HEIGHT) - ROWS_HEIGHT / 2);
-    framework::LayoutUtil::pivot(*row);
-    _connections += row->onTrigger().connect(
-        signals::ListenerKey(row.get(), std::size_t(0)), [&signal](components::SuperSimpleButton&) { signal.dispatch(); });
+    // On the centre of what the row draws: its icon reaches left of its origin.
+    const gpu::Rectangle bounds = row->localBounds();
+    row->setPivot(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    _connections +=
+        row->onTrigger().connect(signals::ListenerKey(row.get(), std::size_t(0)),
+                                 [&signal](components::SuperSimpleButton&) { signal.dispatch(); });
     _btns.push_back(row);
     addChild(row);
     return row;
@@ -74,10 +76,10 @@ void SettingsModal::outro(std::function<void()> onComplete) {
 
 void SettingsModal::moveTo(double y, double time, tween::TweenOptions options) {
     _move.kill();
-    _move = _tweens.to(shared_from_this(), time,
-                       {tween::Prop{"y", [this] { return this->y(); },
-                                    [this](double v) { setY(v); }, y}},
-                       std::move(options));
+    _move = _tweens.to(
+        shared_from_this(), time,
+        {tween::Prop{"y", [this] { return this->y(); }, [this](double v) { setY(v); }, y}},
+        std::move(options));
 }
 
 void SettingsModal::setMuted(bool muted) {

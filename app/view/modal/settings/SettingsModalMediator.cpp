@@ -34,8 +34,9 @@ void SettingsModalMediator::initialize() {
     _connections += view.onHomeClick.connect(this, &SettingsModalMediator::home_click_handler);
     _connections += view.onHelpClick.connect(this, &SettingsModalMediator::help_click_handler);
     _connections += view.onSoundClick.connect(this, &SettingsModalMediator::sound_click_handler);
-    _eventMap.mapListener(framework::PersistantDataModelEvent::SET,
-                          [this](const inject::Event& event) { persistantData_set_handler(event); });
+    _eventMap.mapListener(
+        framework::PersistantDataModelEvent::SET,
+        [this](const inject::Event& event) { persistantData_set_handler(event); });
 }
 
 void SettingsModalMediator::destroy() {

@@ -1,6 +1,6 @@
+#include "app/view/components/EasyNineSliceImage.h"
 #include "app/view/modal/settings/SettingsRows.h"
 #include "app/view/modal/settings/SoundBtn.h"
-#include "app/view/components/EasyNineSliceImage.h"
 #include "platform/gputext/TextLabel.h"
 #include "tests/app/view/modal/settings/SettingsRig.h"
 
@@ -73,9 +73,9 @@ TEST(SettingsModal, RisesFromAQuarterSecondToThreeQuartersWithABackEase) {
     };
     double now = 0;
     bool overshot = false;
-    for (const Step& s : {Step{249, HIDDEN_Y, HIDDEN_Y}, Step{300, CENTRE_Y, HIDDEN_Y - 1},
-                          Step{740, CENTRE_Y - 200, CENTRE_Y + 200},
-                          Step{760, CENTRE_Y, CENTRE_Y}}) {
+    for (const Step& s :
+         {Step{249, HIDDEN_Y, HIDDEN_Y}, Step{300, CENTRE_Y, HIDDEN_Y - 1},
+          Step{740, CENTRE_Y - 200, CENTRE_Y + 200}, Step{760, CENTRE_Y, CENTRE_Y}}) {
         for (; now < s.atMs; now += 1) {
             rig.clock.tick(1);
             overshot = overshot || rig.view->y() < CENTRE_Y - 1;

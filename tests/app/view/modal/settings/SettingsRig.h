@@ -95,13 +95,14 @@ struct SettingsRig {
             std::make_unique<gestures::GpuTouchHitTester>(scene.skyframe->sharedStage()), -1);
         assets = std::make_unique<assets::AssetService>(scene.skyframe->device(), sounds, clock);
         assets->scale().setScaleFactor(SCALE_FACTOR);
-        assets->map().map("DEFAULT").withFile((DATA / "gfx" / "@2x" / "atlas" / "default").string());
+        assets->map().map("DEFAULT").withFile(
+            (DATA / "gfx" / "@2x" / "atlas" / "default").string());
         assets->loader().load({"DEFAULT"});
         for (int frames = 0; assets->loader().inProgress() && frames < 200; ++frames) {
             clock.tick(16);
         }
-        assets->texts().addLocale(
-            "LOCALE", assets::LocaleFile::read(DATA / "loc" / locale / "locale.xml"));
+        assets->texts().addLocale("LOCALE",
+                                  assets::LocaleFile::read(DATA / "loc" / locale / "locale.xml"));
     }
     ~SettingsRig() { navigator.setBindings(nullptr); }
 
@@ -153,7 +154,7 @@ struct SettingsRig {
 
 #define SETTINGS_RIG_REQUIRE(rig)                                                                  \
     if (!(rig).isReady()) {                                                                        \
-        GTEST_SKIP() << "no software renderer or no generated data tree";                         \
+        GTEST_SKIP() << "no software renderer or no generated data tree";                          \
     }
 
 } // namespace app::test
