@@ -9,10 +9,8 @@
 
 namespace app {
 
-ArtBtn::ArtBtn(gestures::GestureManager& gestures, tween::Tweens& tweens,
-               signals::Signal<>& frames)
-    : _tweens(tweens), _frames(frames), _msk(getClipByName(MASK)),
-      _border(getClipByName(BORDER)) {
+ArtBtn::ArtBtn(gestures::GestureManager& gestures, tween::Tweens& tweens, signals::Signal<>& frames)
+    : _tweens(tweens), _frames(frames), _msk(getClipByName(MASK)), _border(getClipByName(BORDER)) {
     for (const char* name : {BG, BORDER, SHADOW}) {
         if (const auto child = getClipByName(name)) {
             child->setCacheAsBitmap(true);
@@ -43,12 +41,13 @@ void ArtBtn::setBitmapData(std::shared_ptr<native::BitmapData> bitmap) {
         return;
     }
     const native::Rectangle box = this->box();
-    const native::Rectangle fitted =
-        fitRectangle(bitmap->width(), bitmap->height(),
-                     {-box.width / 2, -box.height / 2, box.width, box.height}, LiveImage::NO_BORDER);
+    const native::Rectangle fitted = fitRectangle(
+        bitmap->width(), bitmap->height(), {-box.width / 2, -box.height / 2, box.width, box.height},
+        LiveImage::NO_BORDER);
     const double scaleX = fitted.width / bitmap->width();
     const double scaleY = fitted.height / bitmap->height();
-    _picture = std::make_shared<native::Bitmap>(std::move(bitmap), native::PixelSnapping::Auto, true);
+    _picture =
+        std::make_shared<native::Bitmap>(std::move(bitmap), native::PixelSnapping::Auto, true);
     _picture->setScaleX(scaleX);
     _picture->setScaleY(scaleY);
     _picture->setPosition(fitted.x, fitted.y);
@@ -95,12 +94,11 @@ void ArtBtn::tintBorder(uint32_t rgb, double time) {
         return;
     }
     const uint32_t from = _borderColour;
-    _tint = _tweens.to(_border, time,
-                       {tween::Prop{"tint", [] { return 0.0; },
-                                    [this, from, rgb](double t) {
-                                        setBorderColour(clippen::mix(from, rgb, t));
-                                    },
-                                    1}});
+    _tint = _tweens.to(
+        _border, time,
+        {tween::Prop{"tint", [] { return 0.0; },
+                     [this, from, rgb](double t) { setBorderColour(clippen::mix(from, rgb, t)); },
+                     1}});
 }
 
 void ArtBtn::setBorderColour(uint32_t rgb) {

@@ -44,8 +44,8 @@ void LiveImage::setData(const std::string& url) {
     // Whatever the abandoned load brings is no longer wanted: its loader goes with its reports.
     dropLoader();
     _url = url;
-    _loader = std::make_unique<image::ImageLoader>(
-        image::ImageRequest{url, {{"SMOOTHING", true}}}, _frames);
+    _loader = std::make_unique<image::ImageLoader>(image::ImageRequest{url, {{"SMOOTHING", true}}},
+                                                   _frames);
     _loader->onComplete().add(this, &LiveImage::loader_complete_handler);
     _loader->onError().add({this, 0}, [this](const std::string&) { loader_error_handler(); });
     _loader->load();
@@ -62,11 +62,10 @@ void LiveImage::loader_complete_handler(std::shared_ptr<native::Bitmap> image) {
         loader_error_handler();
         return;
     }
-    const native::Rectangle fitted =
-        fitRectangle(source->width(), source->height(), {0, 0, double(_width), double(_height)},
-                     _scaleMode);
+    const native::Rectangle fitted = fitRectangle(
+        source->width(), source->height(), {0, 0, double(_width), double(_height)}, _scaleMode);
     auto bitmap = native::BitmapData::create(std::max(1, _width), std::max(1, _height), true, 0);
-    const native::Matrix matrix{fitted.width / source->width(), 0, 0,
+    const native::Matrix matrix{fitted.width / source->width(),   0,        0,
                                 fitted.height / source->height(), fitted.x, fitted.y};
     const auto drawn = std::make_shared<native::Bitmap>(source, native::PixelSnapping::Never, true);
     bitmap->draw(*drawn, &matrix, nullptr, &fitted, true);

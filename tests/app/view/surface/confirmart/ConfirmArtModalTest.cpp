@@ -1,5 +1,5 @@
-#include "app/view/surface/confirmart/ArtBtn.h"
 #include "app/view/surface/confirmart/ConfirmArtModal.h"
+#include "app/view/surface/confirmart/ArtBtn.h"
 #include "app/view/surface/confirmart/LiveImage.h"
 #include "platform/gestures/GestureManager.h"
 #include "platform/gestures/NativeInputAdapter.h"
@@ -97,11 +97,10 @@ TEST(ConfirmArtModal, RisesAndSinksOnItsTimesAndReportsEachOnce) {
         int risen;
     };
     double now = 0;
-    for (const Step& s : {Step{0, true, false, true, false, 0},
-                          Step{100, false, false, true, false, 0},
-                          Step{200, false, false, false, false, 0},
-                          Step{510, false, true, false, false, 0},
-                          Step{660, false, true, false, true, 1}}) {
+    for (const Step& s :
+         {Step{0, true, false, true, false, 0}, Step{100, false, false, true, false, 0},
+          Step{200, false, false, false, false, 0}, Step{510, false, true, false, false, 0},
+          Step{660, false, true, false, true, 1}}) {
         SCOPED_TRACE(s.atMs);
         rig.clock.tick(s.atMs - now);
         now = s.atMs;
