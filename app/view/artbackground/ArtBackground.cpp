@@ -36,7 +36,7 @@ void ArtBackground::setImage(const native::Bitmap& image) {
     const int height = static_cast<int>(_area.height);
     if (pixels == nullptr || pixels->isDisposed() || pixels->width() <= 0 ||
         pixels->height() <= 0 || width <= 0 || height <= 0) {
-        framework::log().error("The background picture has no pixels to show; showing none");
+        framework::log().warn("The background picture has no pixels to show; showing none");
         clear();
         return;
     }
@@ -53,11 +53,12 @@ void ArtBackground::setImage(const native::Bitmap& image) {
 }
 
 void ArtBackground::showBitmap() {
-    gpu::TexturePtr texture = _device.createTextureKeeping(_bitmap);
-    if (texture == nullptr) {
-        framework::log().error("Cannot show the background picture: " + _device.lastError());
+    gpu::TextureResult made = _device.createTextureKeeping(_bitmap);
+    if (!made.isOk()) {
+        framework::log().warn("Cannot show the background picture: " + made.error().message());
         return;
     }
+    gpu::TexturePtr texture = std::move(made.value());
     if (_image == nullptr) {
         _image = std::make_shared<gpu::Image>(gpu::SubTexture(texture));
         addChild(_image);

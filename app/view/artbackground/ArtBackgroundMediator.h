@@ -33,8 +33,7 @@ class CanvasModel;
 
 class ArtBackgroundMediator : public framework::StateMediator<ArtBackground> {
 public:
-    using Dependencies =
-        inject::Deps<CanvasModel, ArtModel, ArtLoaded, navigation::StateNavigator>;
+    using Dependencies = inject::Deps<CanvasModel, ArtModel, ArtLoaded, navigation::StateNavigator>;
 
     // Everything but the view outlives the mediator.
     ArtBackgroundMediator(std::shared_ptr<ArtBackground> view, CanvasModel& canvasModel,

@@ -16,7 +16,8 @@ void Background::init(double stageWidth, double stageHeight) {
     if (_image != nullptr) {
         return;
     }
-    gpu::TexturePtr texture = _device.createSolidTexture(TEXTURE_SIDE, TEXTURE_SIDE, OPAQUE_WHITE);
+    gpu::TexturePtr texture =
+        _device.createSolidTexture(TEXTURE_SIDE, TEXTURE_SIDE, OPAQUE_WHITE).valueOr(nullptr);
     _image = std::make_shared<gpu::Image>(gpu::SubTexture(texture));
     _image->setWidth(stageWidth);
     _image->setHeight(stageHeight);

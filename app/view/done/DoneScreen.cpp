@@ -97,7 +97,7 @@ void DoneScreen::init(const native::Rectangle& area, const native::Rectangle& ca
 void DoneScreen::buildFrame(const native::Rectangle& canvasArea, double imageScale) {
     const double width = canvasArea.width * imageScale * ASSET_SCALE;
     const double height = canvasArea.height * imageScale * ASSET_SCALE;
-    _emptyTexture = _skyframe.device().createSolidTexture(2, 2, 0x00FFFFFF);
+    _emptyTexture = _skyframe.device().createSolidTexture(2, 2, 0x00FFFFFF).valueOr(nullptr);
     _picture = std::make_shared<gpu::Image>(gpu::SubTexture(_emptyTexture));
     _picture->setPivot(1, 1);
     _picture->setPosition(FRAME_X, FRAME_Y);
@@ -157,10 +157,10 @@ void DoneScreen::buildIntroTimeline() {
     _introTwn->add(tween::to(tween::Target(this, weak_from_this()), PAN_TIME,
                              {yProp(this, PAN_Y + FLOOR_OFFSET_Y)}, pan),
                    PAN_AT);
-    for (gpu::DisplayObject* object :
-         {static_cast<gpu::DisplayObject*>(_frame.get()), static_cast<gpu::DisplayObject*>(_logo.get()),
-          static_cast<gpu::DisplayObject*>(_picture.get()),
-          static_cast<gpu::DisplayObject*>(_savedMsg.get())}) {
+    for (gpu::DisplayObject* object : {static_cast<gpu::DisplayObject*>(_frame.get()),
+                                       static_cast<gpu::DisplayObject*>(_logo.get()),
+                                       static_cast<gpu::DisplayObject*>(_picture.get()),
+                                       static_cast<gpu::DisplayObject*>(_savedMsg.get())}) {
         _introTwn->add(tween::to(tween::Target(object, object->weak_from_this()), PAN_TIME,
                                  {yProp(object, -FLOOR_OFFSET_Y)}, pan),
                        PAN_AT);
@@ -176,11 +176,11 @@ void DoneScreen::buildSavedMessageTimeline() {
     const tween::Target plateTarget(plate, plate->weak_from_this());
     const tween::Target pictureTarget(picture, picture->weak_from_this());
     _savedMsgTwn->call([plate] { plate->setVisible(true); }, 0);
-    _savedMsgTwn->add(
-        tween::to(plateTarget, 0.3, scaleProps(plate, 1), {0, &tween::Ease::backOut}), 0);
+    _savedMsgTwn->add(tween::to(plateTarget, 0.3, scaleProps(plate, 1), {0, &tween::Ease::backOut}),
+                      0);
     _savedMsgTwn->add(tween::to(pictureTarget, 0.5, {alphaProp(picture, 0.5)}), 0);
-    _savedMsgTwn->add(
-        tween::to(plateTarget, 0.3, scaleProps(plate, 0), {0, &tween::Ease::backIn}), PLATE_OUT_AT);
+    _savedMsgTwn->add(tween::to(plateTarget, 0.3, scaleProps(plate, 0), {0, &tween::Ease::backIn}),
+                      PLATE_OUT_AT);
     _savedMsgTwn->add(tween::to(pictureTarget, 0.5, {alphaProp(picture, 1)}), PLATE_OUT_AT);
     _savedMsgTwn->call([plate] { plate->setVisible(false); }, PLATE_HIDE_AT);
 }
@@ -196,13 +196,13 @@ void DoneScreen::setPicture(std::shared_ptr<native::BitmapData> picture) {
         _savedMsg->setScale(0);
     }
     if (picture == nullptr || picture->isDisposed() || _picture == nullptr) {
-        framework::log().error("The done room has no picture to show");
+        framework::log().warn("The done room has no picture to show");
         return;
     }
     const int width = picture->width() / 2;
     const int height = picture->height() / 2;
     if (width <= 0 || height <= 0) {
-        framework::log().error("The done room's picture is too small to show");
+        framework::log().warn("The done room's picture is too small to show");
         picture->dispose();
         return;
     }
@@ -210,13 +210,13 @@ void DoneScreen::setPicture(std::shared_ptr<native::BitmapData> picture) {
     const native::Matrix halving = native::Matrix::scaling(0.5, 0.5);
     half->draw(native::Bitmap(picture, native::PixelSnapping::Never, false), &halving);
     picture->dispose();
-    _pictureTexture = _skyframe.device().createTexture(*half, 1.0);
+    gpu::TextureResult made = _skyframe.device().createTexture(*half, 1.0);
     half->dispose();
-    if (_pictureTexture == nullptr) {
-        framework::log().error("Cannot show the done room's picture: " +
-                               _skyframe.device().lastError());
+    if (!made.isOk()) {
+        framework::log().warn("Cannot show the done room's picture: " + made.error().message());
         return;
     }
+    _pictureTexture = std::move(made.value());
     _picture->setTexture(gpu::SubTexture(_pictureTexture));
     _picture->readjustSize();
     _picture->setPivot(width / 2.0, height / 2.0);
@@ -305,7 +305,7 @@ void DoneScreen::addMovie(const std::string& id, double x, double y, double asse
 
 void DoneScreen::addBlock(uint32_t argb, double y, double height) {
     auto block = std::make_shared<gpu::Image>(
-        gpu::SubTexture(_skyframe.device().createSolidTexture(2, 2, argb)));
+        gpu::SubTexture(_skyframe.device().createSolidTexture(2, 2, argb).valueOr(nullptr)));
     block->setPosition(_area.x, y);
     block->setWidth(_area.width);
     block->setHeight(height);

@@ -41,9 +41,8 @@ public:
     static constexpr double INTRO_DELAY = 0.2; // seconds
     static constexpr int AREA_BORDER = 2;
 
-    using Dependencies =
-        inject::Deps<ResolutionModel, gpu::Juggler, navigation::StateNavigator, CanvasModel,
-                     SaveCurrentImageResult, tween::Clock>;
+    using Dependencies = inject::Deps<ResolutionModel, gpu::Juggler, navigation::StateNavigator,
+                                      CanvasModel, SaveCurrentImageResult, tween::Clock>;
 
     // Everything but the view outlives the mediator.
     DoneScreenMediator(std::shared_ptr<DoneScreen> view, const ResolutionModel& resolution,

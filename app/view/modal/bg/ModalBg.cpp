@@ -31,10 +31,11 @@ void ModalBg::init(const native::Rectangle& area) {
         return;
     }
     _area = area;
-    _texture = _device.createSolidTexture(TEXTURE_SIDE, TEXTURE_SIDE, _colour);
-    if (!_texture) {
-        framework::log().warn("Modal backdrop has no colour: " + _device.lastError());
+    gpu::TextureResult made = _device.createSolidTexture(TEXTURE_SIDE, TEXTURE_SIDE, _colour);
+    if (!made.isOk()) {
+        framework::log().warn("Modal backdrop has no colour: " + made.error().message());
     }
+    _texture = std::move(made).valueOr(nullptr);
     _image = std::make_shared<gpu::Image>(gpu::SubTexture(_texture));
     _image->setPosition(area.x, area.y);
     _image->setWidth(area.width);
@@ -86,11 +87,12 @@ void ModalBg::setColour(uint32_t argb) {
     if (!_image) {
         return;
     }
-    gpu::TexturePtr fresh = _device.createSolidTexture(TEXTURE_SIDE, TEXTURE_SIDE, argb);
-    if (!fresh) {
-        framework::log().warn("Modal backdrop kept its colour: " + _device.lastError());
+    gpu::TextureResult made = _device.createSolidTexture(TEXTURE_SIDE, TEXTURE_SIDE, argb);
+    if (!made.isOk()) {
+        framework::log().warn("Modal backdrop kept its colour: " + made.error().message());
         return;
     }
+    gpu::TexturePtr fresh = std::move(made.value());
     if (_texture) {
         _texture->release();
     }

@@ -47,7 +47,7 @@ void LiveImage::setData(const std::string& url) {
     _loader = std::make_unique<image::ImageLoader>(image::ImageRequest{url, {{"SMOOTHING", true}}},
                                                    _frames);
     _loader->onComplete().add(this, &LiveImage::loader_complete_handler);
-    _loader->onError().add({this, 0}, [this](const std::string&) { loader_error_handler(); });
+    _loader->onError().add({this, 0}, [this](const platform::Error&) { loader_error_handler(); });
     _loader->load();
 }
 

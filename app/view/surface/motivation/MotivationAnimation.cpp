@@ -45,8 +45,7 @@ void MotivationAnimation::useTibbet() {
     use(_tibbet, std::string(SndId::ENCOURAGE_TIBBET));
 }
 
-void MotivationAnimation::use(const std::shared_ptr<clips::MovieClip>& clip,
-                              std::string soundId) {
+void MotivationAnimation::use(const std::shared_ptr<clips::MovieClip>& clip, std::string soundId) {
     if (clip == nullptr) {
         return;
     }
@@ -71,7 +70,7 @@ void MotivationAnimation::play() {
     _currentClip->setVisible(true);
     _timer->start();
     if (snd == nullptr) {
-        framework::log().error("The encouragement has no sounds to play");
+        framework::log().warn("The encouragement has no sounds to play");
         return;
     }
     snd->getGroup(SOUND_GROUP).play(_currentSoundId, VOICE_DELAY_MS, true);

@@ -28,8 +28,8 @@ void MotivationAnimationMediator::initialize() {
     const native::Point corner = _resolution.getActualPosition("left", "bottom");
     view.setPosition(corner.x, corner.y);
     view.init();
-    _connections +=
-        _deviceBehaviour.onActivate().connect(this, &MotivationAnimationMediator::device_activate_handler);
+    _connections += _deviceBehaviour.onActivate().connect(
+        this, &MotivationAnimationMediator::device_activate_handler);
     _connections += _deviceBehaviour.onDeactivate().connect(
         this, &MotivationAnimationMediator::device_deactivate_handler);
 }

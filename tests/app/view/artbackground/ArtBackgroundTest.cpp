@@ -45,7 +45,8 @@ TEST(ArtBackgroundLayout, CoversTheAreaAndCutsTwoOppositeSides) {
                           // Smaller: scaled up to cover.
                           Case{376, 321, {-2, -2, 1504, 1284}}}) {
         SCOPED_TRACE(c.imageWidth);
-        const native::Rectangle fitted = ArtBackground::coveringRect(area, c.imageWidth, c.imageHeight);
+        const native::Rectangle fitted =
+            ArtBackground::coveringRect(area, c.imageWidth, c.imageHeight);
         EXPECT_NEAR(fitted.x, c.expected.x, 1e-9);
         EXPECT_NEAR(fitted.y, c.expected.y, 1e-9);
         EXPECT_NEAR(fitted.width, c.expected.width, 1e-9);
@@ -63,8 +64,8 @@ protected:
         }
         device = std::make_unique<gpu::RenderDevice>(window.renderer());
         view = std::make_shared<ArtBackground>(*device);
-        mediator = std::make_unique<ArtBackgroundMediator>(view, rig.model, art, artLoaded,
-                                                           rig.navigator);
+        mediator =
+            std::make_unique<ArtBackgroundMediator>(view, rig.model, art, artLoaded, rig.navigator);
         art.registerDrawing("art_icon0001", "drawings/blank.png");
         art.registerBackground("art_icon0005", "backgrounds/house.jpg");
         mediator->initialize();
@@ -151,7 +152,7 @@ TEST_F(ArtBackgroundTest, AnImageWithoutPixelsEmptiesTheViewWithOneLine) {
     artLoaded.dispatch("art_icon0005", halves(64, 64, true));
     artLoaded.dispatch("art_icon0005", std::make_shared<native::Bitmap>());
     EXPECT_EQ(view->bitmapData(), nullptr);
-    EXPECT_EQ(logs.count("ERROR"), 1);
+    EXPECT_EQ(logs.count("WARNING"), 1);
 }
 
 TEST_F(ArtBackgroundTest, LeavingReportsAtOnceAndHidesOnceTheTransitionHasFinished) {

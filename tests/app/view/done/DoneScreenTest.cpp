@@ -43,9 +43,9 @@ protected:
             regions.push_back({name, {x, 0, 20, 20}});
             x += 20;
         }
-        for (const std::string base : {"end_room_chars_mossa", "end_room_chars_tibbet",
-                                       "end_room_chars_lunket", "end_room_chars_dallop",
-                                       "end_room_chars_fizzet"}) {
+        for (const std::string base :
+             {"end_room_chars_mossa", "end_room_chars_tibbet", "end_room_chars_lunket",
+              "end_room_chars_dallop", "end_room_chars_fizzet"}) {
             for (int frame = 1; frame <= 3; ++frame) {
                 regions.push_back({base + "000" + std::to_string(frame), {x, 0, 20, 20}});
                 x += 20;
@@ -56,9 +56,8 @@ protected:
         ASSERT_EQ(textures->addPage("TEST", "test_page", *page, regions, skipped), "");
         view = std::make_shared<DoneScreen>(*skyframe, engine, clock);
         view->gfx = textures.get();
-        mediator = std::make_unique<DoneScreenMediator>(view, rig.resolution, juggler,
-                                                        rig.navigator, rig.model, saveResult,
-                                                        clock);
+        mediator = std::make_unique<DoneScreenMediator>(
+            view, rig.resolution, juggler, rig.navigator, rig.model, saveResult, clock);
         rig.registerCanvas();
         mediator->initialize();
     }
@@ -67,7 +66,9 @@ protected:
             clock.tick(FRAME_MS);
         }
     }
-    void enter() { mediator->transitionIn([] {}); }
+    void enter() {
+        mediator->transitionIn([] {});
+    }
 
     framework::testkit::LogCapture logs;
     gpu::testing::HeadlessWindow window{64, 64};

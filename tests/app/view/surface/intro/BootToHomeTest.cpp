@@ -13,9 +13,9 @@ using namespace test;
 
 TEST(BootToHome, FollowsTheTimingTable) {
     text::TextEngineResult made = text::TextEngine::create(MT_TEXT_FONTS_DIR);
-    ASSERT_TRUE(made.ok()) << made.error;
+    ASSERT_TRUE(made.isOk()) << made.error().message();
     BootRig rig;
-    rig.addSplash(*made.engine);
+    rig.addSplash(made.value());
     rig.navigator.request(SPLASH);
     const double introEntered = 6000; // requested at 5 s, entered after the 1 s fade-out
     const double lastFrame = introEntered + (IntroAnimationFC::TOTAL_FRAMES - 1) * TICK_MS;

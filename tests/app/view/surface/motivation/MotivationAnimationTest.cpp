@@ -62,7 +62,9 @@ protected:
         mediator.transitionIn([] {});
         mediator.updateState("", navigator.currentState().path());
     }
-    void leave() { mediator.transitionOut([] {}); }
+    void leave() {
+        mediator.transitionOut([] {});
+    }
     // Runs the clock in 100 ms steps until the view plays; the time it took, or -1.
     double untilPlay(double limitMs = 70000) {
         for (double t = 0; t <= limitMs; t += 100) {
@@ -86,8 +88,8 @@ protected:
     navigation::StateBindingList bindings;
     navigation::StateNavigator navigator;
     std::shared_ptr<MotivationAnimation> view = std::make_shared<MotivationAnimation>(clock);
-    MotivationAnimationMediator mediator{view,      resolution, device, characters,
-                                         characterSelectionChanged, navigator, clock};
+    MotivationAnimationMediator mediator{
+        view, resolution, device, characters, characterSelectionChanged, navigator, clock};
 };
 
 class MotivationAnimationViewTest : public MotivationAnimationTest {
@@ -109,7 +111,8 @@ TEST_F(MotivationAnimationViewTest, StartsWithBothClipsHiddenOnFrameOneAndMossaC
     EXPECT_FALSE(view->mouseChildren());
 }
 
-TEST_F(MotivationAnimationViewTest, ARunStepsAFrameEveryTwentyFourthOfASecondAndHidesBeforeTheLast) {
+TEST_F(MotivationAnimationViewTest,
+       ARunStepsAFrameEveryTwentyFourthOfASecondAndHidesBeforeTheLast) {
     struct Step {
         double atMs;
         int frame;
@@ -118,12 +121,12 @@ TEST_F(MotivationAnimationViewTest, ARunStepsAFrameEveryTwentyFourthOfASecondAnd
     const double frameMs = 1000.0 / 24;
     view->play();
     double now = 0;
-    for (const Step& step : {Step{0, 1, true}, Step{frameMs - 0.5, 1, true},
-                             Step{frameMs + 0.5, 1, true}, Step{2 * frameMs + 0.5, 2, true},
-                             Step{10 * frameMs + 0.5, 10, true},
-                             Step{(FRAMES - 1) * frameMs + 0.5, FRAMES - 1, true},
-                             Step{FRAMES * frameMs + 0.5, FRAMES, false},
-                             Step{(FRAMES + 5) * frameMs, FRAMES, false}}) {
+    for (const Step& step :
+         {Step{0, 1, true}, Step{frameMs - 0.5, 1, true}, Step{frameMs + 0.5, 1, true},
+          Step{2 * frameMs + 0.5, 2, true}, Step{10 * frameMs + 0.5, 10, true},
+          Step{(FRAMES - 1) * frameMs + 0.5, FRAMES - 1, true},
+          Step{FRAMES * frameMs + 0.5, FRAMES, false},
+          Step{(FRAMES + 5) * frameMs, FRAMES, false}}) {
         SCOPED_TRACE(step.atMs);
         clock.tick(step.atMs - now);
         now = step.atMs;

@@ -14,12 +14,12 @@ TEST(SplashGolden, ShowsTheLogosAboveTheCredits) {
     test::ScreenGolden scene;
     SCREEN_GOLDEN_REQUIRE(scene);
     text::TextEngineResult made = text::TextEngine::create(MT_TEXT_FONTS_DIR);
-    ASSERT_TRUE(made.ok()) << made.error;
+    ASSERT_TRUE(made.isOk()) << made.error().message();
     assets::TextAssets texts;
     texts.addLocale("LOCALE",
                     assets::LocaleFile::read(test::DATA / "loc" / "en-GB" / "locale.xml"));
 
-    auto view = std::make_shared<SplashScreen>(*made.engine, scene.clock);
+    auto view = std::make_shared<SplashScreen>(made.value(), scene.clock);
     view->txt = &texts;
     const native::Point centre = scene.resolution.getActualPosition();
     view->setPosition(centre.x, centre.y);

@@ -28,8 +28,8 @@ const std::string CREDITS = "Made by the studio\n\nPainted by the children";
 
 text::TextEngine engine() {
     text::TextEngineResult made = text::TextEngine::create(MT_TEXT_FONTS_DIR);
-    EXPECT_TRUE(made.ok()) << made.error;
-    return *made.engine;
+    EXPECT_TRUE(made.isOk()) << made.error().message();
+    return made.value();
 }
 
 assets::TextAssets credits() {
