@@ -1,5 +1,6 @@
 #include "tools/datagen/ArtPainter.h"
 
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -10,18 +11,32 @@ ArtPainter::ArtPainter(int width, int height, bool transparent, double scale, In
           native::BitmapData::create(width, height, transparent, transparent ? 0u : 0xFFFFFFFFu)),
       _cr(cairo_create(_bitmap->surface())), _ink(ink) {
     cairo_scale(_cr, scale, scale);
+    setPenDefaults();
+}
+
+ArtPainter::ArtPainter(cairo_t* borrowed, Ink ink) : _cr(cairo_reference(borrowed)), _ink(ink) {
+    cairo_save(_cr);
+    setPenDefaults();
+}
+
+ArtPainter::~ArtPainter() {
+    if (_cr == nullptr) {
+        return;
+    }
+    if (!_bitmap) {
+        cairo_restore(_cr);
+    }
+    cairo_destroy(_cr);
+}
+
+void ArtPainter::setPenDefaults() const {
     cairo_set_line_join(_cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(_cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(_cr, 8);
 }
 
-ArtPainter::~ArtPainter() {
-    if (_cr != nullptr) {
-        cairo_destroy(_cr);
-    }
-}
-
 std::shared_ptr<native::BitmapData> ArtPainter::finish() {
+    assert(_bitmap && "a borrowing painter has no bitmap to finish");
     cairo_destroy(_cr);
     _cr = nullptr;
     cairo_surface_flush(_bitmap->surface());

@@ -28,6 +28,10 @@ class ArtPainter {
 public:
     // A fresh bitmap of `width` x `height` pixels: fully transparent, or opaque white.
     ArtPainter(int width, int height, bool transparent, double scale, Ink ink);
+    // Draws on a context someone else owns (an atlas texture, so an icon is drawn by the very
+    // code of the picture it stands for), in that context's units. The context's state is
+    // given back as it was when the painter goes; there is no bitmap to finish.
+    ArtPainter(cairo_t* borrowed, Ink ink);
     ~ArtPainter();
     ArtPainter(const ArtPainter&) = delete;
     ArtPainter& operator=(const ArtPainter&) = delete;
@@ -36,7 +40,8 @@ public:
     Ink ink() const { return _ink; }
     // For a sheet that shows pictures of both inks side by side.
     void setInk(Ink ink) { _ink = ink; }
-    // The finished pixels; the painter draws nothing more afterwards.
+    // The finished pixels; the painter draws nothing more afterwards. Only for a painter with
+    // a bitmap of its own.
     std::shared_ptr<native::BitmapData> finish();
 
     void setLineWidth(double width) const { cairo_set_line_width(_cr, width); }
@@ -68,7 +73,9 @@ public:
     void setColour(std::uint32_t rgb) const;
 
 private:
-    std::shared_ptr<native::BitmapData> _bitmap;
+    void setPenDefaults() const;
+
+    std::shared_ptr<native::BitmapData> _bitmap; // null for a borrowing painter
     cairo_t* _cr = nullptr;
     Ink _ink;
     std::uint32_t _edge = 0x333333;

@@ -640,4 +640,30 @@ std::string stickerFile(std::string_view group, int number) {
     return "img/stickers/stickers_" + std::string(group) + digits + ".png";
 }
 
+const StickerDesign* stickerForIcon(std::string_view iconId) {
+    constexpr std::string_view PREFIX = "stickers_icon_";
+    constexpr std::string_view SELECTED = "_selected";
+    constexpr std::size_t DIGITS = 4;
+    if (!iconId.starts_with(PREFIX) || iconId.size() < PREFIX.size() + DIGITS) {
+        return nullptr;
+    }
+    std::string_view group = iconId.substr(PREFIX.size(), iconId.size() - PREFIX.size() - DIGITS);
+    if (group.ends_with(SELECTED)) {
+        group.remove_suffix(SELECTED.size());
+    }
+    int number = 0;
+    for (const char digit : iconId.substr(iconId.size() - DIGITS)) {
+        if (digit < '0' || digit > '9') {
+            return nullptr;
+        }
+        number = number * 10 + (digit - '0');
+    }
+    for (const StickerDesign& design : DESIGNS) {
+        if (design.group == group && --number == 0) {
+            return &design;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace datagen

@@ -21,5 +21,9 @@ struct StickerDesign {
 std::span<const StickerDesign> stickerDesigns();
 // The file under the graphics folder: "img/stickers/stickers_<group><4 digits>.png".
 std::string stickerFile(std::string_view group, int number);
+// The sticker whose icon, or highlighted icon, is `iconId`, read back from the sticker
+// registry's naming: the file stickers_mossa0003.png has the icons "stickers_icon_mossa0003"
+// and "stickers_icon_mossa_selected0003". Null for any other id.
+const StickerDesign* stickerForIcon(std::string_view iconId);
 
 } // namespace datagen

@@ -1,7 +1,9 @@
 #include "tools/datagen/TextureArt.h"
 
+#include "tools/datagen/TextureArtIcons.h"
 #include "tools/datagen/TextureButtons.h"
 #include "tools/datagen/TextureCharacters.h"
+#include "tools/datagen/TextureLowerTools.h"
 #include "tools/datagen/TexturePanels.h"
 #include "tools/datagen/TextureRoom.h"
 #include "tools/datagen/TextureStickers.h"
@@ -17,6 +19,9 @@ void drawTexture(cairo_t* cr, const TextureSpec& spec) {
         break;
     case TextureStyle::DrawerIcon:
         texture::drawDrawerIcon(cr, spec);
+        break;
+    case TextureStyle::ArtIcon:
+        texture::drawArtIcon(cr, spec);
         break;
     case TextureStyle::CharacterFace:
         texture::drawCharacter(cr, spec);
@@ -57,11 +62,14 @@ void drawTexture(cairo_t* cr, const TextureSpec& spec) {
     case TextureStyle::Sticker:
         texture::drawSticker(cr, spec);
         break;
-    case TextureStyle::Swatch:
-        texture::drawSwatch(cr, spec);
-        break;
     case TextureStyle::BrushShape:
         texture::drawBrushShape(cr, spec);
+        break;
+    case TextureStyle::BrushLayer:
+        texture::drawBrushLayer(cr, spec);
+        break;
+    case TextureStyle::TinLayer:
+        texture::drawTinLayer(cr, spec);
         break;
     case TextureStyle::Pencil:
         texture::drawPencil(cr, spec);

@@ -103,13 +103,52 @@ void blobPath(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed) {
 }
 
 void glow(cairo_t* cr, double cx, double cy, double r) {
-    cairo_pattern_t* pattern = cairo_pattern_create_radial(cx, cy, r * 0.6, cx, cy, r);
-    cairo_pattern_add_color_stop_rgba(pattern, 0, 1.0, 0.86, 0.25, 0.95);
-    cairo_pattern_add_color_stop_rgba(pattern, 1, 1.0, 0.86, 0.25, 0.0);
-    cairo_set_source(cr, pattern);
+    // A warm halo, strongest just inside its ring and fading out to the icon's edge...
+    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 1.0, 0.94, 0.6, 0.9);
+    cairo_pattern_add_color_stop_rgba(halo, 0.72, 1.0, 0.8, 0.12, 0.95);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 1.0, 0.8, 0.12, 0.0);
+    cairo_set_source(cr, halo);
     circle(cr, cx, cy, r);
     cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
+    cairo_pattern_destroy(halo);
+    // ...and a bright ring in it, which still reads where the icon covers the halo's middle.
+    circle(cr, cx, cy, r * 0.8);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_set_line_width(cr, r * 0.07);
+    cairo_stroke(cr);
+}
+
+namespace {
+
+// The picture's silhouette grown by `radius` in one colour: the picture used as a mask, laid
+// at points around a circle.
+void edgeAround(cairo_t* cr, cairo_pattern_t* picture, double radius, double red, double green,
+                double blue, double alpha) {
+    constexpr int STEPS = 16;
+    for (int i = 0; i < STEPS; ++i) {
+        const double a = 2 * PI * double(i) / STEPS;
+        cairo_save(cr);
+        cairo_translate(cr, radius * std::cos(a), radius * std::sin(a));
+        cairo_set_source_rgba(cr, red, green, blue, alpha);
+        cairo_mask(cr, picture);
+        cairo_restore(cr);
+    }
+}
+
+} // namespace
+
+void drawSelected(cairo_t* cr, double width, double height, const std::function<void()>& picture) {
+    const double size = std::min(width, height);
+    glow(cr, width / 2, height / 2, size * 0.5);
+    cairo_push_group(cr);
+    picture();
+    cairo_pattern_t* drawn = cairo_pop_group(cr);
+    edgeAround(cr, drawn, size * 0.07, 1.0, 0.8, 0.12, 0.35);
+    edgeAround(cr, drawn, size * 0.03, 1.0, 1.0, 1.0, 1.0);
+    cairo_set_source(cr, drawn);
+    cairo_paint(cr);
+    cairo_pattern_destroy(drawn);
 }
 
 void star(cairo_t* cr, double cx, double cy, double r, int points) {

@@ -1,8 +1,9 @@
 #pragma once
 // The vocabulary every atlas texture is drawn from: the palette, the ink outline, and a few
 // paths (rounded boxes, circles, blobs, stars, hearts, a face). The texture families
-// (buttons, characters, panels, room, stickers, tool icons) build their drawings from these
-// and nothing else, so the atlases share one hand.
+// (buttons, characters, panels, room, tool icons) build their drawings from these and nothing
+// else, so the atlases share one hand; the sticker and art icons draw the very pictures they
+// stand for.
 
 #include "tools/datagen/TextureTable.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace datagen::texture {
@@ -50,8 +52,13 @@ void circle(cairo_t* cr, double cx, double cy, double r);
 void fillAndOutline(cairo_t* cr, std::uint32_t fill, double lineWidth);
 // A wobbly paint blob: a circle whose radius swells with a few seeded waves.
 void blobPath(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed);
-// A soft yellow glow behind a highlighted icon.
+// The glow behind a selected or highlighted icon: a warm halo with a bright ring, filling the
+// circle of radius r.
 void glow(cairo_t* cr, double cx, double cy, double r);
+// Draws `picture` as the selected twin of an icon `size` across (centred in it): in front of
+// the glow, and with a bright edge around the picture's own outline, so the selection shows
+// also where a large picture covers most of the glow.
+void drawSelected(cairo_t* cr, double width, double height, const std::function<void()>& picture);
 void star(cairo_t* cr, double cx, double cy, double r, int points);
 void heart(cairo_t* cr, double cx, double cy, double r);
 // Strokes the current path as a white line with an ink edge.

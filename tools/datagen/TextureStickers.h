@@ -1,6 +1,7 @@
 #pragma once
-// The sticker drawer's icons: a shape with a face for each image sticker, and the clip itself
-// for the special tools and animated stickers (ClipIcons).
+// The sticker drawer's icons: each image sticker's own picture (StickerImages), and the clip
+// itself for the special tools and animated stickers (ClipIcons). A highlighted twin is the
+// same picture in front of the selection glow.
 
 #include "tools/datagen/TextureTable.h"
 

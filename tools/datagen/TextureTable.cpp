@@ -77,14 +77,14 @@ constexpr std::array RULES{
     Rule{"drawer_lower_curve_fill", 1920, 120, G::SceneDraw, S::Curve, ""},
     Rule{"drawer_lower_curve_line", 1920, 40, G::SceneDraw, S::CurveLine, ""},
     Rule{"drawer_lower_handle", 200, 60, G::SceneDraw, S::Handle, ""},
-    Rule{"drawer_lower_tools_brush_fill_rainbow", 140, 140, G::SceneDraw, S::BrushShape, "rainbow"},
-    Rule{"drawer_lower_tools_brush_fill_fill", 140, 140, G::SceneDraw, S::BrushShape, "fill"},
-    Rule{"drawer_lower_tools_brush_shape", 140, 140, G::SceneDraw, S::BrushShape, "round"},
-    Rule{"drawer_lower_tools_bucket", 140, 140, G::SceneDraw, S::Swatch, ""},
+    Rule{"drawer_lower_tools_brush_fill_rainbow", 140, 140, G::SceneDraw, S::BrushLayer, "rainbow"},
+    Rule{"drawer_lower_tools_brush_fill_fill", 140, 140, G::SceneDraw, S::BrushLayer, "fill"},
+    Rule{"drawer_lower_tools_brush_shape", 140, 140, G::SceneDraw, S::BrushLayer, "shape"},
+    Rule{"drawer_lower_tools_bucket", 140, 140, G::SceneDraw, S::TinLayer, ""},
     Rule{"interactive_", 160, 160, G::SceneDraw, S::Sticker, "special"},
     Rule{"stickers_icon_", 160, 160, G::SceneDraw, S::Sticker, ""},
     Rule{"stickers_", 160, 160, G::SceneDraw, S::DrawerIcon, "stickers"},
-    Rule{"art_icon", 200, 150, G::SceneDraw, S::DrawerIcon, "art"},
+    Rule{"art_icon", 200, 150, G::SceneDraw, S::ArtIcon, ""},
 };
 
 const Rule* ruleFor(std::string_view name) {

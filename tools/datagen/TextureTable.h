@@ -16,6 +16,7 @@ enum class AtlasGroup { Default, SceneHome, SceneDraw, SceneEnd, Locale };
 enum class TextureStyle {
     RoundButton,   // a round button with a glyph
     DrawerIcon,    // a drawer category or tool icon
+    ArtIcon,       // an art item's card
     CharacterFace, // one of the characters, animated over the frames
     Splat,         // a paint splat
     Panel,         // a rounded backing panel
@@ -27,10 +28,11 @@ enum class TextureStyle {
     CurveLine, // the same edge as a line
     Handle,
     Dot,
-    Caption, // a speech bubble with written words
-    Sticker, // a sticker's icon
-    Swatch,  // a paint tin of colour
-    BrushShape,
+    Caption,    // a speech bubble with written words
+    Sticker,    // a sticker's icon
+    BrushShape, // a paintbrush lying flat
+    BrushLayer, // one layer of the lower drawer's brush icon
+    TinLayer,   // one layer of the lower drawer's paint-tin icon
     Pencil,
 };
 

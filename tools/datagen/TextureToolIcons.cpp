@@ -2,7 +2,6 @@
 
 #include "tools/datagen/TextureShapes.h"
 
-#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -157,80 +156,11 @@ void stickerStarGlyph(cairo_t* cr, double cx, double cy, double s, std::string_v
     faceFeatures(cr, cx, cy + s * 0.02, s * 0.22, false, 0.0);
 }
 
-// An art item's icon: the four outline drawings, then the three backgrounds.
-void artCard(cairo_t* cr, const TextureSpec& spec) {
-    const double w = spec.width;
-    const double h = spec.height;
-    roundedRect(cr, w * 0.05, h * 0.05, w * 0.9, h * 0.9, h * 0.08);
-    fillAndOutline(cr, WHITE, h * 0.03);
-    const double cx = w / 2;
-    const double cy = h / 2;
-    const double s = h * 0.7;
-    cairo_save(cr);
-    roundedRect(cr, w * 0.05, h * 0.05, w * 0.9, h * 0.9, h * 0.08);
-    cairo_clip(cr);
-    switch (spec.frame) {
-    case 0:
-        star(cr, cx, cy, s * 0.45, 5);
-        break;
-    case 1:
-        heart(cr, cx, cy, s * 0.4);
-        break;
-    case 2:
-        for (int i = 0; i < 6; ++i) {
-            const double a = PI * double(i) / 3;
-            circle(cr, cx + s * 0.22 * std::cos(a), cy + s * 0.22 * std::sin(a), s * 0.14);
-        }
-        circle(cr, cx, cy, s * 0.12);
-        break;
-    case 3:
-        circle(cr, cx, cy - s * 0.05, s * 0.3);
-        circle(cr, cx - s * 0.22, cy - s * 0.32, s * 0.1);
-        circle(cr, cx + s * 0.22, cy - s * 0.32, s * 0.1);
-        break;
-    default: {
-        const std::uint32_t sky = spec.frame == 4   ? 0xBFE8F5
-                                  : spec.frame == 5 ? 0xFCE1EC
-                                                    : 0x2B2F6B;
-        cairo_rectangle(cr, 0, 0, w, h);
-        setColour(cr, sky);
-        cairo_fill(cr);
-        cairo_move_to(cr, 0, h * 0.7);
-        cairo_curve_to(cr, w * 0.3, h * 0.55, w * 0.6, h * 0.85, w, h * 0.65);
-        cairo_line_to(cr, w, h);
-        cairo_line_to(cr, 0, h);
-        cairo_close_path(cr);
-        setColour(cr, spec.frame == 6 ? PURPLE : GREEN);
-        cairo_fill(cr);
-        circle(cr, w * 0.78, h * 0.3, h * 0.12);
-        setColour(cr, spec.frame == 6 ? WHITE : YELLOW);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        return;
-    }
-    }
-    setColour(cr, INK);
-    cairo_set_line_width(cr, h * 0.03);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
-} // namespace
-
-void drawDrawerIcon(cairo_t* cr, const TextureSpec& spec) {
-    if (spec.glyph == "art") {
-        artCard(cr, spec);
-        return;
-    }
-    const double w = spec.width;
-    const double h = spec.height;
-    const double s = std::min(w, h);
-    if (isHighlighted(spec)) {
-        glow(cr, w / 2, h / 2, s * 0.5);
-    }
+void drawerGlyph(cairo_t* cr, const TextureSpec& spec) {
+    const double s = std::min(spec.width, spec.height);
     const std::string_view name = spec.glyph;
-    const double cx = w / 2;
-    const double cy = h / 2;
+    const double cx = spec.width / 2.0;
+    const double cy = spec.height / 2.0;
     if (name.starts_with("drawer_tools_brush")) {
         brushGlyph(cr, cx, cy + s * 0.1, s, PINK);
     } else if (name.starts_with("drawer_tools_bucket")) {
@@ -252,44 +182,28 @@ void drawDrawerIcon(cairo_t* cr, const TextureSpec& spec) {
     }
 }
 
-void drawBrushShape(cairo_t* cr, const TextureSpec& spec) {
+} // namespace
+
+void drawDrawerIcon(cairo_t* cr, const TextureSpec& spec) {
     const double w = spec.width;
     const double h = spec.height;
-    const double s = std::min(w, h);
-    if (spec.glyph == "long") {
-        // A paintbrush lying flat, bristles to the left.
-        roundedRect(cr, w * 0.42, h * 0.36, w * 0.55, h * 0.28, h * 0.14);
-        fillAndOutline(cr, PINK, h * 0.05);
-        cairo_rectangle(cr, w * 0.3, h * 0.3, w * 0.14, h * 0.4);
-        fillAndOutline(cr, GREY, h * 0.05);
-        cairo_move_to(cr, w * 0.3, h * 0.3);
-        cairo_curve_to(cr, w * 0.15, h * 0.25, w * 0.06, h * 0.45, w * 0.03, h * 0.5);
-        cairo_curve_to(cr, w * 0.06, h * 0.55, w * 0.15, h * 0.75, w * 0.3, h * 0.7);
-        cairo_close_path(cr);
-        fillAndOutline(cr, darker(PINK, 0.15), h * 0.05);
-        return;
-    }
-    if (spec.glyph == "rainbow") {
-        const std::array<std::uint32_t, 5> bands{RED, ORANGE, YELLOW, GREEN, BLUE};
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, w / 2, h * 0.8, s * (0.42 - 0.07 * double(i)), PI, 2 * PI);
-            setColour(cr, bands[i]);
-            cairo_set_line_width(cr, s * 0.075);
-            cairo_stroke(cr);
-        }
-        return;
-    }
-    if (isHighlighted(spec) || trailingNumber(spec.name) == 2) {
-        glow(cr, w / 2, h / 2, s * 0.5);
-    }
-    if (spec.glyph == "fill") {
-        blobPath(cr, w / 2, h / 2, s * 0.38, 7);
-        fillAndOutline(cr, PINK, s * 0.03);
-        return;
-    }
-    circle(cr, w / 2, h / 2, s * (trailingNumber(spec.name) == 1 ? 0.2 : 0.34));
-    fillAndOutline(cr, BLUE, s * 0.03);
+    const auto picture = [&] { drawerGlyph(cr, spec); };
+    isHighlighted(spec) ? drawSelected(cr, w, h, picture) : picture();
+}
+
+void drawBrushShape(cairo_t* cr, const TextureSpec& spec) {
+    // A paintbrush lying flat, bristles to the left.
+    const double w = spec.width;
+    const double h = spec.height;
+    roundedRect(cr, w * 0.42, h * 0.36, w * 0.55, h * 0.28, h * 0.14);
+    fillAndOutline(cr, PINK, h * 0.05);
+    cairo_rectangle(cr, w * 0.3, h * 0.3, w * 0.14, h * 0.4);
+    fillAndOutline(cr, GREY, h * 0.05);
+    cairo_move_to(cr, w * 0.3, h * 0.3);
+    cairo_curve_to(cr, w * 0.15, h * 0.25, w * 0.06, h * 0.45, w * 0.03, h * 0.5);
+    cairo_curve_to(cr, w * 0.06, h * 0.55, w * 0.15, h * 0.75, w * 0.3, h * 0.7);
+    cairo_close_path(cr);
+    fillAndOutline(cr, darker(PINK, 0.15), h * 0.05);
 }
 
 void drawPencil(cairo_t* cr, const TextureSpec& spec) {
@@ -310,12 +224,6 @@ void drawPencil(cairo_t* cr, const TextureSpec& spec) {
     cairo_close_path(cr);
     setColour(cr, darker(PINK, 0.3));
     cairo_fill(cr);
-}
-
-void drawSwatch(cairo_t* cr, const TextureSpec& spec) {
-    const double s = std::min(spec.width, spec.height);
-    const std::uint32_t paint = PALETTE[std::size_t((trailingNumber(spec.name) - 1) % 4)];
-    bucketGlyph(cr, spec.width / 2.0, spec.height / 2.0 + s * 0.05, s, paint);
 }
 
 } // namespace datagen::texture

@@ -1,7 +1,6 @@
 #pragma once
 // The drawers' tool icons (brush, bucket, palette, the stamp toys, trumpet, wand, eraser, the
-// sticker categories, the art cards) and the lower drawer's brush shapes, paint tins and
-// pencil.
+// sticker categories), and the home screen's brush and pencil.
 
 #include "tools/datagen/TextureTable.h"
 
@@ -12,6 +11,5 @@ namespace datagen::texture {
 void drawDrawerIcon(cairo_t* cr, const TextureSpec& spec);
 void drawBrushShape(cairo_t* cr, const TextureSpec& spec);
 void drawPencil(cairo_t* cr, const TextureSpec& spec);
-void drawSwatch(cairo_t* cr, const TextureSpec& spec);
 
 } // namespace datagen::texture
