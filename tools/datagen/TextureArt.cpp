@@ -17,6 +17,9 @@ void drawTexture(cairo_t* cr, const TextureSpec& spec) {
     case TextureStyle::RoundButton:
         texture::drawRoundButton(cr, spec);
         break;
+    case TextureStyle::ArrowPart:
+        texture::drawArrowPart(cr, spec);
+        break;
     case TextureStyle::DrawerIcon:
         texture::drawDrawerIcon(cr, spec);
         break;

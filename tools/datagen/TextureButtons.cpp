@@ -121,15 +121,43 @@ void buttonGlyph(cairo_t* cr, std::string_view glyph, double cx, double cy, doub
 
 } // namespace
 
+// The lower drawer's scroll arrow in three layers that the view tints and stacks: 1 the line art
+// (ring and an arrow pointing up, turned for the down button), 2 the fill, both white so the
+// theme's colours show as they are, and 3 the shadow.
+void drawArrowPart(cairo_t* cr, const TextureSpec& spec) {
+    const double w = spec.width;
+    const double h = spec.height;
+    const double r = std::min(w, h) * 0.42;
+    const int part = trailingNumber(spec.name);
+    circle(cr, w / 2, h / 2, r);
+    if (part == 3) {
+        setColour(cr, INK, 0.3);
+        cairo_fill(cr);
+        return;
+    }
+    if (part == 2) {
+        setColour(cr, WHITE);
+        cairo_fill(cr);
+        return;
+    }
+    setColour(cr, WHITE);
+    cairo_set_line_width(cr, r * 0.12);
+    cairo_stroke(cr);
+    cairo_move_to(cr, w / 2 - r * 0.45, h / 2 + r * 0.2);
+    cairo_line_to(cr, w / 2, h / 2 - r * 0.3);
+    cairo_line_to(cr, w / 2 + r * 0.45, h / 2 + r * 0.2);
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
 void drawRoundButton(cairo_t* cr, const TextureSpec& spec) {
     const double w = spec.width;
     const double h = spec.height;
     const double r = std::min(w, h) * 0.44;
     const bool pressed = isHighlighted(spec);
-    std::string glyph = spec.glyph;
-    if (spec.name.starts_with("drawer_gen_btn_arrow") && trailingNumber(spec.name) == 3) {
-        glyph = "up";
-    }
+    const std::string& glyph = spec.glyph;
     const std::uint32_t base = glyph == "back" || glyph == "help" || glyph == "left" ? BLUE : PINK;
     const std::uint32_t fill = pressed ? lighter(base, 0.25) : base;
     // A darker rim below, so the button reads as something to press.

@@ -10,5 +10,6 @@
 namespace datagen::texture {
 
 void drawRoundButton(cairo_t* cr, const TextureSpec& spec);
+void drawArrowPart(cairo_t* cr, const TextureSpec& spec);
 
 } // namespace datagen::texture

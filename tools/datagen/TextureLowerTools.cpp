@@ -55,7 +55,6 @@ void paintPath(cairo_t* cr) {
     cairo_close_path(cr);
 }
 
-
 void brushShape(cairo_t* cr) {
     // The handle, narrowing to a round end.
     cairo_move_to(cr, -14, -8.5);
@@ -137,8 +136,7 @@ void rainbowPaint(cairo_t* cr) {
     const double firstStep = 24.5;
     const double step = 8.5;
     const double steps = double(bands.size() - 2);
-    cairo_pattern_t* paint =
-        cairo_pattern_create_linear(firstStep, 0, firstStep + step * steps, 0);
+    cairo_pattern_t* paint = cairo_pattern_create_linear(firstStep, 0, firstStep + step * steps, 0);
     for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
         const double at = double(i) / steps;
         for (const std::uint32_t rgb : {bands[i], bands[i + 1]}) {

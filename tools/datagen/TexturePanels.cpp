@@ -62,6 +62,11 @@ void drawPanel(cairo_t* cr, const TextureSpec& spec) {
         cairo_rectangle(cr, 0, h * 0.15, w, h * 0.08);
         setColour(cr, WHITE, 0.35);
         cairo_fill(cr);
+    } else if (spec.glyph == "bar") {
+        // Stretched along an edge and tinted by the view: white, so the tint shows as it is.
+        roundedRect(cr, 0, h * 0.3, w, h * 0.4, h * 0.2);
+        setColour(cr, WHITE);
+        cairo_fill(cr);
     } else if (spec.glyph == "ring") {
         circle(cr, w / 2, h / 2, s * 0.44);
         setColour(cr, WHITE);
@@ -84,10 +89,8 @@ void drawPanel(cairo_t* cr, const TextureSpec& spec) {
 void drawCurve(cairo_t* cr, const TextureSpec& spec) {
     const double w = spec.width;
     const double h = spec.height;
-    const int number = trailingNumber(spec.name);
-    const std::uint32_t colour = number == 1   ? WHITE
-                                 : number == 2 ? lighter(PINK, 0.6)
-                                               : lighter(BLUE, 0.6);
+    // Every fill is white: the drawers tint each with its theme colour.
+    const std::uint32_t colour = WHITE;
     wavePath(cr, w, h * 0.5, h * 0.45);
     cairo_line_to(cr, w, h);
     cairo_line_to(cr, 0, h);
@@ -100,7 +103,7 @@ void drawCurveLine(cairo_t* cr, const TextureSpec& spec) {
     const double w = spec.width;
     const double h = spec.height;
     wavePath(cr, w, h * 0.85, h * 0.7);
-    setColour(cr, trailingNumber(spec.name) == 1 ? PINK : BLUE);
+    setColour(cr, WHITE);
     cairo_set_line_width(cr, h * 0.2);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);

@@ -71,9 +71,9 @@ constexpr std::array RULES{
     // The painting screen: drawers, their items, stickers and art.
     Rule{"drawer_tools_done", 160, 160, G::SceneDraw, S::RoundButton, "done"},
     Rule{"drawer_tools_", 160, 160, G::SceneDraw, S::DrawerIcon, ""},
-    Rule{"drawer_gen_btn_arrow", 120, 120, G::SceneDraw, S::RoundButton, "down"},
+    Rule{"drawer_gen_btn_arrow", 120, 120, G::SceneDraw, S::ArrowPart, ""},
     Rule{"drawer_gen_btn_border", 140, 140, G::SceneDraw, S::Panel, "ring"},
-    Rule{"drawer_lower_btn_up_border", 140, 140, G::SceneDraw, S::Panel, "ring"},
+    Rule{"drawer_lower_btn_up_border", 140, 140, G::SceneDraw, S::Panel, "bar"},
     Rule{"drawer_lower_curve_fill", 1920, 120, G::SceneDraw, S::Curve, ""},
     Rule{"drawer_lower_curve_line", 1920, 40, G::SceneDraw, S::CurveLine, ""},
     Rule{"drawer_lower_handle", 200, 60, G::SceneDraw, S::Handle, ""},

@@ -15,6 +15,7 @@ enum class AtlasGroup { Default, SceneHome, SceneDraw, SceneEnd, Locale };
 
 enum class TextureStyle {
     RoundButton,   // a round button with a glyph
+    ArrowPart,     // one tinted layer of the lower drawer's scroll arrow
     DrawerIcon,    // a drawer category or tool icon
     ArtIcon,       // an art item's card
     CharacterFace, // one of the characters, animated over the frames

@@ -222,7 +222,8 @@ std::vector<std::pair<std::string, std::string>> twins() {
         {"drawer_lower_tools_brush_shape0001", "drawer_lower_tools_brush_shape0002"},
         {"drawer_lower_tools_bucket0001", "drawer_lower_tools_bucket0002"},
     };
-    for (const char* tab : {"brush", "teddy", "wand", "dino", "trumpet", "bucket", "art", "eraser"}) {
+    for (const char* tab :
+         {"brush", "teddy", "wand", "dino", "trumpet", "bucket", "art", "eraser"}) {
         const std::string base = std::string("drawer_tools_") + tab;
         pairs.emplace_back(base + "0001", base + "0002");
     }
@@ -258,10 +259,10 @@ TEST(DrawerArt, ASelectedTwinStandsOutFromItsPlainTwinAndKeepsItsPicture) {
                 for (int x = 0; x < plain->width(); ++x) {
                     const Rgba a = rgbaOf(plain->getPixel32(x, y));
                     const Rgba b = rgbaOf(selected->getPixel32(x, y));
-                    const double far = std::max({std::abs(a.r * a.a - b.r * b.a),
-                                                 std::abs(a.g * a.a - b.g * b.a),
-                                                 std::abs(a.b * a.a - b.b * b.a)}) /
-                                       255;
+                    const double far =
+                        std::max({std::abs(a.r * a.a - b.r * b.a), std::abs(a.g * a.a - b.g * b.a),
+                                  std::abs(a.b * a.a - b.b * b.a)}) /
+                        255;
                     changed += far > 64 || std::abs(a.a - b.a) > 64 ? 1 : 0;
                     if (a.a == 255) {
                         ++opaque;
@@ -361,7 +362,8 @@ TEST(DrawerArt, AStickersIconIsDrawnFromTheStickerItPlaces) {
     std::vector<Look> stickers;
     std::vector<std::string> icons;
     for (const StickerDesign& design : stickerDesigns()) {
-        const std::string file = "/data/gfx/@4x/" + stickerFile(design.group, ++numbers[design.group]);
+        const std::string file =
+            "/data/gfx/@4x/" + stickerFile(design.group, ++numbers[design.group]);
         ASSERT_TRUE(registry.registerSticker(file)) << file;
         const std::optional<app::StickerVo> vo = registry.getVo(registry.ids().back());
         ASSERT_TRUE(vo.has_value());
@@ -402,7 +404,8 @@ TEST(DrawerArt, AnArtIconShowsThePictureItLays) {
         // Inside the card's edge.
         const native::IntRect inside{icon->width() / 10, icon->height() / 10,
                                      icon->width() * 8 / 10, icon->height() * 8 / 10};
-        EXPECT_EQ(nearest(lookOf(*icon, inside), pictures), i) << id << " for " << art[i].picture->file;
+        EXPECT_EQ(nearest(lookOf(*icon, inside), pictures), i)
+            << id << " for " << art[i].picture->file;
     }
 }
 
