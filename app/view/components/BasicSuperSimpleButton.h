@@ -8,7 +8,8 @@
 // recognises nothing, so it triggers nothing, and looks no different.
 //
 // Subclasses that act before the listeners (a toggle flipping its skin) override
-// `gesture_recognized_handler` and call the base to dispatch. Use it through the aliases
+// `gesture_recognized_handler` and call the base to dispatch; one whose look follows the switch
+// overrides `setEnabled` and calls the base. Use it through the aliases
 // `components::SuperSimpleButton` (GPU) and `components::surface::SuperSimpleButton` (native).
 // Always held by std::shared_ptr, like every display object.
 
@@ -32,7 +33,7 @@ public:
     signals::Signal<BasicSuperSimpleButton&>& onTrigger() { return _onTrigger; }
 
     bool enabled() const;
-    void setEnabled(bool v);
+    virtual void setEnabled(bool v);
     const gestures::Gesture& gesture() const { return *_gesture; }
 
 protected:

@@ -19,6 +19,7 @@
 #include "platform/native/BitmapData.h"
 #include "platform/tween/Clock.h"
 
+#include <algorithm>
 #include <string>
 
 namespace app {
@@ -135,6 +136,9 @@ void DoneScreen::buildSavedMessage() {
     label->setHtmlText(txt != nullptr ? txt->html(std::string(LocId::DONE_PIC_SAVED)) : "");
     label->setPivot(label->boxWidth() / 2, label->boxHeight() / 2);
     _savedMsg->addChild(label);
+    // The plate's art is a round button: stretched to carry the whole line of text.
+    background->setWidth(std::max(background->width(), label->boxWidth() + PLATE_MARGIN * 2));
+    background->setHeight(std::max(background->height(), label->boxHeight() + PLATE_MARGIN));
     _savedMsg->flatten();
 
     _savedMsg->setPosition(FRAME_X, FRAME_Y);

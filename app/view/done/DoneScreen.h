@@ -59,6 +59,7 @@ public:
     static constexpr double ASSET_SCALE = 0.75;
     static constexpr double PLATE_FONT_PT = 122;
     static constexpr uint32_t PLATE_TINT = 0x00A450;
+    static constexpr double PLATE_MARGIN = 40;
     // The intro timeline, in seconds from `intro`.
     static constexpr double MOVIES_AT = 0.01;
     static constexpr double SOUND_AT = 0.4;
