@@ -17,10 +17,9 @@ IntRect cleanViewport(const IntRect& v) {
 
 Skyframe::Skyframe(SDL_Renderer* renderer, const IntRect& viewport, RootFactory rootFactory,
                    std::shared_ptr<native::Stage> nativeStage)
-    : _device(std::make_unique<RenderDevice>(renderer)),
+    : _device(std::make_unique<RenderDevice>(renderer)), _juggler(std::make_shared<Juggler>()),
       _stage(
           std::make_shared<Stage>(cleanViewport(viewport).width, cleanViewport(viewport).height)),
-      _juggler(std::make_shared<Juggler>()),
       _overlay(std::make_unique<NativeOverlayContainer>(*_device, std::move(nativeStage))),
       _painter(*_device), _rootFactory(std::move(rootFactory)), _viewport(cleanViewport(viewport)) {
     _device->onRestored().add(signals::ListenerKey(this, 0),

@@ -91,8 +91,10 @@ public:
 
 private:
     std::unique_ptr<RenderDevice> _device;
-    std::shared_ptr<Stage> _stage;
+    // Before the stage, so it outlives the views: a view going with the stage takes its clips
+    // off the clock.
     std::shared_ptr<Juggler> _juggler;
+    std::shared_ptr<Stage> _stage;
     std::unique_ptr<NativeOverlayContainer> _overlay;
     Painter _painter;
     RootFactory _rootFactory;

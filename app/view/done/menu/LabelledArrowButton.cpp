@@ -16,7 +16,7 @@ LabelledArrowButton::LabelledArrowButton(assets::TextureAssets& gfx, const asset
                                          const gpu::Skyframe& skyframe, text::TextEngine engine,
                                          const Skins& skins)
     : components::CrossFaderButton(gestures, tweens, gfx.imageAlign(skins.upSkinId),
-                       gfx.imageAlign(skins.downSkinId)),
+                                   gfx.imageAlign(skins.downSkinId)),
       _label(std::make_shared<gputext::TextLabel>(std::move(engine))) {
     auto shadow = gfx.imageAlign(std::string(GfxId::DONE_MENU_BTN_BG));
     shadow->setY(SHADOW_Y);

@@ -57,8 +57,7 @@ TEST(DoneGolden, ShowsTheSavedPictureInTheRoomWithTheSideMenuInEachColour) {
         const test::CanvasRig canvas(1920, 1280);
         text::TextEngine engine = text::test::engine();
 
-        auto room =
-            std::make_shared<DoneScreen>(*scene.skyframe, engine, scene.clock);
+        auto room = std::make_shared<DoneScreen>(*scene.skyframe, engine, scene.clock);
         room->gfx = &scene.assets->textures();
         room->snd = &scene.assets->sounds();
         room->txt = &scene.assets->texts();
