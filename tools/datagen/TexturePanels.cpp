@@ -56,12 +56,19 @@ void drawPanel(cairo_t* cr, const TextureSpec& spec) {
         cairo_set_line_width(cr, s * 0.02);
         cairo_stroke(cr);
     } else if (spec.glyph == "bar") {
-        roundedRect(cr, 0, h * 0.15, w, h * 0.85, h * 0.3);
-        setColour(cr, BLUE);
+        // The lower edge of the help screen's lilac bars: the bar's colour hanging down in
+        // scallops, edged in pink.
+        constexpr std::uint32_t BAR_LILAC = 0xECD6F2;
+        wavePath(cr, w, h * 0.45, -h * 0.4);
+        cairo_line_to(cr, w, 0);
+        cairo_line_to(cr, 0, 0);
+        cairo_close_path(cr);
+        setColour(cr, BAR_LILAC);
         cairo_fill(cr);
-        cairo_rectangle(cr, 0, h * 0.15, w, h * 0.08);
-        setColour(cr, WHITE, 0.35);
-        cairo_fill(cr);
+        wavePath(cr, w, h * 0.45, -h * 0.4);
+        setColour(cr, PINK);
+        cairo_set_line_width(cr, h * 0.12);
+        cairo_stroke(cr);
     } else if (spec.glyph == "ring") {
         circle(cr, w / 2, h / 2, s * 0.44);
         setColour(cr, WHITE);
