@@ -56,13 +56,20 @@ void drawPanel(cairo_t* cr, const TextureSpec& spec) {
         cairo_set_line_width(cr, s * 0.02);
         cairo_stroke(cr);
     } else if (spec.glyph == "bar") {
-        roundedRect(cr, 0, h * 0.15, w, h * 0.85, h * 0.3);
-        setColour(cr, BLUE);
+        // The lower edge of the help screen's lilac bars: the bar's colour hanging down in
+        // scallops, edged in pink.
+        constexpr std::uint32_t BAR_LILAC = 0xECD6F2;
+        wavePath(cr, w, h * 0.45, -h * 0.4);
+        cairo_line_to(cr, w, 0);
+        cairo_line_to(cr, 0, 0);
+        cairo_close_path(cr);
+        setColour(cr, BAR_LILAC);
         cairo_fill(cr);
-        cairo_rectangle(cr, 0, h * 0.15, w, h * 0.08);
-        setColour(cr, WHITE, 0.35);
-        cairo_fill(cr);
-    } else if (spec.glyph == "bar") {
+        wavePath(cr, w, h * 0.45, -h * 0.4);
+        setColour(cr, PINK);
+        cairo_set_line_width(cr, h * 0.12);
+        cairo_stroke(cr);
+    } else if (spec.glyph == "edge") {
         // Stretched along an edge and tinted by the view: white, so the tint shows as it is.
         roundedRect(cr, 0, h * 0.3, w, h * 0.4, h * 0.2);
         setColour(cr, WHITE);

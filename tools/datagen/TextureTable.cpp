@@ -38,7 +38,7 @@ constexpr std::array RULES{
     Rule{"gen_brush_pink", 280, 110, G::SceneHome, S::BrushShape, "long"},
     Rule{"gen_pen_pink", 280, 90, G::SceneHome, S::Pencil, ""},
     // The help screen loads the home and the painting groups; its art lies in the first.
-    Rule{"help_bar_bottom", 1920, 160, G::SceneHome, S::Panel, "bar"},
+    Rule{"help_bar_bottom", 1920, 40, G::SceneHome, S::Panel, "bar"},
     Rule{"help_arrow01", 140, 140, G::SceneHome, S::RoundButton, "left"},
     Rule{"help_arrow02", 140, 140, G::SceneHome, S::RoundButton, "right"},
     Rule{"help_page_dot", 40, 40, G::SceneHome, S::Dot, ""},
@@ -73,7 +73,7 @@ constexpr std::array RULES{
     Rule{"drawer_tools_", 160, 160, G::SceneDraw, S::DrawerIcon, ""},
     Rule{"drawer_gen_btn_arrow", 120, 120, G::SceneDraw, S::ArrowPart, ""},
     Rule{"drawer_gen_btn_border", 140, 140, G::SceneDraw, S::Panel, "ring"},
-    Rule{"drawer_lower_btn_up_border", 140, 140, G::SceneDraw, S::Panel, "bar"},
+    Rule{"drawer_lower_btn_up_border", 140, 140, G::SceneDraw, S::Panel, "edge"},
     Rule{"drawer_lower_curve_fill", 1920, 120, G::SceneDraw, S::Curve, ""},
     Rule{"drawer_lower_curve_line", 1920, 40, G::SceneDraw, S::CurveLine, ""},
     Rule{"drawer_lower_handle", 200, 60, G::SceneDraw, S::Handle, ""},
