@@ -69,6 +69,16 @@ struct ScreenGolden {
         return window.readFrame();
     }
 
+    // The views go before the assets they were built with, as they do in the app, where the
+    // state views are taken down before the asset service.
+    ~ScreenGolden() {
+        if (skyframe != nullptr) {
+            skyframe->stage().removeChildren();
+        }
+    }
+    ScreenGolden(const ScreenGolden&) = delete;
+    ScreenGolden& operator=(const ScreenGolden&) = delete;
+
     framework::testkit::LogCapture logs;
     tween::Clock clock;
     ResolutionModel resolution;
