@@ -79,8 +79,7 @@ HelpScreen::~HelpScreen() {
 }
 
 void HelpScreen::init(const native::Rectangle& area) {
-    if (_pages != nullptr || gfx == nullptr || snd == nullptr || txt == nullptr ||
-        jug == nullptr) {
+    if (_pages != nullptr || gfx == nullptr || snd == nullptr || txt == nullptr || jug == nullptr) {
         return;
     }
     _area = area;
@@ -127,8 +126,7 @@ void HelpScreen::buildPages(double top) {
     _pages->addItem(createPage02());
     _pages->addItem(createPage03());
     _pages->addItem(createPage04());
-    _connections +=
-        _pages->onScrollComplete().connect(this, &HelpScreen::scrollComplete_handler);
+    _connections += _pages->onScrollComplete().connect(this, &HelpScreen::scrollComplete_handler);
     addChild(_pages);
 }
 
@@ -174,8 +172,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPageContainer() const {
 }
 
 std::shared_ptr<gputext::TextLabel> HelpScreen::createText(std::string_view id, double points,
-                                                           double width,
-                                                           text::Align align) const {
+                                                           double width, text::Align align) const {
     text::TextFormat format = _defaultFormat;
     format.size = framework::FontUtil::ptToPx(points, _contentScaleFactor);
     format.align = align;
@@ -250,8 +247,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage03() {
     auto content = std::make_shared<gpu::Sprite>();
     content->setPosition(_pageSize.width / 2, _pageSize.height / 2);
     page->addChild(content);
-    auto label =
-        createText(LocId::HELP_PAGE_03, PAGE_03_POINTS, PAGE_03_WIDTH, text::Align::Left);
+    auto label = createText(LocId::HELP_PAGE_03, PAGE_03_POINTS, PAGE_03_WIDTH, text::Align::Left);
     label->setPosition(PAGE_03_TEXT_X, PAGE_03_TEXT_Y);
     content->addChild(label);
     auto arrow = gfx->imageAlign(std::string(GfxId::HELP_ARROW02), "center", "bottom");
@@ -265,8 +261,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage04() {
     auto content = std::make_shared<gpu::Sprite>();
     content->setPosition(_pageSize.width / 2, _pageSize.height / 2);
     page->addChild(content);
-    auto label =
-        createText(LocId::HELP_PAGE_04, PAGE_04_POINTS, PAGE_04_WIDTH, text::Align::Left);
+    auto label = createText(LocId::HELP_PAGE_04, PAGE_04_POINTS, PAGE_04_WIDTH, text::Align::Left);
     label->setPosition(PAGE_04_TEXT_X, PAGE_04_TEXT_Y);
     content->addChild(label);
     return page;

@@ -113,8 +113,8 @@ private:
     std::shared_ptr<gpu::Sprite> createPage03();
     std::shared_ptr<gpu::Sprite> createPage04();
     // A body text of the locale as HTML, its box `width` wide (0: as wide as the text).
-    std::shared_ptr<gputext::TextLabel> createText(std::string_view id, double points,
-                                                   double width, text::Align align) const;
+    std::shared_ptr<gputext::TextLabel> createText(std::string_view id, double points, double width,
+                                                   text::Align align) const;
 
     void scrollComplete_handler();
     void indicator_change_handler();

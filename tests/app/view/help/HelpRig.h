@@ -30,8 +30,12 @@ struct HelpRig {
         gestures.addHitTester(
             std::make_unique<gestures::GpuTouchHitTester>(scene.skyframe->sharedStage()), -1);
         scene.assets->map().map("UI").withFile((GRAPHICS / "atlas" / "default").string());
-        scene.assets->map().map("SCENE_HOME").withFile((GRAPHICS / "atlas" / "scene_home").string());
-        scene.assets->map().map("SCENE_DRAW").withFile((GRAPHICS / "atlas" / "scene_draw").string());
+        scene.assets->map()
+            .map("SCENE_HOME")
+            .withFile((GRAPHICS / "atlas" / "scene_home").string());
+        scene.assets->map()
+            .map("SCENE_DRAW")
+            .withFile((GRAPHICS / "atlas" / "scene_draw").string());
         scene.assets->map()
             .map("LOCALE")
             .withFile((GRAPHICS / "atlas" / "loc" / locale).string())
@@ -46,8 +50,8 @@ struct HelpRig {
         view->snd = &scene.assets->sounds();
         view->txt = &scene.assets->texts();
         scene.skyframe->stage().addChild(view);
-        mediator = std::make_unique<HelpScreenMediator>(view, scene.resolution,
-                                                        scene.skyframe->juggler());
+        mediator =
+            std::make_unique<HelpScreenMediator>(view, scene.resolution, scene.skyframe->juggler());
         mediator->initialize();
     }
 

@@ -137,11 +137,11 @@ TEST(HelpScreen, LeavingAtAnyMomentReportsAtOnceAndComesBackOnPageOne) {
         int page;
         double leaveAfterMs;
     };
-    for (const Case& c : {Case{"during the page scroll", 1, 200},
-                          Case{"during the drawer's slide-in", 1, 500 + 200},
-                          Case{"while the opening waits", 1, 500 + 400},
-                          Case{"while the lower drawer opens", 1, 500 + 700},
-                          Case{"on page 3 at rest", 2, 3000}}) {
+    for (const Case& c :
+         {Case{"during the page scroll", 1, 200},
+          Case{"during the drawer's slide-in", 1, 500 + 200},
+          Case{"while the opening waits", 1, 500 + 400},
+          Case{"while the lower drawer opens", 1, 500 + 700}, Case{"on page 3 at rest", 2, 3000}}) {
         SCOPED_TRACE(c.name);
         HelpRig rig;
         HELP_RIG_REQUIRE(rig);

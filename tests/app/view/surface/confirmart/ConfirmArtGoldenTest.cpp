@@ -42,8 +42,9 @@ TEST(ConfirmArtGoldens, ShowThePictureBesideTheChosenArtInEachTheme) {
             auto picture = native::BitmapData::create(int(area.width * scale),
                                                       int(area.height * scale), true, 0);
             const native::Bitmap view(house.value(), native::PixelSnapping::Never, true);
-            const native::Matrix fit = native::Matrix::scaling(
-                picture->width() / double(source.width()), picture->height() / double(source.height()));
+            const native::Matrix fit =
+                native::Matrix::scaling(picture->width() / double(source.width()),
+                                        picture->height() / double(source.height()));
             picture->draw(view, &fit);
             return picture;
         });

@@ -70,8 +70,8 @@ TEST(ConfirmArtModalMediator, LogsAnUnknownArtIdAndKeepsTheLastPictures) {
 
     rig.enter("art_icon0099");
     EXPECT_EQ(rig.logs.count("CRITICAL"), 1);
-    EXPECT_EQ(rig.logs.countContaining("State last segment didn't yield a valid ArtVo: art_icon0099"),
-              1);
+    EXPECT_EQ(
+        rig.logs.countContaining("State last segment didn't yield a valid ArtVo: art_icon0099"), 1);
     EXPECT_EQ(rig.view->targetButton()->liveImage()->url(), test::BACKGROUND_URL);
     EXPECT_EQ(rig.view->currentButton()->picture()->bitmapData(), picture);
     EXPECT_EQ(int(rig.canvas.canvas.scales.size()), snapshots);
@@ -113,8 +113,7 @@ TEST(ConfirmArtModalMediator, SelectsTheArtAlreadySelectedAgain) {
     rig.enter(test::BACKGROUND_ID);
     rig.clock.tick(1000);
     rig.tap(*rig.view->targetButton());
-    EXPECT_EQ(rig.selections,
-              (std::vector<std::string>{test::BACKGROUND_ID, test::BACKGROUND_ID}));
+    EXPECT_EQ(rig.selections, (std::vector<std::string>{test::BACKGROUND_ID, test::BACKGROUND_ID}));
 }
 
 TEST(ConfirmArtModalMediator, TheLeaveCompletesWhenTheButtonsHaveSunkAlsoDuringTheRise) {

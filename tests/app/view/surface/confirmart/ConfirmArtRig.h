@@ -47,7 +47,7 @@ struct ConfirmArtRig {
         art.registerDrawing(DRAWING_ID, DRAWING_URL);
         art.registerBackground(BACKGROUND_ID, BACKGROUND_URL);
         artSelectionChanged.add(signals::ListenerKey(this, 0),
-                                        [this](const std::string& id) { selections.push_back(id); });
+                                [this](const std::string& id) { selections.push_back(id); });
         stage->addChild(view);
         mediator = std::make_unique<ConfirmArtModalMediator>(view, canvas.model, canvas.navigator,
                                                              art, characters);
