@@ -6,8 +6,7 @@
 
 namespace gestures {
 
-template <class Object>
-Object* DisplayListAdapter<Object>::objectOrNull() const {
+template <class Object> Object* DisplayListAdapter<Object>::objectOrNull() const {
     return _borrowed != nullptr ? _borrowed : _object.lock().get();
 }
 
@@ -26,8 +25,7 @@ bool DisplayListAdapter<Object>::contains(const IDisplayListAdapter& hit) const 
     return false;
 }
 
-template <class Object>
-bool DisplayListAdapter<Object>::isTouchIntercepted() const {
+template <class Object> bool DisplayListAdapter<Object>::isTouchIntercepted() const {
     for (const Object* o = objectOrNull(); o != nullptr; o = o->parent()) {
         const auto* interceptor = dynamic_cast<const ITouchInterceptor*>(o);
         if (interceptor != nullptr && interceptor->interceptsTouch()) {
@@ -37,14 +35,12 @@ bool DisplayListAdapter<Object>::isTouchIntercepted() const {
     return false;
 }
 
-template <class Object>
-Point DisplayListAdapter<Object>::globalToLocal(Point stagePoint) const {
+template <class Object> Point DisplayListAdapter<Object>::globalToLocal(Point stagePoint) const {
     const Object* self = objectOrNull();
     return self != nullptr ? self->globalToLocal(stagePoint) : stagePoint;
 }
 
-template <class Object>
-std::shared_ptr<const void> DisplayListAdapter<Object>::hold() const {
+template <class Object> std::shared_ptr<const void> DisplayListAdapter<Object>::hold() const {
     Object* self = objectOrNull();
     return self != nullptr ? self->weak_from_this().lock() : nullptr;
 }

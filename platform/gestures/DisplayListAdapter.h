@@ -15,8 +15,7 @@
 
 namespace gestures {
 
-template <class Object>
-class DisplayListAdapter final : public IDisplayListAdapter {
+template <class Object> class DisplayListAdapter final : public IDisplayListAdapter {
 public:
     explicit DisplayListAdapter(const std::shared_ptr<Object>& object) : _object(object) {}
     // For a gesture owned by `object` itself.
