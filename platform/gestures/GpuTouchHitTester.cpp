@@ -1,6 +1,6 @@
 #include "platform/gestures/GpuTouchHitTester.h"
 
-#include "platform/gestures/GpuDisplayListAdapter.h"
+#include "platform/gestures/DisplayListAdapter.h"
 #include "platform/gpu/Stage.h"
 
 namespace gestures {

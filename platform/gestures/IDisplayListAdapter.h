@@ -3,8 +3,8 @@
 // attached to one (its target), and the hit testers hand one back for the object under the
 // pointer; the manager then asks each gesture's target whether the hit lies inside it.
 //
-// There is one implementation per display layer (GpuDisplayListAdapter,
-// NativeDisplayListAdapter). Objects of different layers never contain each other.
+// One template implements it for both display layers (DisplayListAdapter.h). Objects of
+// different layers never contain each other.
 
 #include "platform/native/Geometry.h"
 

@@ -1,7 +1,7 @@
 #include "platform/gestures/NativeInputAdapter.h"
 
+#include "platform/gestures/DisplayListAdapter.h"
 #include "platform/gestures/GestureManager.h"
-#include "platform/gestures/NativeDisplayListAdapter.h"
 #include "platform/native/Stage.h"
 
 namespace gestures {

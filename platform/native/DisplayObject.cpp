@@ -5,6 +5,7 @@
 #include "platform/native/Stage.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace native {
 
@@ -88,7 +89,7 @@ Matrix DisplayObject::matrix() const {
     if (_rotation == 0) {
         return {_scaleX, 0, 0, _scaleY, _x, _y};
     }
-    const double r = _rotation * M_PI / 180.0;
+    const double r = _rotation * std::numbers::pi / 180.0;
     const double cs = std::cos(r), sn = std::sin(r);
     return {_scaleX * cs, _scaleX * sn, -_scaleY * sn, _scaleY * cs, _x, _y};
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace native {
 
@@ -101,7 +102,7 @@ struct Matrix {
     static Matrix translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
     static Matrix scaling(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
     static Matrix rotation(double degrees) {
-        const double r = degrees * M_PI / 180.0;
+        const double r = degrees * std::numbers::pi / 180.0;
         return {std::cos(r), std::sin(r), -std::sin(r), std::cos(r), 0, 0};
     }
 

@@ -1,6 +1,7 @@
 #include "platform/native/GraphicsCommands.h"
 
 #include <cairo.h>
+#include <numbers>
 
 namespace native {
 
@@ -238,7 +239,7 @@ void Graphics::Impl::addPath(cairo_t* cr, const Command& c, Point& at, bool isLi
     case Op::Circle:
         if (isLine) {
             cairo_new_sub_path(cr);
-            cairo_arc(cr, c.v[0], c.v[1], c.v[2], 0, 2 * M_PI);
+            cairo_arc(cr, c.v[0], c.v[1], c.v[2], 0, 2 * std::numbers::pi);
         }
         at = {c.v[0] + c.v[2], c.v[1]};
         cairo_move_to(cr, at.x, at.y);

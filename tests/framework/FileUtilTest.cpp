@@ -1,7 +1,8 @@
 #include "framework/runtime/FileUtil.h"
 
+#include "platform/runtime/File.h"
 #include "tests/framework/LogCapture.h"
-#include "tests/platform/runtime/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "framework/service/RecordingTracker.h"
 
@@ -16,13 +17,14 @@ namespace {
 
 using framework::FileUtil;
 using runtime::File;
-using runtime::testkit::TempFolder;
+using ::testkit::ScratchFolder;
 
-std::vector<std::string> relativePaths(const TempFolder& temp, const std::vector<File>& files) {
+std::vector<std::string> relativePaths(const ScratchFolder& temp, const std::vector<File>& files) {
     std::vector<std::string> paths;
     for (const File& file : files) {
         // Plain text, since std::filesystem::relative would follow the links under test.
-        paths.push_back(file.nativePath().substr(temp.root().nativePath().size() + 1));
+        paths.push_back(
+            file.nativePath().substr(runtime::File(temp.root()).nativePath().size() + 1));
     }
     return paths;
 }
@@ -55,11 +57,11 @@ protected:
         temp.write("stickers/food/apple.png", "");
         temp.makeFolder("stickers/folder.png");
     }
-    TempFolder temp;
+    ScratchFolder temp;
 };
 
 TEST_F(FileUtilTree, ListsAFolderItselfOrRecursivelyInListingOrder) {
-    const File root = temp.at("stickers");
+    const File root(temp.at("stickers"));
     EXPECT_EQ(FileUtil::getAllFiles(root), root.getDirectoryListing());
 
     std::vector<File> all;
@@ -76,73 +78,80 @@ TEST_F(FileUtilTree, ListsAFolderItselfOrRecursivelyInListingOrder) {
 }
 
 TEST_F(FileUtilTree, ListsNothingForAFileOrAMissingFolder) {
-    EXPECT_TRUE(FileUtil::getAllFiles(temp.at("stickers/a.png"), true).empty());
-    EXPECT_TRUE(FileUtil::getAllFiles(temp.at("missing"), true).empty());
-    EXPECT_TRUE(FileUtil::getAllDirectories(temp.at("stickers/a.png"), true).empty());
+    EXPECT_TRUE(FileUtil::getAllFiles(runtime::File(temp.at("stickers/a.png")), true).empty());
+    EXPECT_TRUE(FileUtil::getAllFiles(runtime::File(temp.at("missing")), true).empty());
+    EXPECT_TRUE(
+        FileUtil::getAllDirectories(runtime::File(temp.at("stickers/a.png")), true).empty());
 }
 
 TEST_F(FileUtilTree, PicksFilesByLowerCasedExtension) {
     const std::vector<File> images = FileUtil::getAllSpecifiedFilesFromArray(
-        FileUtil::getAllFiles(temp.at("stickers"), true), {"jpg", "png"});
+        FileUtil::getAllFiles(runtime::File(temp.at("stickers")), true), {"jpg", "png"});
     EXPECT_THAT(relativePaths(temp, images),
                 testing::UnorderedElementsAre(
                     "stickers/a.png", "stickers/B.PNG", "stickers/animals/cat.jpg",
                     "stickers/animals/big/elephant.Jpg", "stickers/food/apple.png"));
-    const std::vector<File> mixed{temp.at("stickers/notes"), temp.at("stickers/a.png"),
-                                  temp.at("stickers/folder.png"), temp.at("stickers/B.PNG")};
+    const std::vector<File> mixed{
+        runtime::File(temp.at("stickers/notes")), runtime::File(temp.at("stickers/a.png")),
+        runtime::File(temp.at("stickers/folder.png")), runtime::File(temp.at("stickers/B.PNG"))};
     EXPECT_EQ(FileUtil::getAllSpecifiedFilesFromArray(mixed, {"png"}),
-              (std::vector<File>{temp.at("stickers/a.png"), temp.at("stickers/B.PNG")}));
+              (std::vector<File>{runtime::File(temp.at("stickers/a.png")),
+                                 runtime::File(temp.at("stickers/B.PNG"))}));
     EXPECT_EQ(FileUtil::getAllDirectoriesFromArray(mixed),
-              std::vector<File>{temp.at("stickers/folder.png")});
+              std::vector<File>{runtime::File(temp.at("stickers/folder.png"))});
 }
 
 TEST(FileUtil, RecursiveListingsDoNotLoopOnALinkCycle) {
-    TempFolder temp;
+    ScratchFolder temp;
     temp.write("root/sub/file.png", "");
-    ASSERT_EQ(::symlink(temp.at("root").nativePath().c_str(),
-                        temp.at("root/sub/loop").nativePath().c_str()),
+    ASSERT_EQ(::symlink(runtime::File(temp.at("root")).nativePath().c_str(),
+                        runtime::File(temp.at("root/sub/loop")).nativePath().c_str()),
               0);
-    ASSERT_EQ(::symlink("../sub", temp.at("root/sub/again").nativePath().c_str()), 0);
+    ASSERT_EQ(::symlink("../sub", runtime::File(temp.at("root/sub/again")).nativePath().c_str()),
+              0);
 
-    EXPECT_THAT(relativePaths(temp, FileUtil::getAllFiles(temp.at("root"), true)),
+    EXPECT_THAT(relativePaths(temp, FileUtil::getAllFiles(runtime::File(temp.at("root")), true)),
                 testing::UnorderedElementsAre("root/sub", "root/sub/file.png", "root/sub/loop",
                                               "root/sub/again"));
-    EXPECT_THAT(relativePaths(temp, FileUtil::getAllDirectories(temp.at("root"), true)),
-                testing::UnorderedElementsAre("root/sub", "root/sub/loop", "root/sub/again"));
+    EXPECT_THAT(
+        relativePaths(temp, FileUtil::getAllDirectories(runtime::File(temp.at("root")), true)),
+        testing::UnorderedElementsAre("root/sub", "root/sub/loop", "root/sub/again"));
 }
 
 TEST(FileUtil, ReadsWhatItWroteAndReplacesAnEarlierFile) {
-    TempFolder temp;
-    const File file = temp.write("test.jpg", "an older, longer picture");
+    ScratchFolder temp;
+    const File file(temp.write("test.jpg", "an older, longer picture"));
     const runtime::Bytes bytes{0xFF, 0xD8, 0x00, 0xFF, 0xD9};
     FileUtil::write(file, bytes);
     EXPECT_EQ(FileUtil::read(file), bytes);
-    EXPECT_EQ(temp.root().getDirectoryListing().size(), 1u);
+    EXPECT_EQ(runtime::File(temp.root()).getDirectoryListing().size(), 1u);
 }
 
 TEST(FileUtil, ThrowsOnAFileItCannotReadOrWriteAndKeepsTheOldFile) {
-    TempFolder temp;
+    ScratchFolder temp;
     temp.write("plain", "kept");
     temp.makeFolder("folder");
     for (const char* name : {"missing", "folder"}) {
         SCOPED_TRACE(name);
         try {
-            FileUtil::read(temp.at(name));
+            FileUtil::read(runtime::File(temp.at(name)));
             ADD_FAILURE() << "read did not throw";
         } catch (const std::runtime_error& e) {
-            EXPECT_THAT(e.what(), testing::HasSubstr(temp.at(name).nativePath()));
+            EXPECT_THAT(e.what(), testing::HasSubstr(runtime::File(temp.at(name)).nativePath()));
         }
     }
-    EXPECT_THROW(FileUtil::write(temp.at("plain/out.jpg"), runtime::Bytes{1}), std::runtime_error);
-    EXPECT_THROW(FileUtil::write(temp.at("folder"), runtime::Bytes{1}), std::runtime_error);
-    EXPECT_EQ(TempFolder::textOf(temp.at("plain")), "kept");
-    EXPECT_TRUE(temp.at("folder").isDirectory());
+    EXPECT_THROW(FileUtil::write(runtime::File(temp.at("plain/out.jpg")), runtime::Bytes{1}),
+                 std::runtime_error);
+    EXPECT_THROW(FileUtil::write(runtime::File(temp.at("folder")), runtime::Bytes{1}),
+                 std::runtime_error);
+    EXPECT_EQ(ScratchFolder::textOf(temp.at("plain")), "kept");
+    EXPECT_TRUE(runtime::File(temp.at("folder")).isDirectory());
 }
 
 TEST(FileUtil, ReadsAsynchronouslyWithProgressAsAFraction) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string text(runtime::AsyncFileReader::CHUNK_BYTES * 3 / 2, 'x');
-    const File file = temp.write("big.bin", text);
+    const File file(temp.write("big.bin", text));
     signals::Signal<> frame;
     std::vector<double> fractions;
     std::optional<runtime::Bytes> completed;
@@ -164,8 +173,8 @@ TEST(FileUtil, ReadsAsynchronouslyWithProgressAsAFraction) {
 }
 
 TEST(FileUtil, WritesAsynchronouslyWithProgressAsAFraction) {
-    TempFolder temp;
-    const File file = temp.at("out.bin");
+    ScratchFolder temp;
+    const File file(temp.at("out.bin"));
     signals::Signal<> frame;
     std::vector<double> fractions;
     bool completed = false;
@@ -182,16 +191,16 @@ TEST(FileUtil, WritesAsynchronouslyWithProgressAsAFraction) {
 }
 
 TEST(FileUtil, LogsAnAsynchronousFailureNobodyListensFor) {
-    TempFolder temp;
+    ScratchFolder temp;
     framework::testkit::LogCapture logs;
     signals::Signal<> frame;
     bool completed = false;
     auto reader =
-        FileUtil::readAsync(frame, temp.at("missing.png"),
+        FileUtil::readAsync(frame, runtime::File(temp.at("missing.png")),
                             [&](const File&, const runtime::Bytes&) { completed = true; });
     std::vector<std::string> reported;
     auto writer = FileUtil::writeAsync(
-        frame, temp.at("missing/out.png"), runtime::Bytes{1}, {}, {},
+        frame, runtime::File(temp.at("missing/out.png")), runtime::Bytes{1}, {}, {},
         [&](const File&, const std::string& error) { reported.push_back(error); });
     frame.dispatch();
     frame.dispatch();
@@ -205,12 +214,13 @@ TEST(FileUtil, LogsAnAsynchronousFailureNobodyListensFor) {
 // The app goes on after either: a failed read loses nothing, a failed write loses what it was to
 // keep. Neither may reach the tracker as a crash.
 TEST(FileUtil, LogsAnUnheardFailedReadAsAWarningAndAFailedWriteAsCritical) {
-    TempFolder temp;
+    ScratchFolder temp;
     const auto tracker = std::make_shared<framework::RecordingTracker>();
     framework::testkit::LogCapture logs(tracker);
     signals::Signal<> frame;
-    auto reader = FileUtil::readAsync(frame, temp.at("missing.png"));
-    auto writer = FileUtil::writeAsync(frame, temp.at("missing/out.png"), runtime::Bytes{1});
+    auto reader = FileUtil::readAsync(frame, runtime::File(temp.at("missing.png")));
+    auto writer =
+        FileUtil::writeAsync(frame, runtime::File(temp.at("missing/out.png")), runtime::Bytes{1});
     frame.dispatch();
     frame.dispatch();
     ASSERT_EQ(logs.lines().size(), 2u);

@@ -3,8 +3,9 @@
 #include "framework/basis/PersistantDataModelEvent.h"
 #include "framework/store/CookieModel.h"
 #include "platform/inject/EventBus.h"
+#include "platform/runtime/File.h"
 #include "tests/framework/LogCapture.h"
-#include "tests/platform/runtime/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -283,10 +284,10 @@ TEST_F(PersistantDataModel, AStoreThatCannotBeWrittenIsLoggedOnceAndTheValuesSta
 class PersistantDataOnDisk : public testing::Test {
 protected:
     std::unique_ptr<LocalStoreDataModel> open(bool clearPreviousSession = false) {
-        return LocalStoreDataModel::open(bus, temp.root(), "default", {}, false,
+        return LocalStoreDataModel::open(bus, runtime::File(temp.root()), "default", {}, false,
                                          clearPreviousSession);
     }
-    runtime::testkit::TempFolder temp;
+    ::testkit::ScratchFolder temp;
     framework::testkit::LogCapture logs;
     inject::EventBus bus;
 };
@@ -309,9 +310,9 @@ TEST_F(PersistantDataOnDisk, StartsEmptyFromACorruptFileWithOneCriticalLine) {
     ASSERT_EQ(logs.lines().size(), 1u);
     EXPECT_EQ(logs.lines()[0].level, "CRITICAL");
     EXPECT_THAT(logs.lines()[0].message,
-                testing::HasSubstr(temp.at("default.json.corrupt-1").nativePath()));
+                testing::HasSubstr(runtime::File(temp.at("default.json.corrupt-1")).nativePath()));
     model->setValue("VOLUME", 1.0);
-    EXPECT_EQ(runtime::testkit::TempFolder::textOf(temp.at("default.json.corrupt-1")),
+    EXPECT_EQ(::testkit::ScratchFolder::textOf(temp.at("default.json.corrupt-1")),
               "{\"VOLUME\": 0");
     EXPECT_EQ(open()->getValue("VOLUME"), StoreValue(1.0));
 }

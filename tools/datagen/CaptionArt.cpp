@@ -12,12 +12,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 namespace datagen {
 
 namespace {
-
-constexpr double PI = 3.14159265358979323846;
 
 constexpr std::uint32_t PINK = 0xF35D9C;
 constexpr std::uint32_t BLUE = 0x43AECE;
@@ -134,7 +133,7 @@ void translateToPixel(cairo_t* cr, double dx, double dy) {
 // Paints `mask` once at each step around a circle of `radius` about its place.
 void stampAround(cairo_t* cr, cairo_pattern_t* mask, double radius) {
     for (int i = 0; i < STAMP_DIRECTIONS; ++i) {
-        const double angle = 2 * PI * double(i) / double(STAMP_DIRECTIONS);
+        const double angle = 2 * std::numbers::pi * double(i) / double(STAMP_DIRECTIONS);
         cairo_save(cr);
         translateToPixel(cr, radius * std::cos(angle), radius * std::sin(angle));
         cairo_mask(cr, mask);
@@ -201,7 +200,7 @@ void drawLetters(cairo_t* cr, const Word& word, const CaptionPose& pose, bool po
         const double centreX = letter.x + letter.advance / 2;
         cairo_save(cr);
         cairo_translate(cr, centreX, word.inkMiddle() - p.lift * NAME_SIZE);
-        cairo_rotate(cr, p.turn * PI / 180);
+        cairo_rotate(cr, p.turn * std::numbers::pi / 180);
         cairo_scale(cr, p.scale, p.scale);
         cairo_translate(cr, letter.x - centreX, -word.inkMiddle());
         letter.layout.draw(cr);

@@ -10,8 +10,6 @@ namespace datagen {
 
 namespace {
 
-constexpr double TWO_PI = 2.0 * std::numbers::pi;
-
 // C4, D4, E4, G4, A4.
 constexpr std::array<double, 5> TRUMPET_HZ{261.63, 293.66, 329.63, 392.0, 440.0};
 // C6, E6, G6, C7, E7: a bright major arpeggio.
@@ -34,13 +32,14 @@ Signal snort(Noise& noise, const SnortShape& shape) {
         const double hz = shape.pitchHz * (i == 0 ? 1.0 : 0.88);
         const Curve glide = Synth::glide(hz * 1.1, hz * 0.85, length);
         const Curve pitch = [glide](double t) {
-            return glide(t) * (1.0 + 0.25 * std::sin(TWO_PI * rattleHz * t));
+            return glide(t) * (1.0 + 0.25 * std::sin(2 * std::numbers::pi * rattleHz * t));
         };
         Signal grunt = SoundParts::voice(noise, length, pitch, nose, 0.9);
         Synth::mixInto(grunt, Synth::sine(length, glide), 0.0, 0.3);
         const Curve envelope = Synth::swell(0.015, 0.07, length);
         Synth::applyGain(grunt, [envelope](double t) {
-            return envelope(t) * (0.6 + 0.4 * std::abs(std::sin(TWO_PI * rattleHz / 2.0 * t)));
+            return envelope(t) *
+                   (0.6 + 0.4 * std::abs(std::sin(2 * std::numbers::pi * rattleHz / 2.0 * t)));
         });
         Synth::mixInto(out, grunt, i * 0.22);
     }
@@ -128,9 +127,13 @@ Signal FxSounds::paintSmear(Noise& noise) {
     constexpr double squelchHz = 5.0 / length;
     Signal out = Synth::bandpass(
         noise.white(length),
-        [](double t) { return 700.0 * std::exp2(0.8 * std::sin(TWO_PI * sweepHz * t)); }, 1.2);
+        [](double t) {
+            return 700.0 * std::exp2(0.8 * std::sin(2 * std::numbers::pi * sweepHz * t));
+        },
+        1.2);
     Synth::mixInto(out, Synth::lowpass(noise.white(length), Synth::constant(300.0)), 0.0, 0.5);
-    Synth::applyGain(out, [](double t) { return 0.75 + 0.25 * std::sin(TWO_PI * squelchHz * t); });
+    Synth::applyGain(
+        out, [](double t) { return 0.75 + 0.25 * std::sin(2 * std::numbers::pi * squelchHz * t); });
     return out;
 }
 
@@ -181,7 +184,7 @@ Signal FxSounds::wand(Noise& noise) {
         Synth::mixInto(note, Synth::sine(noteLength, Synth::constant(WAND_HZ[i] * 2.0)), 0.0, 0.3);
         const Curve strike = Synth::strike(0.003, 0.22);
         Synth::applyGain(note, [strike](double t) {
-            return strike(t) * (1.0 + 0.3 * std::sin(TWO_PI * 14.0 * t));
+            return strike(t) * (1.0 + 0.3 * std::sin(2 * std::numbers::pi * 14.0 * t));
         });
         Synth::mixInto(out, note, 0.07 * double(i), 0.6);
     }

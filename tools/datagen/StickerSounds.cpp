@@ -9,8 +9,6 @@ namespace datagen {
 
 namespace {
 
-constexpr double TWO_PI = 2.0 * std::numbers::pi;
-
 // One quack: a bright nasal buzz whose mouth opens and closes.
 Signal quack(Noise& noise, double pitchHz) {
     constexpr double length = 0.14;
@@ -47,7 +45,7 @@ Signal StickerSounds::jackInBoxBoing(Noise& noise) {
     const Curve base = Synth::points({{0.0, 420.0}, {0.07, 150.0}, {length, 280.0}});
     const Curve pitch = [base](double t) {
         const double depth = 0.5 + 2.5 * std::exp(-t / 0.2);
-        return base(t) * std::exp2(depth * std::sin(TWO_PI * 14.0 * t) / 12.0);
+        return base(t) * std::exp2(depth * std::sin(2 * std::numbers::pi * 14.0 * t) / 12.0);
     };
     Signal out = Synth::buzz(length, pitch, 2.2);
     Synth::applyGain(out, Synth::strike(0.004, 0.35));
@@ -139,8 +137,9 @@ Signal StickerSounds::kite(Noise& noise) {
     Synth::mixInto(out, Synth::lowpass(noise.white(length), Synth::constant(400.0)), 0.0, 0.3);
     // The kite's cloth flutters in the strongest of the wind.
     const Curve swell = Synth::swell(0.4, 0.6, length);
-    Synth::applyGain(
-        out, [swell](double t) { return swell(t) * (1.0 + 0.15 * std::sin(TWO_PI * 9.0 * t)); });
+    Synth::applyGain(out, [swell](double t) {
+        return swell(t) * (1.0 + 0.15 * std::sin(2 * std::numbers::pi * 9.0 * t));
+    });
     return out;
 }
 

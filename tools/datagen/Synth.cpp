@@ -8,7 +8,6 @@ namespace datagen {
 
 namespace {
 
-constexpr double TWO_PI = 2.0 * std::numbers::pi;
 // Harmonics stop below this, well under the Nyquist limit, so nothing folds back.
 constexpr double BUZZ_TOP_HZ = 10000.0;
 // Filter centres are kept inside the band where the formulas hold.
@@ -24,7 +23,8 @@ struct Coefficients {
 
 // The usual second-order sections, normalised so that a0 is 1.
 Coefficients coefficientsFor(Band band, double hz, double q) {
-    const double w = TWO_PI * std::clamp(hz, MIN_FILTER_HZ, MAX_FILTER_HZ) / SAMPLE_RATE;
+    const double w =
+        2 * std::numbers::pi * std::clamp(hz, MIN_FILTER_HZ, MAX_FILTER_HZ) / SAMPLE_RATE;
     const double cosW = std::cos(w);
     const double alpha = std::sin(w) / (2.0 * q);
     const double a0 = 1.0 + alpha;
@@ -71,7 +71,7 @@ Signal Synth::sine(double length, const Curve& hz) {
     Signal out(frames(length));
     double phase = 0.0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = std::sin(TWO_PI * phase);
+        out[i] = std::sin(2 * std::numbers::pi * phase);
         phase += hz(seconds(i)) / SAMPLE_RATE;
         phase -= std::floor(phase);
     }
@@ -89,7 +89,7 @@ Signal Synth::buzz(double length, const Curve& hz, double tilt) {
             weights.push_back(1.0 / std::pow(double(weights.size() + 1), tilt));
         }
         // sin(k x) by the recurrence sin(k x) = 2 cos(x) sin((k - 1) x) - sin((k - 2) x).
-        const double x = TWO_PI * phase;
+        const double x = 2 * std::numbers::pi * phase;
         const double twoCos = 2.0 * std::cos(x);
         double previous = 0.0;
         double current = std::sin(x);
@@ -139,7 +139,8 @@ Curve Synth::points(std::vector<std::pair<double, double>> knots) {
 
 Curve Synth::vibrato(Curve base, double rateHz, double depthSemitones) {
     return [base = std::move(base), rateHz, depthSemitones](double t) {
-        return base(t) * std::exp2(depthSemitones * std::sin(TWO_PI * rateHz * t) / 12.0);
+        return base(t) *
+               std::exp2(depthSemitones * std::sin(2 * std::numbers::pi * rateHz * t) / 12.0);
     };
 }
 

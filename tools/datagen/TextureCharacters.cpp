@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <string_view>
 
@@ -121,8 +122,8 @@ void cheer(CharacterPose& pose, double t, int jumps) {
         const double air = phase(t, start, start + length * 0.75);
         if (air > 0 && air < 1) {
             pose.y -= pose.size * 0.32 * hop(air);
-            pose.squash = -0.1 * std::sin(app::cliptime::PI * air);
-            pose.sway = 10 * std::sin(2 * app::cliptime::PI * air);
+            pose.squash = -0.1 * std::sin(std::numbers::pi * air);
+            pose.sway = 10 * std::sin(2 * std::numbers::pi * air);
             pose.mouthOpen = 0.8;
         } else if (air >= 1 && t < start + length) {
             pose.squash = 0.15 * dampedSwing(phase(t, start + length * 0.75, start + length), 1);
@@ -131,7 +132,7 @@ void cheer(CharacterPose& pose, double t, int jumps) {
     pose.rightArm = pose.leftArm;
     const double waves = phase(t, JUMPS_END, 0.82);
     if (waves > 0) {
-        const double beat = std::sin(2 * app::cliptime::PI * 2 * waves);
+        const double beat = std::sin(2 * std::numbers::pi * 2 * waves);
         pose.squash = 0.12 * dampedSwing(phase(t, JUMPS_END, JUMPS_END + 0.1), 1);
         pose.leftArm = 150 + 18 * beat;
         pose.rightArm = 150 - 18 * beat;
@@ -156,7 +157,7 @@ void hopAndWave(CharacterPose& pose, double t) {
     pose.leftArm = lerp(REST_ARM, 150, easeOut(phase(t, 0.12, 0.25)));
     if (air > 0 && air < 1) {
         pose.y -= pose.size * 0.12 * hop(air);
-        pose.squash = -0.1 * std::sin(app::cliptime::PI * air);
+        pose.squash = -0.1 * std::sin(std::numbers::pi * air);
         pose.mouthOpen = 0.6;
     } else if (air >= 1) {
         pose.squash = 0.14 * dampedSwing(phase(t, 0.45, 0.65), 1);
@@ -167,7 +168,7 @@ void hopAndWave(CharacterPose& pose, double t) {
     if (wave > 0) {
         const double down = easeInOut(phase(t, 0.85, 1));
         pose.leftArm = lerp(150, REST_ARM, easeInOut(phase(t, 0.5, 0.65)));
-        pose.rightArm = lerp(145 + 22 * std::sin(2 * app::cliptime::PI * 2 * wave), REST_ARM, down);
+        pose.rightArm = lerp(145 + 22 * std::sin(2 * std::numbers::pi * 2 * wave), REST_ARM, down);
     }
 }
 
@@ -244,7 +245,8 @@ void drawLogo(cairo_t* cr, const TextureSpec& spec) {
     const std::array<std::uint32_t, 5> bands{RED, ORANGE, YELLOW, GREEN, BLUE};
     for (std::size_t i = 0; i < bands.size(); ++i) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, w / 2, h * 0.95, h * (0.85 - 0.08 * double(i)), PI, 2 * PI);
+        cairo_arc(cr, w / 2, h * 0.95, h * (0.85 - 0.08 * double(i)), std::numbers::pi,
+                  2 * std::numbers::pi);
         setColour(cr, bands[i]);
         cairo_set_line_width(cr, h * 0.08);
         cairo_stroke(cr);

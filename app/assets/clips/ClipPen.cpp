@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace app::clippen {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 double radians(double degrees) {
-    return degrees * PI / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 } // namespace
@@ -25,7 +24,7 @@ void ellipse(native::Graphics& g, double cx, double cy, double rx, double ry, do
         const double py = ry * std::sin(angle) * scale;
         return Vec{cx + px * c - py * s, cy + px * s + py * c};
     };
-    const double step = PI / 4;
+    const double step = std::numbers::pi / 4;
     const double controlScale = 1 / std::cos(step / 2);
     const Vec start = at(0, 1);
     g.moveTo(start.x, start.y);
@@ -65,7 +64,7 @@ void star(native::Graphics& g, double cx, double cy, double outer, double inner,
           double degrees) {
     const int corners = std::max(2, points) * 2;
     for (int i = 0; i <= corners; ++i) {
-        const double angle = radians(degrees - 90) + PI * i / (corners / 2);
+        const double angle = radians(degrees - 90) + std::numbers::pi * i / (corners / 2);
         const double r = i % 2 == 0 ? outer : inner;
         const double px = cx + r * std::cos(angle);
         const double py = cy + r * std::sin(angle);
@@ -83,7 +82,7 @@ void blob(native::Graphics& g, double cx, double cy, double radius, int lobes, d
     // reaches it.
     const int n = std::max(3, lobes);
     const double dip = radius * (1 - wobble);
-    const double pull = 2 * radius - dip * std::cos(PI / n);
+    const double pull = 2 * radius - dip * std::cos(std::numbers::pi / n);
     const double start = radians(degrees);
     auto point = [&](double angle, double r) {
         return Vec{cx + r * std::cos(angle), cy + r * std::sin(angle)};
@@ -91,9 +90,9 @@ void blob(native::Graphics& g, double cx, double cy, double radius, int lobes, d
     const Vec first = point(start, dip);
     g.moveTo(first.x, first.y);
     for (int i = 0; i < n; ++i) {
-        const double a0 = start + 2 * PI * i / n;
-        const Vec control = point(a0 + PI / n, pull);
-        const Vec end = point(a0 + 2 * PI / n, dip);
+        const double a0 = start + 2 * std::numbers::pi * i / n;
+        const Vec control = point(a0 + std::numbers::pi / n, pull);
+        const Vec end = point(a0 + 2 * std::numbers::pi / n, dip);
         g.curveTo(control.x, control.y, end.x, end.y);
     }
 }

@@ -8,10 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace app::cliptime {
-
-constexpr double PI = 3.14159265358979323846;
 
 // How far `frame` is through the frames first..last: 0 up to `first`, 1 from `last` on.
 inline double span(int frame, int first, int last) {
@@ -58,23 +57,23 @@ inline double hop(double t) {
 
 // A to-and-fro between -1 and 1, `period` frames long, starting at 0 on frame `first`.
 inline double swing(int frame, int first, double period) {
-    return std::sin(2 * PI * double(frame - first) / period);
+    return std::sin(2 * std::numbers::pi * double(frame - first) / period);
 }
 
 // A swing that starts at full size and dies away to rest by t = 1, `cycles` times to and fro.
 inline double dampedSwing(double t, double cycles) {
     const double u = std::clamp(t, 0.0, 1.0);
-    return (1 - u) * (1 - u) * std::cos(2 * PI * cycles * u);
+    return (1 - u) * (1 - u) * std::cos(2 * std::numbers::pi * cycles * u);
 }
 
 // A wobble that starts from rest, swings out and dies away by t = 1, `cycles` times to and fro.
 inline double dampedWobble(double t, double cycles) {
     const double u = std::clamp(t, 0.0, 1.0);
-    return (1 - u) * (1 - u) * std::sin(2 * PI * cycles * u);
+    return (1 - u) * (1 - u) * std::sin(2 * std::numbers::pi * cycles * u);
 }
 
 inline double radians(double degrees) {
-    return degrees * PI / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 // The point `length` away from (x, y) in the direction `degrees` (0 right, clockwise).

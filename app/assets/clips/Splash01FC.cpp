@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace app {
@@ -55,7 +56,7 @@ void drawArm(const Arm& arm, clips::MovieClip& clip, int frame) {
         const double flight = easeOut(std::clamp((t - d.delay) / (1 - d.delay), 0.0, 1.0));
         // Until it leaves, the droplet sits at the tongue's tip.
         const double along = arm.tongueStart + (d.distance - arm.tongueStart) * flight;
-        const double angle = d.angleDegrees * flight * M_PI / 180;
+        const double angle = d.angleDegrees * flight * std::numbers::pi / 180;
         g.beginFill(Splash01FC::COLOUR, 1);
         g.drawCircle(along * std::cos(angle), along * std::sin(angle),
                      d.radius * (0.45 + 0.55 * flight));

@@ -1,7 +1,6 @@
 #include "app/view/components/BasicSuperSimpleButton.h"
 
-#include "platform/gestures/GpuDisplayListAdapter.h"
-#include "platform/gestures/NativeDisplayListAdapter.h"
+#include "platform/gestures/DisplayListAdapter.h"
 #include "platform/gestures/TapGesture.h"
 
 namespace components {

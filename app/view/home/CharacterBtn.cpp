@@ -2,7 +2,7 @@
 
 #include "framework/assets/TextureAssets.h"
 #include "framework/skyframe/RestoreScale.h"
-#include "platform/gestures/GpuDisplayListAdapter.h"
+#include "platform/gestures/DisplayListAdapter.h"
 #include "platform/gestures/TapGesture.h"
 #include "platform/gpu/Juggler.h"
 #include "platform/tween/Tweens.h"

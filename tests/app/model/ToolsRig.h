@@ -26,10 +26,10 @@
 #include "app/signals/model/ToolUpdatedSignal.h"
 #include "app/signals/model/canvas/RequestClearCanvasSignal.h"
 
-#include "tests/app/service/ScratchFolder.h"
 #include "tests/framework/LogCapture.h"
 #include "tests/framework/sound/FakeSound.h"
 #include "tests/sketchwell/Painting.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "framework/assets/AssetScale.h"
 #include "framework/assets/SoundAssets.h"
@@ -111,7 +111,7 @@ public:
     }
 
     // The members the injector borrows come first, so they outlive it.
-    test::ScratchFolder folder;
+    testkit::ScratchFolder folder;
     framework::testkit::LogCapture logs;
     tween::Clock clock;
     framework::NativePacer pacer{clock};

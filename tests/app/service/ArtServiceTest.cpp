@@ -1,7 +1,7 @@
 #include "app/service/ArtService.h"
 
-#include "tests/app/service/ScratchFolder.h"
 #include "tests/framework/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "platform/image/ImageCodec.h"
 #include "platform/native/Bitmap.h"
@@ -47,7 +47,7 @@ struct ArtRig {
         }
     }
 
-    test::ScratchFolder folder;
+    testkit::ScratchFolder folder;
     framework::testkit::LogCapture logs;
     signals::Signal<> frames;
     ArtLoaded onArtLoaded;
@@ -168,7 +168,7 @@ TEST(ArtService, RunsTwoLoadsOfOneUrlAndKeepsTheLaterWithoutReleasingTheEarlier)
 }
 
 TEST(ArtService, DropsLoadsStillRunningWhenItGoes) {
-    test::ScratchFolder folder;
+    testkit::ScratchFolder folder;
     signals::Signal<> frames;
     ArtLoaded onArtLoaded;
     int received = 0;

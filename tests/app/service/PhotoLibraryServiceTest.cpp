@@ -1,8 +1,8 @@
 #include "app/service/PhotoLibraryService.h"
 
 #include "app/service/IPhotoLibrary.h"
-#include "tests/app/service/ScratchFolder.h"
 #include "tests/framework/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "framework/model/IDevice.h"
 #include "framework/service/RecordingTracker.h"
@@ -85,7 +85,7 @@ struct PhotoRig {
     std::shared_ptr<framework::RecordingTracker> tracker =
         std::make_shared<framework::RecordingTracker>();
     framework::testkit::LogCapture logs{tracker};
-    test::ScratchFolder folder;
+    testkit::ScratchFolder folder;
     FakeDevice device;
     FakeLibrary library;
     PhotoLibraryService service{device, library};
@@ -126,7 +126,7 @@ TEST(PhotoLibraryService, WritesEverySaveAsAFullSizeJpegAndReleasesThePicture) {
     EXPECT_TRUE(rig.library.added.empty());
     EXPECT_THAT(rig.logs.lines(), IsEmpty());
     // Nothing but the picture is left behind: the write went through a renamed temporary file.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.folder.path()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.folder.root()),
                             std::filesystem::directory_iterator()),
               1);
 }
@@ -137,7 +137,7 @@ TEST(PhotoLibraryService, ReportsAnUnwritableTestPathWithOneLineAsAFailure) {
         const char* what;
         std::string path;
     };
-    std::filesystem::create_directories(rig.folder.path() / "a folder.jpg");
+    std::filesystem::create_directories(rig.folder.root() / "a folder.jpg");
     const std::vector<Case> cases = {
         {"missing folder", rig.folder.file("missing/test.jpg")},
         {"a folder in the way", rig.folder.file("a folder.jpg")},
@@ -155,7 +155,7 @@ TEST(PhotoLibraryService, ReportsAnUnwritableTestPathWithOneLineAsAFailure) {
     }
     EXPECT_THAT(rig.tracker->transcript, Contains("exception non-fatal"));
     EXPECT_THAT(rig.tracker->transcript, Not(Contains("exception fatal")));
-    EXPECT_TRUE(std::filesystem::is_directory(rig.folder.path() / "a folder.jpg"));
+    EXPECT_TRUE(std::filesystem::is_directory(rig.folder.root() / "a folder.jpg"));
 }
 
 TEST(PhotoLibraryService, RefusesTheTestModeOnAPhoneAndSavesToTheLibrary) {

@@ -6,12 +6,13 @@
 #include "framework/assets/AssetService.h"
 #include "platform/gpu/RenderDevice.h"
 #include "platform/image/ImageCodec.h"
+#include "platform/runtime/File.h"
 #include "platform/runtime/SoundSilentSystem.h"
 #include "platform/tween/Clock.h"
 #include "tests/framework/LogCapture.h"
 #include "tests/platform/gpu/HeadlessWindow.h"
 #include "tests/platform/runtime/SoundFixtures.h"
-#include "tests/platform/runtime/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,9 @@ public:
         }
     }
 
-    std::string path(const std::string& relative) const { return folder.at(relative).nativePath(); }
+    std::string path(const std::string& relative) const {
+        return runtime::File(folder.at(relative)).nativePath();
+    }
 
     // "<base>.xml" with one page "<base>_0.png" of a solid colour holding the regions.
     void writeAtlas(const std::string& base, int width, int height,
@@ -79,7 +82,7 @@ public:
         return frames;
     }
 
-    runtime::testkit::TempFolder folder;
+    ::testkit::ScratchFolder folder;
     framework::testkit::LogCapture logs;
     gpu::testing::HeadlessWindow window;
     runtime::SoundSilentSystem sounds;

@@ -1,5 +1,7 @@
 #include "framework/assets/LocaleFile.h"
 
+#include "tests/support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,30 +12,7 @@
 namespace assets {
 namespace {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _path = std::filesystem::temp_directory_path() /
-                ("locale-file-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    std::filesystem::path write(std::string_view name, std::string_view content) const {
-        const auto file = _path / name;
-        std::ofstream(file, std::ios::binary) << content;
-        return file;
-    }
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using ::testkit::ScratchFolder;
 
 constexpr std::string_view GOOD = R"(<?xml version="1.0" encoding="utf-8"?>
 <locale>
@@ -182,12 +161,12 @@ TEST(LocaleFile, ReadsAFileFromDisk) {
 
 TEST(LocaleFile, ReportsAMissingFileAndAFolderInItsPlace) {
     const ScratchFolder folder;
-    const auto missing = LocaleFile::read(folder.path() / "zh-HK" / "locale.xml");
+    const auto missing = LocaleFile::read(folder.root() / "zh-HK" / "locale.xml");
     EXPECT_EQ(missing.error(), LocaleFileError::Missing);
     EXPECT_NE(missing.message().find("zh-HK"), std::string::npos);
     EXPECT_TRUE(missing.entries().empty());
 
-    const auto folderInstead = LocaleFile::read(folder.path());
+    const auto folderInstead = LocaleFile::read(folder.root());
     EXPECT_FALSE(folderInstead.isOk());
     EXPECT_TRUE(folderInstead.entries().empty());
 }

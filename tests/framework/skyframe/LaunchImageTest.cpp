@@ -1,7 +1,8 @@
 #include "framework/skyframe/LaunchImage.h"
 
+#include "platform/runtime/File.h"
 #include "tests/framework/skyframe/RootFixture.h"
-#include "tests/platform/runtime/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "framework/skyframe/StartupCommand.h"
 #include "framework/skyframe/StartupCompleteCommand.h"
@@ -76,8 +77,9 @@ class LaunchImageTest : public testkit::RootFixture {
 protected:
     std::unique_ptr<SkyframeAppRoot> launch() {
         return SkyframeAppRoot::launch<SplashRoot>(
-            appRuntime(folder.root()), onDevice(AppClasses::of<NoConfig, NoBoot, NoPostBoot>(),
-                                                testkit::desktopCapabilities()));
+            appRuntime(runtime::File(folder.root())),
+            onDevice(AppClasses::of<NoConfig, NoBoot, NoPostBoot>(),
+                     testkit::desktopCapabilities()));
     }
 
     // A 4 x 2 PNG under `name` in the application folder.
@@ -85,12 +87,12 @@ protected:
         auto bitmap = native::BitmapData::create(4, 2, false, 0xFF336699);
         const image::EncodeResult png = image::encodePng(*bitmap);
         ASSERT_TRUE(png.isOk()) << png.error().message();
-        std::ofstream(folder.at(name).path(), std::ios::binary)
+        std::ofstream(folder.at(name), std::ios::binary)
             .write(reinterpret_cast<const char*>(png.value().data()),
                    std::streamsize(png.value().size()));
     }
 
-    runtime::testkit::TempFolder folder;
+    ::testkit::ScratchFolder folder;
 };
 
 // The desktop's screen is its stage, 64 wide: the small, turned image, stretched so that it

@@ -1,6 +1,6 @@
 #include "platform/controls/ScrollContainer.h"
+#include "platform/gestures/DisplayListAdapter.h"
 #include "platform/gestures/GestureManager.h"
-#include "platform/gestures/GpuDisplayListAdapter.h"
 #include "platform/gestures/GpuTouchHitTester.h"
 #include "platform/gestures/TapGesture.h"
 #include "platform/gpu/Quad.h"

@@ -1,6 +1,6 @@
 #include "platform/image/ImageCodec.h"
 
-#include "tests/platform/image/TempDir.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace image {
 namespace {
 
-using testing::TempDir;
+using testkit::ScratchFolder;
 
 // A small picture with every kind of pixel: opaque, half and barely transparent, clear.
 std::shared_ptr<native::BitmapData> samplePicture(bool transparent) {
@@ -187,7 +187,7 @@ TEST(ImageCodec, TheCallerSetsThePixelLimit) {
 }
 
 TEST(ImageCodec, ReadsAndWritesFilesAndNamesWhatWentWrong) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto picture = samplePicture(true);
     const std::string path = dir.file("picture.png");
     ASSERT_TRUE(writePngFile(*picture, path).isOk());
@@ -195,8 +195,8 @@ TEST(ImageCodec, ReadsAndWritesFilesAndNamesWhatWentWrong) {
     ASSERT_TRUE(decoded.isOk()) << decoded.error().message();
     EXPECT_EQ(storedPixels(*decoded.value()), storedPixels(*picture));
 
-    const std::string empty = dir.write("empty.png", {});
-    const std::string cut = dir.write("cut.png", {0x89, 'P', 'N', 'G'});
+    const std::string empty = dir.writeBytes("empty.png", {});
+    const std::string cut = dir.writeBytes("cut.png", {0x89, 'P', 'N', 'G'});
     struct Case {
         std::string path;
         ImageError error;

@@ -1,6 +1,6 @@
 #include "platform/image/ImageLoader.h"
 
-#include "tests/platform/image/TempDir.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace image {
 namespace {
 
-using testing::TempDir;
+using testkit::ScratchFolder;
 
 // Records what a loader reports.
 struct Reports {
@@ -36,7 +36,7 @@ protected:
         return path;
     }
 
-    TempDir dir;
+    ScratchFolder dir;
     signals::Signal<> frames;
     Reports reports;
 };
@@ -91,7 +91,7 @@ TEST_F(ImageLoaderTest, GivesUpAfterItsRetries) {
 
 TEST_F(ImageLoaderTest, FailsAtOnceOnAFileThatDoesNotDecode) {
     const std::string path =
-        dir.write("broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3});
+        dir.writeBytes("broken.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3});
     ImageLoader loader({path, {}}, frames);
     reports.listenTo(loader);
     loader.load();

@@ -1,7 +1,8 @@
 #include "platform/runtime/AsyncFileReader.h"
 #include "platform/runtime/AsyncFileWriter.h"
 
-#include "tests/platform/runtime/TempFolder.h"
+#include "platform/runtime/File.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 using runtime::AsyncFileReader;
 using runtime::AsyncFileWriter;
 using runtime::File;
-using runtime::testkit::TempFolder;
+using ::testkit::ScratchFolder;
 
 constexpr std::size_t CHUNK = AsyncFileReader::CHUNK_BYTES;
 
@@ -47,11 +48,11 @@ std::unique_ptr<AsyncFileReader> startReading(signals::Signal<>& frame, const Fi
 }
 
 TEST(AsyncFileReader, ReadsOneChunkEachFrameAndCompletesWithTheLast) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string text = patterned(2 * CHUNK + 10);
     signals::Signal<> frame;
     ReadLog log;
-    auto reader = startReading(frame, temp.write("big.bin", text), log);
+    auto reader = startReading(frame, runtime::File(temp.write("big.bin", text)), log);
     EXPECT_TRUE(log.progress.empty());
 
     frame.dispatch();
@@ -68,34 +69,34 @@ TEST(AsyncFileReader, ReadsOneChunkEachFrameAndCompletesWithTheLast) {
 }
 
 TEST(AsyncFileReader, CompletesAnEmptyFileWithoutProgress) {
-    TempFolder temp;
+    ScratchFolder temp;
     signals::Signal<> frame;
     ReadLog log;
-    auto reader = startReading(frame, temp.write("empty", ""), log);
+    auto reader = startReading(frame, runtime::File(temp.write("empty", "")), log);
     frame.dispatch();
     EXPECT_EQ(log.completed, std::optional<std::string>(""));
     EXPECT_TRUE(log.progress.empty());
 }
 
 TEST(AsyncFileReader, ReportsAFileThatCannotBeReadOnceAndNeverCompletes) {
-    TempFolder temp;
+    ScratchFolder temp;
     temp.makeFolder("folder");
     for (const char* name : {"missing", "folder"}) {
         SCOPED_TRACE(name);
         signals::Signal<> frame;
         ReadLog log;
-        auto reader = startReading(frame, temp.at(name), log);
+        auto reader = startReading(frame, runtime::File(temp.at(name)), log);
         frame.dispatch();
         frame.dispatch();
         ASSERT_EQ(log.errors.size(), 1u);
-        EXPECT_THAT(log.errors[0], testing::HasSubstr(temp.at(name).nativePath()));
+        EXPECT_THAT(log.errors[0], testing::HasSubstr(runtime::File(temp.at(name)).nativePath()));
         EXPECT_FALSE(log.completed.has_value());
     }
 }
 
 TEST(AsyncFileReader, StopsQuietlyWhenDroppedFromItsOwnProgressCallback) {
-    TempFolder temp;
-    const File file = temp.write("big.bin", patterned(3 * CHUNK));
+    ScratchFolder temp;
+    const File file(temp.write("big.bin", patterned(3 * CHUNK)));
     signals::Signal<> frame;
     std::unique_ptr<AsyncFileReader> reader;
     bool completed = false;
@@ -111,8 +112,8 @@ TEST(AsyncFileReader, StopsQuietlyWhenDroppedFromItsOwnProgressCallback) {
 }
 
 TEST(AsyncFileWriter, ReplacesTheFileOnlyOnceEveryChunkIsWritten) {
-    TempFolder temp;
-    const File file = temp.write("picture.jpg", "old picture");
+    ScratchFolder temp;
+    const File file(temp.write("picture.jpg", "old picture"));
     const std::string text = patterned(CHUNK + 1);
     signals::Signal<> frame;
     std::vector<std::pair<std::size_t, std::size_t>> progress;
@@ -126,17 +127,17 @@ TEST(AsyncFileWriter, ReplacesTheFileOnlyOnceEveryChunkIsWritten) {
                            std::move(callbacks));
 
     frame.dispatch();
-    EXPECT_EQ(TempFolder::textOf(file), "old picture");
+    EXPECT_EQ(ScratchFolder::textOf(file.path()), "old picture");
     EXPECT_FALSE(completed);
     frame.dispatch();
     EXPECT_TRUE(completed);
-    EXPECT_EQ(TempFolder::textOf(file), text);
+    EXPECT_EQ(ScratchFolder::textOf(file.path()), text);
     EXPECT_EQ(progress, (std::vector<std::pair<std::size_t, std::size_t>>{
                             {CHUNK, text.size()}, {text.size(), text.size()}}));
 }
 
 TEST(AsyncFileWriter, ReportsAFolderItCannotWriteToAndLeavesNothingBehind) {
-    TempFolder temp;
+    ScratchFolder temp;
     temp.write("plain", "a file, not a folder");
     signals::Signal<> frame;
     std::vector<std::string> errors;
@@ -144,7 +145,7 @@ TEST(AsyncFileWriter, ReportsAFolderItCannotWriteToAndLeavesNothingBehind) {
     AsyncFileWriter::Callbacks callbacks;
     callbacks.onComplete = [&] { completed = true; };
     callbacks.onError = [&](const platform::Error& error) { errors.push_back(error.message()); };
-    AsyncFileWriter writer(frame, temp.at("plain/out.jpg"), runtime::Bytes(10, 1),
+    AsyncFileWriter writer(frame, runtime::File(temp.at("plain/out.jpg")), runtime::Bytes(10, 1),
                            std::move(callbacks));
     frame.dispatch();
     frame.dispatch();
@@ -154,16 +155,16 @@ TEST(AsyncFileWriter, ReportsAFolderItCannotWriteToAndLeavesNothingBehind) {
 }
 
 TEST(AsyncFileWriter, AbandonedBeforeCompletionKeepsTheOldFile) {
-    TempFolder temp;
-    const File file = temp.write("picture.jpg", "old picture");
+    ScratchFolder temp;
+    const File file(temp.write("picture.jpg", "old picture"));
     signals::Signal<> frame;
     {
         AsyncFileWriter writer(frame, file, runtime::Bytes(3 * CHUNK, 7), {});
         frame.dispatch();
     }
     frame.dispatch();
-    EXPECT_EQ(TempFolder::textOf(file), "old picture");
-    EXPECT_EQ(temp.root().getDirectoryListing().size(), 1u);
+    EXPECT_EQ(ScratchFolder::textOf(file.path()), "old picture");
+    EXPECT_EQ(runtime::File(temp.root()).getDirectoryListing().size(), 1u);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "platform/runtime/Descriptor.h"
 
+#include "platform/runtime/File.h"
 #include "platform/runtime/XmlNamespace.h"
-#include "tests/platform/runtime/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,17 +57,18 @@ TEST(Descriptor, GivesAnEmptyDocumentAndAReasonForBadText) {
 }
 
 TEST(Descriptor, LoadsAFileAndNamesTheFileItCannotRead) {
-    runtime::testkit::TempFolder folder;
-    const auto good =
-        folder.write("good.xml", R"(<application xmlns="urn:app"><id>a.b</id></application>)");
-    const auto bad = folder.write("bad.xml", "<application>");
-    const auto huge = folder.write("huge.xml", std::string(Descriptor::MAX_BYTES + 1, ' '));
+    ::testkit::ScratchFolder folder;
+    const auto good = runtime::File(
+        folder.write("good.xml", R"(<application xmlns="urn:app"><id>a.b</id></application>)"));
+    const auto bad = runtime::File(folder.write("bad.xml", "<application>"));
+    const auto huge =
+        runtime::File(folder.write("huge.xml", std::string(Descriptor::MAX_BYTES + 1, ' ')));
 
     const auto loaded = Descriptor::load(good.path());
     ASSERT_TRUE(loaded->status().isOk()) << loaded->status().error().message();
     EXPECT_EQ(runtime::childTextIn(loaded->root(), "urn:app", "id"), "a.b");
 
-    for (const auto& file : {bad, huge, folder.at("missing.xml")}) {
+    for (const auto& file : {bad, huge, runtime::File(folder.at("missing.xml"))}) {
         SCOPED_TRACE(file.name());
         const auto failed = Descriptor::load(file.path());
         ASSERT_FALSE(failed->status().isOk());

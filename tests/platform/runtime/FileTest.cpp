@@ -1,7 +1,7 @@
 #include "platform/runtime/File.h"
 
 #include "platform/runtime/FileReplacement.h"
-#include "tests/platform/runtime/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 namespace {
 
 using runtime::File;
-using runtime::testkit::TempFolder;
+using ::testkit::ScratchFolder;
 
 std::span<const std::uint8_t> bytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -57,48 +57,49 @@ TEST(File, ResolvesChildrenAndEncodesItsUrl) {
 }
 
 TEST(File, TellsFilesFoldersAndMissingPathsApart) {
-    TempFolder temp;
-    const File file = temp.write("f.txt", "x");
-    const File folder = temp.makeFolder("sub");
+    ScratchFolder temp;
+    const File file(temp.write("f.txt", "x"));
+    const File folder(temp.makeFolder("sub"));
     EXPECT_TRUE(file.exists());
     EXPECT_FALSE(file.isDirectory());
     EXPECT_TRUE(folder.isDirectory());
-    EXPECT_FALSE(temp.at("missing").exists());
-    EXPECT_FALSE(temp.at("missing").isDirectory());
-    EXPECT_FALSE(temp.at("missing").identity().has_value());
-    EXPECT_EQ(folder.identity(), temp.at("sub/./").identity());
+    EXPECT_FALSE(runtime::File(temp.at("missing")).exists());
+    EXPECT_FALSE(runtime::File(temp.at("missing")).isDirectory());
+    EXPECT_FALSE(runtime::File(temp.at("missing")).identity().has_value());
+    EXPECT_EQ(folder.identity(), runtime::File(temp.at("sub/./")).identity());
     EXPECT_NE(folder.identity(), file.identity());
 }
 
 TEST(File, ListsAFolderWithoutDotEntriesAndNothingForAFile) {
-    TempFolder temp;
+    ScratchFolder temp;
     temp.write("a.png", "");
     temp.write("b", "");
     temp.makeFolder("c");
     std::vector<std::string> names;
-    for (const File& entry : temp.root().getDirectoryListing()) {
-        EXPECT_EQ(entry.parent(), temp.root());
+    for (const File& entry : runtime::File(temp.root()).getDirectoryListing()) {
+        EXPECT_EQ(entry.parent(), runtime::File(temp.root()));
         names.push_back(entry.name());
     }
     EXPECT_THAT(names, testing::UnorderedElementsAre("a.png", "b", "c"));
-    EXPECT_TRUE(temp.at("a.png").getDirectoryListing().empty());
-    EXPECT_TRUE(temp.at("missing").getDirectoryListing().empty());
+    EXPECT_TRUE(runtime::File(temp.at("a.png")).getDirectoryListing().empty());
+    EXPECT_TRUE(runtime::File(temp.at("missing")).getDirectoryListing().empty());
 }
 
 TEST(ReadFile, ReadsEveryByteOfAFile) {
-    TempFolder temp;
+    ScratchFolder temp;
     std::string text(200 * 1024 + 7, '\0');
     for (std::size_t i = 0; i < text.size(); ++i) {
         text[i] = char(i * 31 % 251);
     }
-    const runtime::ReadResult result = runtime::readFile(temp.write("big.bin", text));
+    const runtime::ReadResult result =
+        runtime::readFile(runtime::File(temp.write("big.bin", text)));
     ASSERT_TRUE(result.isOk()) << result.error().message();
     EXPECT_EQ(textOf(result.value()), text);
-    EXPECT_TRUE(runtime::readFile(temp.write("empty", "")).isOk());
+    EXPECT_TRUE(runtime::readFile(runtime::File(temp.write("empty", ""))).isOk());
 }
 
 TEST(ReadFile, NamesThePathAndReasonOfAFailure) {
-    TempFolder temp;
+    ScratchFolder temp;
     temp.makeFolder("folder");
     temp.write("big", std::string(100, 'x'));
     struct Case {
@@ -113,9 +114,11 @@ TEST(ReadFile, NamesThePathAndReasonOfAFailure) {
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const runtime::ReadResult result = runtime::readFile(temp.at(c.name), c.maxBytes);
+        const runtime::ReadResult result =
+            runtime::readFile(runtime::File(temp.at(c.name)), c.maxBytes);
         ASSERT_FALSE(result.isOk());
-        EXPECT_THAT(result.error().message(), testing::HasSubstr(temp.at(c.name).nativePath()));
+        EXPECT_THAT(result.error().message(),
+                    testing::HasSubstr(runtime::File(temp.at(c.name)).nativePath()));
         EXPECT_THAT(result.error().message(), testing::HasSubstr(c.reason));
     }
 }
@@ -130,19 +133,19 @@ std::vector<std::string> namesIn(const File& folder) {
 }
 
 TEST(WriteFileAtomically, CreatesOrReplacesTheFileAndLeavesNoTemporary) {
-    TempFolder temp;
-    const File file = temp.at("out.jpg");
+    ScratchFolder temp;
+    const File file(temp.at("out.jpg"));
     EXPECT_TRUE(runtime::writeFileAtomically(file, bytesOf("first, and longer")).isOk());
     EXPECT_TRUE(runtime::writeFileAtomically(file, bytesOf("second")).isOk());
-    EXPECT_EQ(TempFolder::textOf(file), "second");
+    EXPECT_EQ(ScratchFolder::textOf(file.path()), "second");
     EXPECT_TRUE(runtime::writeFileAtomically(file, {}).isOk());
-    EXPECT_EQ(TempFolder::textOf(file), "");
-    EXPECT_EQ(namesIn(temp.root()), std::vector<std::string>{"out.jpg"});
+    EXPECT_EQ(ScratchFolder::textOf(file.path()), "");
+    EXPECT_EQ(namesIn(runtime::File(temp.root())), std::vector<std::string>{"out.jpg"});
 }
 
 TEST(WriteFileAtomically, KeepsTheModeOfTheFileItReplaces) {
-    TempFolder temp;
-    const File file = temp.write("private", "old");
+    ScratchFolder temp;
+    const File file(temp.write("private", "old"));
     ::chmod(file.path().c_str(), 0600);
     ASSERT_TRUE(runtime::writeFileAtomically(file, bytesOf("new")).isOk());
     struct stat info {};
@@ -151,45 +154,45 @@ TEST(WriteFileAtomically, KeepsTheModeOfTheFileItReplaces) {
 }
 
 TEST(WriteFileAtomically, FailsWithoutTouchingAnythingWhenItCannotPutTheFileInPlace) {
-    TempFolder temp;
+    ScratchFolder temp;
     temp.write("plain", "not a folder");
-    const File folderTarget = temp.makeFolder("taken");
+    const File folderTarget(temp.makeFolder("taken"));
     temp.write("taken/inside", "kept");
 
     const platform::Status intoMissing =
-        runtime::writeFileAtomically(temp.at("missing/out"), bytesOf("x"));
+        runtime::writeFileAtomically(runtime::File(temp.at("missing/out")), bytesOf("x"));
     const platform::Status underFile =
-        runtime::writeFileAtomically(temp.at("plain/out"), bytesOf("x"));
+        runtime::writeFileAtomically(runtime::File(temp.at("plain/out")), bytesOf("x"));
     const platform::Status overFolder = runtime::writeFileAtomically(folderTarget, bytesOf("x"));
 
     ASSERT_FALSE(intoMissing.isOk());
     ASSERT_FALSE(underFile.isOk());
     ASSERT_FALSE(overFolder.isOk());
     EXPECT_THAT(intoMissing.error().message(),
-                testing::HasSubstr(temp.at("missing/out").nativePath()));
+                testing::HasSubstr(runtime::File(temp.at("missing/out")).nativePath()));
     EXPECT_THAT(underFile.error().message(), testing::HasSubstr("Not a directory"));
     EXPECT_THAT(overFolder.error().message(), testing::HasSubstr(folderTarget.nativePath()));
-    EXPECT_EQ(TempFolder::textOf(temp.at("plain")), "not a folder");
-    EXPECT_EQ(TempFolder::textOf(temp.at("taken/inside")), "kept");
-    EXPECT_EQ(namesIn(temp.root()), (std::vector<std::string>{"plain", "taken"}));
+    EXPECT_EQ(ScratchFolder::textOf(temp.at("plain")), "not a folder");
+    EXPECT_EQ(ScratchFolder::textOf(temp.at("taken/inside")), "kept");
+    EXPECT_EQ(namesIn(runtime::File(temp.root())), (std::vector<std::string>{"plain", "taken"}));
 }
 
 TEST(FileReplacement, LeavesTheOldFileWholeUntilCommitted) {
-    TempFolder temp;
-    const File file = temp.write("settings.json", "old content");
+    ScratchFolder temp;
+    const File file(temp.write("settings.json", "old content"));
     {
         runtime::FileReplacement replacement(file);
         replacement.write(bytesOf("half of the new"));
-        EXPECT_EQ(TempFolder::textOf(file), "old content");
+        EXPECT_EQ(ScratchFolder::textOf(file.path()), "old content");
     }
-    EXPECT_EQ(TempFolder::textOf(file), "old content");
-    EXPECT_EQ(namesIn(temp.root()), std::vector<std::string>{"settings.json"});
+    EXPECT_EQ(ScratchFolder::textOf(file.path()), "old content");
+    EXPECT_EQ(namesIn(runtime::File(temp.root())), std::vector<std::string>{"settings.json"});
 
     runtime::FileReplacement replacement(file);
     replacement.write(bytesOf("new "));
     replacement.write(bytesOf("content"));
     EXPECT_TRUE(replacement.commit().isOk());
-    EXPECT_EQ(TempFolder::textOf(file), "new content");
+    EXPECT_EQ(ScratchFolder::textOf(file.path()), "new content");
 }
 
 } // namespace

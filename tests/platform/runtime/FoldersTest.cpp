@@ -1,6 +1,7 @@
 #include "platform/runtime/Folders.h"
 
-#include "tests/platform/runtime/TempFolder.h"
+#include "platform/runtime/File.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 namespace {
 
 using runtime::File;
-using runtime::testkit::TempFolder;
+using ::testkit::ScratchFolder;
 
 runtime::EnvLookup envOf(std::map<std::string, std::string> values) {
     return [values = std::move(values)](const std::string& name) -> std::optional<std::string> {
@@ -42,8 +43,8 @@ TEST(ParseDesktopDirLine, ReadsTheDesktopSettingOfAUserDirsFile) {
 }
 
 TEST(DesktopFolder, FollowsTheUserDirsFileThenDesktopThenHome) {
-    TempFolder temp;
-    const File home = temp.makeFolder("home");
+    ScratchFolder temp;
+    const File home(temp.makeFolder("home"));
     const auto env = envOf({{"HOME", home.nativePath()}});
 
     EXPECT_EQ(runtime::desktopFolder(env), home);
@@ -61,12 +62,12 @@ TEST(DesktopFolder, FollowsTheUserDirsFileThenDesktopThenHome) {
 }
 
 TEST(DesktopFolder, ReadsTheUserDirsFileFromXdgConfigHome) {
-    TempFolder temp;
-    const File home = temp.makeFolder("home");
-    const File desk = temp.makeFolder("elsewhere/desk");
+    ScratchFolder temp;
+    const File home(temp.makeFolder("home"));
+    const File desk(temp.makeFolder("elsewhere/desk"));
     temp.write("config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + desk.nativePath() + "\"\n");
-    const auto env =
-        envOf({{"HOME", home.nativePath()}, {"XDG_CONFIG_HOME", temp.at("config").nativePath()}});
+    const auto env = envOf({{"HOME", home.nativePath()},
+                            {"XDG_CONFIG_HOME", runtime::File(temp.at("config")).nativePath()}});
     EXPECT_EQ(runtime::desktopFolder(env), desk);
 }
 

@@ -1,7 +1,8 @@
 #include "platform/runtime/SoundSilentSystem.h"
 
+#include "platform/runtime/File.h"
 #include "tests/platform/runtime/SoundFixtures.h"
-#include "tests/platform/runtime/TempFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ protected:
 };
 
 TEST_F(SilentSound, LoadsAndMeasuresLikeTheDevice) {
-    TempFolder folder;
-    const auto file = folder.at("tone.wav");
+    ::testkit::ScratchFolder folder;
+    const auto file = runtime::File(folder.at("tone.wav"));
     const Bytes wav = makeWav(400);
     std::ofstream(file.path(), std::ios::binary)
         .write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
@@ -35,8 +36,11 @@ TEST_F(SilentSound, LoadsAndMeasuresLikeTheDevice) {
     EXPECT_NEAR(result.value()->length(), 400, 0.1);
     EXPECT_TRUE(system.isSilent());
 
-    EXPECT_FALSE(system.load(folder.at("missing.wav")).isOk());
-    EXPECT_NE(system.load(folder.write("empty.wav", "")).error().message().find("empty.wav"),
+    EXPECT_FALSE(system.load(runtime::File(folder.at("missing.wav"))).isOk());
+    EXPECT_NE(system.load(runtime::File(folder.write("empty.wav", "")))
+                  .error()
+                  .message()
+                  .find("empty.wav"),
               std::string::npos);
 }
 

@@ -3,11 +3,11 @@
 #include "platform/text/HtmlMarkup.h"
 
 #include "TextTestSupport.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -32,10 +32,9 @@ uint32_t alphaAt(const native::BitmapData& b, int x, int y) {
 }
 
 TEST(TextEngine, RefusesAFolderWithoutFonts) {
-    const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) / "text-engine-no-fonts";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "readme.ttf") << "not a font";
+    const ::testkit::ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.makeFolder("text-engine-no-fonts");
+    scratch.write("text-engine-no-fonts/readme.ttf", "not a font");
 
     const TextEngineResult missing = TextEngine::create(folder / "absent");
     ASSERT_FALSE(missing.isOk());

@@ -6,7 +6,7 @@
 #include "app/model/ids/GfxId.h"
 #include "framework/assets/AtlasIndex.h"
 #include "platform/image/ImageCodec.h"
-#include "tests/tools/datagen/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

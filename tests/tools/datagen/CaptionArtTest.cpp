@@ -4,7 +4,7 @@
 #include "tools/datagen/TextureTable.h"
 
 #include "platform/native/BitmapData.h"
-#include "tests/tools/datagen/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "app/model/ids/LocId.h"
 #include "framework/assets/LocaleFile.h"
 #include "platform/text/HtmlMarkup.h"
-#include "tests/tools/datagen/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/datagen/LocaleSource.h"
 #include "tools/datagen/LocaleXml.h"
 

@@ -1,7 +1,7 @@
 #include "tools/datagen/ModelSheet.h"
 
 #include "platform/image/ImageCodec.h"
-#include "tests/tools/datagen/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tools/datagen/OutputFolder.h"
 
-#include "tests/tools/datagen/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/model/ids/SndId.h"
 #include "platform/runtime/SoundFormat.h"
-#include "tests/tools/datagen/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tools/datagen/VoiceLines.h"
 
 #include "platform/runtime/SoundFormat.h"
-#include "tests/tools/datagen/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/datagen/SoundEffects.h"
 #include "tools/datagen/VoiceScript.h"
 #include "tools/datagen/VoiceSignal.h"

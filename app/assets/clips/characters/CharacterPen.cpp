@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -162,7 +163,7 @@ void CharacterPen::ellipse(double cx, double cy, double rx, double ry, double de
         const double py = ry * std::sin(angle) * scale;
         return Spot{cx + px * c - py * s, cy + px * s + py * c};
     };
-    const double step = cliptime::PI / 4;
+    const double step = std::numbers::pi / 4;
     const double controlScale = 1 / std::cos(step / 2);
     const Spot start = at(0, 1);
     moveTo(start.x, start.y);

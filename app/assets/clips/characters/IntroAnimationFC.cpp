@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <utility>
 
 namespace app {
@@ -134,7 +135,7 @@ void drawDrop(native::Graphics& g, const Splat& s, int frame) {
     const double t = cliptime::easeIn(span(frame, DROPS_START, IntroAnimationFC::SPLATS_FRAME));
     const double x = cliptime::lerp(s.fromX, s.x, t);
     const double y = cliptime::lerp(s.fromY, s.y, t);
-    const double heading = std::atan2(s.y - s.fromY, s.x - s.fromX) * 180 / cliptime::PI;
+    const double heading = std::atan2(s.y - s.fromY, s.x - s.fromX) * 180 / std::numbers::pi;
     edged(g, s.colour);
     clippen::ellipse(g, x, y, s.radius * (0.35 + 0.25 * t), s.radius * 0.22, heading);
     g.endFill();
@@ -255,7 +256,7 @@ void cheer(CharacterPose& pose, int frame) {
     if (frame < CHEER_JUMP) {
         pose.squash = 0.15 * cliptime::easeOut(span(frame, CHEER_JUMP - 4, CHEER_JUMP));
     } else if (jump < 1) {
-        pose.squash = -0.12 * std::sin(cliptime::PI * jump);
+        pose.squash = -0.12 * std::sin(std::numbers::pi * jump);
     } else {
         pose.squash = 0.18 * cliptime::dampedSwing(span(frame, CHEER_LANDS, CHEER_LANDS + 6), 1);
     }
@@ -287,7 +288,7 @@ void drawTibbet(native::Graphics& g, int frame) {
     pose.squash = air < 1
                       ? -0.15 * (1 - air)
                       : 0.2 * cliptime::dampedSwing(span(frame, TIBBET_LANDS, TIBBET_WAVES), 1.5);
-    pose.sway = air < 1 ? 12 * std::sin(cliptime::PI * air * 2) : 0;
+    pose.sway = air < 1 ? 12 * std::sin(std::numbers::pi * air * 2) : 0;
     pose.leftArm = air < 1 ? cliptime::lerp(150, 28, air) : 28;
     const double wave = cliptime::easeOut(span(frame, TIBBET_WAVES, TIBBET_WAVES + 4));
     if (wave > 0) {
@@ -339,10 +340,10 @@ void drawMossa(clips::MovieClip& clip, int frame) {
         pose.y -= 130 * cliptime::hop(u);
         // Squashed on each landing, stretched in the air, leaning into the run.
         pose.squash =
-            u < 0.2 ? 0.15 * (1 - u / 0.2) : -0.1 * std::sin(cliptime::PI * (u - 0.2) / 0.8);
+            u < 0.2 ? 0.15 * (1 - u / 0.2) : -0.1 * std::sin(std::numbers::pi * (u - 0.2) / 0.8);
         pose.lean = -8;
         // Feet and arms swing in turn, one swing a hop.
-        const double swing = std::cos(cliptime::PI * hops);
+        const double swing = std::cos(std::numbers::pi * hops);
         pose.stride = swing;
         pose.leftArm = 50 + 25 * swing;
         pose.rightArm = 50 - 25 * swing;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -79,9 +80,9 @@ void rise(CharacterPose& pose, Character who, int frame) {
     pose.y = cliptime::lerp(pose.y, hiddenY(who), down);
     // Stretched on the way up and on the way down, a bounce once risen.
     if (up < 1) {
-        pose.squash = -0.15 * std::sin(cliptime::PI * up);
+        pose.squash = -0.15 * std::sin(std::numbers::pi * up);
     } else if (down > 0) {
-        pose.squash = -0.08 * std::sin(cliptime::PI * std::min(1.0, down * 2));
+        pose.squash = -0.08 * std::sin(std::numbers::pi * std::min(1.0, down * 2));
     } else if (frame < CROUCH) {
         pose.squash = 0.15 * cliptime::dampedSwing(span(frame, RISEN, CROUCH), 1);
     }
@@ -99,8 +100,8 @@ void jump(CharacterPose& pose, Character who, int frame) {
     }
     if (air < 1) {
         pose.y -= jumpHeight(who) * cliptime::hop(air);
-        pose.squash = -STRETCH * std::sin(cliptime::PI * air);
-        pose.sway = 12 * std::sin(2 * cliptime::PI * air);
+        pose.squash = -STRETCH * std::sin(std::numbers::pi * air);
+        pose.sway = 12 * std::sin(2 * std::numbers::pi * air);
         pose.mouthOpen = 0.5;
     } else if (frame < CHEERS + 4) {
         pose.squash = 0.2 * cliptime::dampedSwing(span(frame, LANDS, CHEERS + 4), 1.5);

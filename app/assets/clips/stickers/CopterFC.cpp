@@ -4,6 +4,7 @@
 #include "app/assets/clips/stickers/TibbetStickerKit.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -40,7 +41,8 @@ double heightAt(int frame) {
         return CopterFC::HOVER_HEIGHT * easeInOut(span(frame, LIFT_OFF, HOVERING));
     }
     // Hovering bobs gently, and is back at the hover height on the last frame.
-    return CopterFC::HOVER_HEIGHT + 6 * std::sin(2 * PI * double(frame - HOVERING) / 12);
+    return CopterFC::HOVER_HEIGHT +
+           6 * std::sin(2 * std::numbers::pi * double(frame - HOVERING) / 12);
 }
 
 void drawPad(native::Graphics& g, double height) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -48,8 +49,8 @@ Gait gaitAt(int frame) {
 Place bodyAt(const Gait& gait, int frame) {
     const bool walking = frame > WALK_FROM && frame <= WALK_TO;
     const double rockSide = gait.step % 2 == 0 ? 1 : -1;
-    const double rock = walking ? 7 * rockSide * std::sin(PI * gait.phase) : 0;
-    const double bob = walking ? -7 * std::sin(PI * gait.phase) : 0;
+    const double rock = walking ? 7 * rockSide * std::sin(std::numbers::pi * gait.phase) : 0;
+    const double bob = walking ? -7 * std::sin(std::numbers::pi * gait.phase) : 0;
     // At the quack it stretches up and leans back, then keeps the pose.
     const double stretch = 1 + 0.08 * hop(span(frame, QUACK - 1, QUACK + 3));
     const double lean = -6 * easeOut(span(frame, QUACK - 2, QUACK));
@@ -80,7 +81,7 @@ void drawFoot(native::Graphics& g, const Place& ground, double x, double lift, b
 void drawFeet(native::Graphics& g, const Gait& gait, int frame) {
     const bool walking = frame > WALK_FROM && frame <= WALK_TO;
     const double swing = walking ? easeInOut(gait.phase) : (frame > WALK_TO ? 1.0 : 0.0);
-    const double lift = walking ? 10 * std::sin(PI * gait.phase) : 0;
+    const double lift = walking ? 10 * std::sin(std::numbers::pi * gait.phase) : 0;
     // The foot that moves this step swings from behind to in front; the other stays planted,
     // which seen from the body is sliding back.
     const double moving = lerp(-STRIDE / 2, STRIDE / 2, swing);

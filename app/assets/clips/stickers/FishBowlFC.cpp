@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -37,7 +38,7 @@ constexpr Vec END{4, 30};
 constexpr double LEAP = 150;
 
 double degreesOf(double dx, double dy) {
-    return std::atan2(dy, dx) * 180 / PI;
+    return std::atan2(dy, dx) * 180 / std::numbers::pi;
 }
 double halfWidthAt(double height) {
     return std::sqrt(R * R - height * height);
@@ -65,7 +66,7 @@ Place fishAt(int frame) {
     const double swim = easeInOut(span(frame, ENTER + 8, FishBowlFC::TOTAL_FRAMES));
     const double bob = 2 * std::sin(double(frame) * 0.8) * swim;
     return {lerp(at.x, END.x, swim), lerp(at.y, END.y, swim) + bob, lerp(80, 0, dive) * (1 - turn),
-            std::cos(PI * turn), 1};
+            std::cos(std::numbers::pi * turn), 1};
 }
 
 void drawStand(native::Graphics& g) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -116,7 +117,7 @@ void drawTail(native::Graphics& g, const Flight& flight, int frame) {
     for (std::size_t i = 4; i < points.size(); i += 4) {
         const Vec& p = points[i];
         const Vec& q = points[i - 1];
-        const double along = std::atan2(p.y - q.y, p.x - q.x) * 180 / PI;
+        const double along = std::atan2(p.y - q.y, p.x - q.x) * 180 / std::numbers::pi;
         drawBow(g, p, flight.kite.scaleX, along,
                 i % 8 == 0 ? clippen::YELLOW : clippen::MOSSA_PINK);
     }

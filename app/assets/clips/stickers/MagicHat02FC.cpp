@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -33,7 +34,7 @@ constexpr std::array<Flight, 2> FLIGHTS = {{
 // Wings beat three frames down and three up; on the last frame they are up and spread.
 double wingLift(int frame, double shift) {
     const double beats = double(frame - HAT_FRAMES) / 6 + shift;
-    return std::cos(2 * PI * beats);
+    return std::cos(2 * std::numbers::pi * beats);
 }
 
 // A dove drawn looking right about its body's middle, mirrored when it looks left.
@@ -109,7 +110,8 @@ void drawDoves(native::Graphics& g, const HatOpening& o, double t, int frame) {
         // Straight up out of the hat first, then off to the side.
         const double x = o.x + lerp(f.fromX, f.toX, easeInOut(p));
         const double y = o.y + lerp(f.fromY, f.toY, easeOut(p));
-        const double hover = p >= 1 ? 4 * std::sin(2 * PI * double(frame - HAT_FRAMES) / 8) : 0;
+        const double hover =
+            p >= 1 ? 4 * std::sin(2 * std::numbers::pi * double(frame - HAT_FRAMES) / 8) : 0;
         drawDove(g, {x, y + hover, f.facing}, wingLift(frame, f.flapShift * (1 - p)));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -46,7 +47,8 @@ void drawSpark(native::Graphics& g, const HatOpening& o, const Spark& s, double 
     const double moved = easeOut(p);
     // Each star shoots a little past its place and drops back into it, like a fountain.
     const double x = o.x + s.toX * moved;
-    const double y = o.y + 20 + (s.toY - 20) * moved - 46 * std::sin(PI * p) * (1 - p);
+    const double y =
+        o.y + 20 + (s.toY - 20) * moved - 46 * std::sin(std::numbers::pi * p) * (1 - p);
     const double twinkle = 1 + 0.18 * std::sin(frame * 1.7 + index) * (1 - p);
     const double size = SIZE_SCALE * s.size * (0.45 + 0.55 * moved) * twinkle;
     if (p < 1) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -225,7 +226,7 @@ void drawFlyingLumps(native::Graphics& g, int frame) {
             // It trails behind the way it came.
             const double dx = lump.land.x - from.x;
             const double dy = lump.land.y - from.y - lump.arc * (4 - 8 * t);
-            drop(g, x, y, lump.radius, std::atan2(-dy, -dx) * 180 / PI, MUD);
+            drop(g, x, y, lump.radius, std::atan2(-dy, -dx) * 180 / std::numbers::pi, MUD);
         }
     }
 }

@@ -26,7 +26,6 @@ using cliptime::easeInOut;
 using cliptime::easeOut;
 using cliptime::hop;
 using cliptime::lerp;
-using cliptime::PI;
 using cliptime::radians;
 using cliptime::span;
 

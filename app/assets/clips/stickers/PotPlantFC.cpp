@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -60,7 +61,7 @@ struct Stem {
     double lean(double s) const {
         const double dx = 2 * (1 - s) * (control.x - base.x) + 2 * s * (tip.x - control.x);
         const double dy = 2 * (1 - s) * (control.y - base.y) + 2 * s * (tip.y - control.y);
-        return std::atan2(dx, -dy) * 180 / PI;
+        return std::atan2(dx, -dy) * 180 / std::numbers::pi;
     }
 };
 

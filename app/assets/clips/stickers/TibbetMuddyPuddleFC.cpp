@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -64,7 +65,7 @@ void puddleShape(native::Graphics& g, double cx, double cy, double rx, double ry
     constexpr int POINTS = 12;
     std::array<clippen::Vec, POINTS> p{};
     for (int i = 0; i < POINTS; ++i) {
-        const double a = 2 * PI * i / POINTS;
+        const double a = 2 * std::numbers::pi * i / POINTS;
         const double wobble = 1 + 0.07 * std::sin(3 * a + 0.6) + 0.04 * std::sin(5 * a + 2);
         p[std::size_t(i)] = {cx + rx * wobble * std::cos(a), cy + ry * wobble * std::sin(a)};
     }

@@ -4,6 +4,7 @@
 #include "app/assets/clips/stickers/TibbetStickerKit.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace app::tibbetsticker {
 
@@ -41,7 +42,7 @@ struct HatPose {
 };
 
 double bump(double t) {
-    return std::sin(PI * t);
+    return std::sin(std::numbers::pi * t);
 }
 
 HatPose poseAt(int frame) {

@@ -24,7 +24,6 @@ using cliptime::easeInOut;
 using cliptime::easeOut;
 using cliptime::lerp;
 using cliptime::phase;
-using cliptime::PI;
 using cliptime::radians;
 using cliptime::span;
 using cliptime::towards;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -43,7 +44,9 @@ double offsetAt(int frame) {
 // The train bobs on its springs once a chug while it moves.
 double bobAt(int frame) {
     const double travelled = offsetAt(frame) - TrainFC::START_OFFSET;
-    return frame <= 1 || frame >= STOP ? 0 : -2.5 * std::abs(std::sin(PI * travelled / 24));
+    return frame <= 1 || frame >= STOP
+               ? 0
+               : -2.5 * std::abs(std::sin(std::numbers::pi * travelled / 24));
 }
 
 void drawRails(native::Graphics& g, double from, double to, double alpha) {
@@ -77,7 +80,7 @@ void drawWheel(native::Graphics& g, double x, double radius, double turn) {
     g.endFill();
     stroke(g, 3);
     for (int i = 0; i < 3; ++i) {
-        const double a = turn + PI * i / 3;
+        const double a = turn + std::numbers::pi * i / 3;
         g.moveTo(x - radius * 0.8 * std::cos(a), y - radius * 0.8 * std::sin(a));
         g.lineTo(x + radius * 0.8 * std::cos(a), y + radius * 0.8 * std::sin(a));
     }

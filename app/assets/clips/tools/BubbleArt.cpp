@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace app::bubbleart {
 
@@ -11,7 +12,6 @@ namespace {
 
 using toolart::Ink;
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double WOBBLE = 0.09;
 constexpr int RING_PIECES = 7;
 constexpr int DROPLETS = 10;
@@ -74,7 +74,8 @@ void addBrokenRing(native::Graphics& g, const BubbleLook& look, const Ball& b, d
 void addDroplets(native::Graphics& g, const BubbleLook& look, const Ball& b, double flight) {
     const double r = std::min(b.rx, b.ry);
     for (int i = 0; i < DROPLETS; ++i) {
-        const double angle = (look.sheenTurnDegrees + 360.0 * (i + 0.5) / DROPLETS) * PI / 180;
+        const double angle =
+            (look.sheenTurnDegrees + 360.0 * (i + 0.5) / DROPLETS) * std::numbers::pi / 180;
         const double reach = 1.04 + (0.18 + 0.08 * (i % 3)) * toolart::easeOut(flight);
         const double size = r * (0.055 - 0.015 * (i % 2)) * (1 - 0.55 * flight);
         const Ink ink{look.sheen[std::size_t(i) % look.sheen.size()], 0.75 * (1 - 0.6 * flight)};
@@ -97,7 +98,7 @@ void addSpecks(native::Graphics& g, const BubbleLook& look, const Ball& b, doubl
     const double r = std::min(b.rx, b.ry);
     for (std::size_t i = 0; i < SPECKS.size(); ++i) {
         const Speck& s = SPECKS[i];
-        const double angle = s.angleDegrees * PI / 180;
+        const double angle = s.angleDegrees * std::numbers::pi / 180;
         const double x = b.cx + r * s.distance * std::cos(angle);
         const double y = b.cy + r * s.distance * std::sin(angle) + r * 0.12 * drift;
         toolart::fill(g, {look.sheen[i % look.sheen.size()], 0.7},

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -12,7 +13,6 @@ namespace {
 using toolart::Ink;
 using toolart::Vec;
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double EDGE_WIDTH = 3;
 constexpr double HEAD_TILT = -22;
 constexpr Vec SHADOW_SHIFT{4, 5};
@@ -80,7 +80,7 @@ void addClef(native::Graphics& g, const Ink& ink, Vec s) {
     }};
     std::array<Vec, SPIRAL_POINTS + RISE_AND_FALL.size()> points;
     for (int k = 0; k < SPIRAL_POINTS; ++k) {
-        const double angle = (90 + 36.0 * k) * PI / 180;
+        const double angle = (90 + 36.0 * k) * std::numbers::pi / 180;
         const double radius = 4 + 2.1 * k;
         points[std::size_t(k)] = {s.x + radius * std::cos(angle),
                                   s.y + 16 + radius * std::sin(angle)};
@@ -160,8 +160,8 @@ void pose(clips::MovieClip& clip, int frame) {
     }
     const double t = toolart::progress(frame, clip.totalFrames());
     const double fading = 1 - t;
-    const double wobble = 14 * std::sin(4 * PI * t) * fading;
-    const double squash = 0.12 * std::sin(6 * PI * t) * fading;
+    const double wobble = 14 * std::sin(4 * std::numbers::pi * t) * fading;
+    const double squash = 0.12 * std::sin(6 * std::numbers::pi * t) * fading;
     for (const auto& part : {note, shadow}) {
         part->setRotation(wobble);
         part->setScaleX(1 + squash);

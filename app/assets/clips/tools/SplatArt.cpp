@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace app::splatart {
 
@@ -9,10 +10,8 @@ namespace {
 
 using clippen::Vec;
 
-constexpr double PI = 3.14159265358979323846;
-
 Vec along(double angleDegrees, double distance) {
-    const double a = angleDegrees * PI / 180;
+    const double a = angleDegrees * std::numbers::pi / 180;
     return {distance * std::cos(a), distance * std::sin(a)};
 }
 

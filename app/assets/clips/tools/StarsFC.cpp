@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
@@ -12,7 +13,6 @@ namespace {
 
 using toolart::Ink;
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double EDGE_WIDTH = 2.5;
 constexpr uint32_t GOLD = 0xFFC928;
 constexpr uint32_t LIGHT_GOLD = 0xFFE98A;
@@ -89,7 +89,7 @@ void drawSparks(clips::MovieClip& clip, int frame) {
         const double flight = std::clamp((t - spark.delay) / (0.75 - spark.delay), 0.0, 1.0);
         const double out = toolart::easeOut(flight);
         const double distance = SPARK_START + (spark.distance - SPARK_START) * out;
-        const double a = spark.angleDegrees * PI / 180;
+        const double a = spark.angleDegrees * std::numbers::pi / 180;
         const double x = distance * std::cos(a);
         const double y = distance * std::sin(a);
         // Grows as it leaves, then shrinks and fades to a faint twinkle once it is out.

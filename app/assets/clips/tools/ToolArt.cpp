@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace app::toolart {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-
 double radians(double degrees) {
-    return degrees * PI / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 } // namespace

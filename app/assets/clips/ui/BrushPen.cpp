@@ -1,12 +1,12 @@
 #include "app/assets/clips/ui/BrushPen.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace app::brushpen {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr uint32_t BRISTLE = 0xF2D29B;
 constexpr uint32_t FERRULE = 0xC8D0DA;
 constexpr uint32_t FERRULE_GROOVE = 0x8D99A6;
@@ -14,8 +14,8 @@ constexpr uint32_t FERRULE_GROOVE = 0x8D99A6;
 } // namespace
 
 TurnedPen::TurnedPen(native::Graphics& g, double x, double y, double degrees, double scale)
-    : _g(g), _x(x), _y(y), _c(scale * std::cos(degrees * PI / 180)),
-      _s(scale * std::sin(degrees * PI / 180)) {}
+    : _g(g), _x(x), _y(y), _c(scale * std::cos(degrees * std::numbers::pi / 180)),
+      _s(scale * std::sin(degrees * std::numbers::pi / 180)) {}
 
 clippen::Vec TurnedPen::at(double lx, double ly) const {
     return {_x + lx * _c - ly * _s, _y + lx * _s + ly * _c};

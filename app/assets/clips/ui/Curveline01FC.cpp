@@ -1,12 +1,12 @@
 #include "app/assets/clips/ui/Curveline01FC.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double WAVE = 3;
 constexpr double WAVE_LENGTH = 640;
 // How far along the line the swell at the handle spreads.
@@ -16,7 +16,7 @@ constexpr double RIM = 5;
 constexpr double RIM_ALPHA = 0.3;
 
 double centre(double y) {
-    return WAVE * std::sin(2 * PI * y / WAVE_LENGTH);
+    return WAVE * std::sin(2 * std::numbers::pi * y / WAVE_LENGTH);
 }
 
 double bulge(double y) {

@@ -7,12 +7,12 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace app {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double NO_LINE = std::numeric_limits<double>::quiet_NaN();
 constexpr double EDGE_WIDTH = 5;
 
@@ -47,7 +47,8 @@ constexpr std::array<Drip, 4> DRIPS = {{{-410, 34}, {-180, 52}, {80, 28}, {320, 
 constexpr double DRIP_GROWTH = 140; // how far the head travels while a drip grows
 
 double waveY(double x) {
-    return WAVE_HEIGHT * std::sin(2 * PI * (x + ProgressBrushFC::HALF_LENGTH) / WAVE_LENGTH);
+    return WAVE_HEIGHT *
+           std::sin(2 * std::numbers::pi * (x + ProgressBrushFC::HALF_LENGTH) / WAVE_LENGTH);
 }
 
 // A line along the wave from `from` to `to`, `offset` below it; a lineStyle must be set.

@@ -3,12 +3,12 @@
 #include "app/assets/clips/ui/CornerButtonLook.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double TIP = SettingsFC::RADIUS - cornerlook::ICON_EDGE / 2;
 constexpr double ROOT = TIP - 15;
 constexpr double HUB = 16;
@@ -18,12 +18,12 @@ constexpr double TIP_SHARE = 0.34;
 
 // The cog's outline, tooth by tooth, clockwise from the top tooth.
 void cogOutline(native::Graphics& g) {
-    const double sector = 2 * PI / SettingsFC::TEETH;
+    const double sector = 2 * std::numbers::pi / SettingsFC::TEETH;
     auto at = [](double angle, double radius) {
         return clippen::Vec{radius * std::cos(angle), radius * std::sin(angle)};
     };
     for (int i = 0; i < SettingsFC::TEETH; ++i) {
-        const double middle = sector * i - PI / 2;
+        const double middle = sector * i - std::numbers::pi / 2;
         const double rootHalf = sector * ROOT_SHARE / 2;
         const double tipHalf = sector * TIP_SHARE / 2;
         const clippen::Vec corners[4] = {at(middle - rootHalf, ROOT), at(middle - tipHalf, TIP),

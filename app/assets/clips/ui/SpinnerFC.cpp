@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace app {
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double HEAD_RADIUS = 17;
 constexpr double RING_RADIUS = SpinnerFC::DIAMETER / 2 - HEAD_RADIUS - 2;
 // The dots of the tail follow the head anticlockwise, since the wheel turns clockwise.
@@ -23,7 +23,7 @@ void drawWheel(clips::MovieClip& clip, int) {
     // The tail first, so the head lies over its neighbour.
     for (int i = SpinnerFC::DOTS - 1; i >= 0; --i) {
         const double behind = double(i) / SpinnerFC::DOTS;
-        const double angle = (-90 - DOT_STEP_DEGREES * i) * PI / 180;
+        const double angle = (-90 - DOT_STEP_DEGREES * i) * std::numbers::pi / 180;
         const double radius = HEAD_RADIUS * (1 - 0.62 * behind);
         const double alpha = 1 - 0.75 * behind;
         g.lineStyle(3, clippen::EDGE, alpha);

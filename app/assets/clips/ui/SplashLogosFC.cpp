@@ -5,6 +5,7 @@
 #include "app/assets/clips/ui/BrushPen.h"
 
 #include <array>
+#include <numbers>
 
 namespace app {
 
@@ -66,7 +67,7 @@ void drawStudioMark(native::Graphics& g) {
     g.drawCircle(x, y, BADGE_RADIUS);
     g.endFill();
     for (std::size_t i = 0; i < 12; ++i) {
-        const double angle = (double(i) + 0.5) * 3.14159265358979323846 / 6;
+        const double angle = (double(i) + 0.5) * std::numbers::pi / 6;
         flat(g, RIM_COLOURS[i % RIM_COLOURS.size()]);
         g.drawCircle(x + 150 * std::cos(angle), y + 150 * std::sin(angle), 9);
         g.endFill();

@@ -2,7 +2,7 @@
 
 #include "app/model/ids/FntId.h"
 #include "framework/basis/Log.h"
-#include "platform/gestures/GpuDisplayListAdapter.h"
+#include "platform/gestures/DisplayListAdapter.h"
 #include "platform/gpu/RenderDevice.h"
 #include "platform/gputext/TextLabel.h"
 #include "platform/tween/Tweens.h"

@@ -2,7 +2,7 @@
 
 #include "app/assets/clips/ClipPen.h"
 #include "app/view/surface/confirmart/LiveImage.h"
-#include "platform/gestures/NativeDisplayListAdapter.h"
+#include "platform/gestures/DisplayListAdapter.h"
 #include "platform/native/Bitmap.h"
 #include "platform/native/BitmapData.h"
 #include "platform/tween/Tweens.h"

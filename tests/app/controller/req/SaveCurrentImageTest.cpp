@@ -4,8 +4,8 @@
 #include "app/service/PhotoLibraryService.h"
 #include "app/signals/service/SaveCurrentImageResult.h"
 #include "tests/app/model/canvas/CanvasRig.h"
-#include "tests/app/service/ScratchFolder.h"
 #include "tests/framework/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "framework/basis/Device.h"
 #include "framework/service/RecordingTracker.h"
@@ -21,7 +21,7 @@ using ::testing::ElementsAre;
 
 TEST(SaveCurrentImage, CountsTheSaveAndWritesTheOpaquePictureWithItsLogo) {
     framework::testkit::LogCapture logs;
-    test::ScratchFolder folder;
+    testkit::ScratchFolder folder;
     test::CanvasRig rig(800, 600);
     // The painting: a blue square at the top left, transparent elsewhere.
     rig.model.registerCanvasSnapshotFactory([](double scale) {

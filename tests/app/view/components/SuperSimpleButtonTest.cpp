@@ -3,7 +3,7 @@
 #include "app/view/components/SimpleButton.h"
 #include "app/view/components/SuperSimpleButton.h"
 #include "app/view/surface/components/SuperSimpleButton.h"
-#include "platform/gestures/GpuDisplayListAdapter.h"
+#include "platform/gestures/DisplayListAdapter.h"
 #include "platform/gestures/TapGesture.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "platform/native/Stage.h"
 #include "platform/tween/Clock.h"
 #include "tests/platform/gpu/GoldenImage.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -303,8 +304,8 @@ TEST(LiveImage, LoadsAgainAfterAFailedLoadOfTheSameArt) {
     if (!hasArt()) {
         GTEST_SKIP() << "no generated data tree";
     }
-    const fs::path copy = fs::temp_directory_path() / "mt_live_image_retry.jpg";
-    fs::remove(copy);
+    const ::testkit::ScratchFolder scratch;
+    const fs::path copy = scratch.at("mt_live_image_retry.jpg");
     signals::Signal<> frames;
     auto image = std::make_shared<LiveImage>(frames, 64, 48, LiveImage::NO_BORDER);
     int loaded = 0;
@@ -333,7 +334,6 @@ TEST(LiveImage, LoadsAgainAfterAFailedLoadOfTheSameArt) {
     EXPECT_EQ(loaded, 2);
     EXPECT_NE(image->bitmapData(), beach);
     EXPECT_TRUE(beach->isDisposed());
-    fs::remove(copy);
 }
 
 } // namespace

@@ -1,36 +1,25 @@
 #include "framework/loaders/StraightImageLoader.h"
 
 #include "platform/native/Shape.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace framework {
 namespace {
 
-// A fresh directory with one small PNG in it.
+// One small PNG in a scratch folder of its own.
 class PictureFile {
 public:
     PictureFile() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "mt-straight-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            _dir = pattern;
-        }
         auto picture = native::BitmapData::create(2, 2, true, 0);
         picture->setPixel32(1, 1, 0xFF00FF00);
         EXPECT_TRUE(image::writePngFile(*picture, path()).isOk());
     }
-    ~PictureFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dir, ignored);
-    }
-    std::string path() const { return (_dir / "art.png").string(); }
+    std::string path() const { return _folder.file("art.png"); }
 
 private:
-    std::filesystem::path _dir;
+    ::testkit::ScratchFolder _folder;
 };
 
 // Lets a test hand the loader content that did not come from the decoder.
