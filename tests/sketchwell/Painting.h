@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace sketchwell::testing {
+namespace sketchwell::testkit {
 
 class Painting {
 public:
@@ -111,4 +111,4 @@ inline std::shared_ptr<native::BitmapData> rendered(const native::DisplayObject&
     return out;
 }
 
-} // namespace sketchwell::testing
+} // namespace sketchwell::testkit

@@ -16,10 +16,10 @@ namespace sketchwell {
 namespace {
 
 using native::Rectangle;
-using testing::alphaAt;
-using testing::isBlank;
-using testing::Painting;
-using testing::rgbAt;
+using testkit::alphaAt;
+using testkit::isBlank;
+using testkit::Painting;
+using testkit::rgbAt;
 
 // A tool that writes what it is told into a log, and takes a layer at every start.
 class RecordingTool : public BaseTool {
@@ -320,7 +320,7 @@ TEST_F(SketchwellTest, ASnapshotShowsEveryLayerWithItsLiveContentAtScale) {
 
     const auto snapshot = surface.createSnapshot(0.25);
     ASSERT_NE(snapshot, nullptr);
-    EXPECT_EQ(testing::alphaPicture(*snapshot),
+    EXPECT_EQ(testkit::alphaPicture(*snapshot),
               (std::vector<std::string>{"##..", "##..", "..##", "..##"}));
     EXPECT_EQ(snapshot->getPixel32(0, 0), 0xFFFF0000u);
     EXPECT_EQ(snapshot->getPixel32(3, 3), 0xFF0000FFu);

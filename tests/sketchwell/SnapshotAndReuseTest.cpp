@@ -157,7 +157,7 @@ TEST(SketchwellReuse, ALayerAfterAMergeStartsBlankOnTheMergedLayersMemory) {
     const auto second = surface.getLayer(LayerOptions{});
     const auto& fresh = *second->bitmapData();
     EXPECT_EQ(fresh.pixels(), memory);
-    EXPECT_TRUE(testing::isBlank(fresh));
+    EXPECT_TRUE(testkit::isBlank(fresh));
     EXPECT_EQ(fresh.contentBounds(), IntRect{});
     EXPECT_EQ(fresh.version(), 0u);
 }
@@ -181,7 +181,7 @@ TEST(SketchwellReuse, ALayerWithAFillColourLeavesTheSpareToTheNextClearLayer) {
 // What the overlay shows after layers were merged, reused and painted again is what a full
 // redraw of the same tree shows: a reused bitmap starts a change log of its own.
 TEST(SketchwellReuse, TheOverlayRedrawsWhatAReusedLayerShows) {
-    testing::Painting painting({4, 4, 32, 24});
+    testkit::Painting painting({4, 4, 32, 24});
     native::OverlayRenderer renderer(*painting.stage, 160, 120);
     auto& surface = *painting.surface;
     const IntRect paints[] = {{0, 0, 12, 10}, {20, 14, 12, 10}, {6, 6, 8, 8}};

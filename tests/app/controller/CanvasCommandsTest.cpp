@@ -15,9 +15,9 @@
 namespace app {
 namespace {
 
-using test::CanvasRig;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testkit::CanvasRig;
 
 TEST(LowerDrawerTransitionCommand, HidesWhileTheDrawerOpensAndShowsAsItStartsToClose) {
     CanvasRig rig;

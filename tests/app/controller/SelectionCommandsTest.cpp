@@ -11,7 +11,7 @@
 namespace app {
 namespace {
 
-using testing::SelectionRig;
+using testkit::SelectionRig;
 using Lines = std::vector<std::string>;
 
 const std::string MOSSA_WAND = "interactive_icon_mossa0001";

@@ -33,7 +33,7 @@
 #include <utility>
 #include <vector>
 
-namespace app::testing {
+namespace app::testkit {
 
 // Records like its base and also writes each event into a shared journal.
 class JournalTracker : public framework::RecordingTracker {
@@ -122,4 +122,4 @@ private:
     static std::string orDash(const std::string& id) { return id.empty() ? "-" : id; }
 };
 
-} // namespace app::testing
+} // namespace app::testkit

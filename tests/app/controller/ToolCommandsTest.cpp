@@ -21,7 +21,7 @@
 namespace app {
 namespace {
 
-using testing::ToolsRig;
+using testkit::ToolsRig;
 using Lines = std::vector<std::string>;
 
 const std::string MOSSA_WAND = "interactive_icon_mossa0001";

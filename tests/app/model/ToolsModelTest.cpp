@@ -25,7 +25,7 @@
 namespace app {
 namespace {
 
-using testing::ToolsRig;
+using testkit::ToolsRig;
 
 constexpr std::string_view ALL_IDS[] = {
     ToolId::BRUSH,       ToolId::MULTI_COLOUR_BRUSH, ToolId::BUCKET,       ToolId::ERASER,

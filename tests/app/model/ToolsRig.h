@@ -51,7 +51,7 @@
 #include <string>
 #include <vector>
 
-namespace app::testing {
+namespace app::testkit {
 
 class ToolsRig {
 public:
@@ -111,14 +111,14 @@ public:
     }
 
     // The members the injector borrows come first, so they outlive it.
-    testkit::ScratchFolder folder;
+    ::testkit::ScratchFolder folder;
     framework::testkit::LogCapture logs;
     tween::Clock clock;
     framework::NativePacer pacer{clock};
     framework::testkit::FakeSoundSystem system;
     assets::SoundAssets snd{clock, system};
     assets::AssetScale scale;
-    sketchwell::testing::Painting painting{{0, 0, 160, 120}};
+    sketchwell::testkit::Painting painting{{0, 0, 160, 120}};
     framework::RecordingTracker tracker;
     inject::Injector injector;
     // Destroyed before the injector's signals it listens to.
@@ -146,4 +146,4 @@ private:
     }
 };
 
-} // namespace app::testing
+} // namespace app::testkit

@@ -47,7 +47,7 @@ struct ArtRig {
         }
     }
 
-    testkit::ScratchFolder folder;
+    ::testkit::ScratchFolder folder;
     framework::testkit::LogCapture logs;
     signals::Signal<> frames;
     ArtLoaded onArtLoaded;
@@ -168,7 +168,7 @@ TEST(ArtService, RunsTwoLoadsOfOneUrlAndKeepsTheLaterWithoutReleasingTheEarlier)
 }
 
 TEST(ArtService, DropsLoadsStillRunningWhenItGoes) {
-    testkit::ScratchFolder folder;
+    ::testkit::ScratchFolder folder;
     signals::Signal<> frames;
     ArtLoaded onArtLoaded;
     int received = 0;

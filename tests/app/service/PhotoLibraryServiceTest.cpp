@@ -85,7 +85,7 @@ struct PhotoRig {
     std::shared_ptr<framework::RecordingTracker> tracker =
         std::make_shared<framework::RecordingTracker>();
     framework::testkit::LogCapture logs{tracker};
-    testkit::ScratchFolder folder;
+    ::testkit::ScratchFolder folder;
     FakeDevice device;
     FakeLibrary library;
     PhotoLibraryService service{device, library};

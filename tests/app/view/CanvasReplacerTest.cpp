@@ -30,10 +30,10 @@ protected:
         view->onTouch().dispatch(event);
     }
 
-    gpu::testing::HeadlessWindow window{64, 64};
+    gpu::testkit::HeadlessWindow window{64, 64};
     gpu::RenderDevice device{window.renderer()};
     tween::Clock clock;
-    test::CanvasRig canvasRig{580, 160};
+    testkit::CanvasRig canvasRig{580, 160};
     // The model reads it too: it shows the canvas over the open drawer only for a touch here.
     LowerDrawerTransition& lowerDrawerTransition = canvasRig.lowerDrawerTransition;
     std::shared_ptr<CanvasReplacer> view = std::make_shared<CanvasReplacer>(device);

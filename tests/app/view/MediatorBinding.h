@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace app::test {
+namespace app::testkit {
 
 template <typename M> class MediatorBinding : public navigation::StateBinding {
 public:
@@ -36,4 +36,4 @@ public:
         : MediatorBinding(path, nullptr, isDynamic) {}
 };
 
-} // namespace app::test
+} // namespace app::testkit

@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-namespace app::test {
+namespace app::testkit {
 
 inline const std::filesystem::path DATA = MT_APP_DATA_DIR;
 inline const std::filesystem::path GRAPHICS = DATA / "gfx" / "@2x";
@@ -82,18 +82,18 @@ struct ScreenGolden {
     framework::testkit::LogCapture logs;
     tween::Clock clock;
     ResolutionModel resolution;
-    gpu::testing::HeadlessWindow window{WIDTH, HEIGHT};
+    gpu::testkit::HeadlessWindow window{WIDTH, HEIGHT};
     std::unique_ptr<gpu::Skyframe> skyframe;
     runtime::SoundSilentSystem sounds;
     std::unique_ptr<assets::AssetService> assets;
 };
 
 #define SCREEN_GOLDEN_REQUIRE(scene)                                                               \
-    if (!app::test::ScreenGolden::hasData()) {                                                     \
-        GTEST_SKIP() << "no generated data tree at " << app::test::GRAPHICS;                       \
+    if (!app::testkit::ScreenGolden::hasData()) {                                                  \
+        GTEST_SKIP() << "no generated data tree at " << app::testkit::GRAPHICS;                    \
     }                                                                                              \
     if (!(scene).isReady()) {                                                                      \
         GTEST_SKIP() << "no software renderer: " << (scene).window.error();                        \
     }
 
-} // namespace app::test
+} // namespace app::testkit

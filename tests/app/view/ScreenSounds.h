@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app::test {
+namespace app::testkit {
 
 struct HeardSound {
     std::string id;
@@ -94,4 +94,4 @@ public:
     assets::SoundAssets sounds{_clock, system};
 };
 
-} // namespace app::test
+} // namespace app::testkit

@@ -57,7 +57,7 @@ public:
     void writePng(const std::string& relative, int width, int height, uint32_t argb) {
         folder.makeFolder(runtime::File(relative).parent().path().string());
         ASSERT_TRUE(
-            image::writePngFile(*gpu::testing::solidBitmap(width, height, argb), path(relative))
+            image::writePngFile(*gpu::testkit::solidBitmap(width, height, argb), path(relative))
                 .isOk());
     }
     void writeWav(const std::string& relative) {
@@ -84,7 +84,7 @@ public:
 
     ::testkit::ScratchFolder folder;
     framework::testkit::LogCapture logs;
-    gpu::testing::HeadlessWindow window;
+    gpu::testkit::HeadlessWindow window;
     runtime::SoundSilentSystem sounds;
     tween::Clock clock;
     std::unique_ptr<gpu::RenderDevice> device;

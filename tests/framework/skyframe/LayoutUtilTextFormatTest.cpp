@@ -23,7 +23,7 @@ struct TextFormatUpdate : ::testing::Test {
     std::shared_ptr<TextLabel> label = makeLabel();
 
     static std::shared_ptr<TextLabel> makeLabel() {
-        auto made = std::make_shared<TextLabel>(text::test::engine());
+        auto made = std::make_shared<TextLabel>(text::testkit::engine());
         text::TextFormat format;
         format.family = "calibri_Bold";
         format.size = 20;
@@ -95,7 +95,7 @@ TEST_F(TextFormatUpdate, NeverKeepsItsLabelsAlive) {
 
 TEST_F(TextFormatUpdate, RefusesToDeferTheUpdateOfALabelNoSharedPointerHolds) {
     testkit::LogCapture logs;
-    TextLabel unshared(text::test::engine());
+    TextLabel unshared(text::testkit::engine());
     const text::TextFormat before = unshared.format();
     LayoutUtil::updateTextformat(*label, unshared, {.size = 50});
     EXPECT_EQ(logs.count("WARNING"), 1);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-namespace gpu::testing {
+namespace gpu::testkit {
 namespace {
 
 std::filesystem::path goldenPath(const std::string& name) {
@@ -97,4 +97,4 @@ std::string writtenTo(const native::BitmapData& bitmap, const std::string& path)
            << writtenTo(want, expectedPath) << ", " << writtenTo(*diff, diffPath);
 }
 
-} // namespace gpu::testing
+} // namespace gpu::testkit

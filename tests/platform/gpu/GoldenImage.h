@@ -13,9 +13,9 @@
 
 #include <string>
 
-namespace gpu::testing {
+namespace gpu::testkit {
 
 ::testing::AssertionResult matchesGolden(const native::BitmapData& actual, const std::string& name,
                                          int tolerance = 2);
 
-} // namespace gpu::testing
+} // namespace gpu::testkit

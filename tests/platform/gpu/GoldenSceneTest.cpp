@@ -16,7 +16,7 @@
 namespace gpu {
 namespace {
 
-using testing::Scene;
+using testkit::Scene;
 
 std::shared_ptr<Image> imageOf(const Atlas& atlas, const char* name, double x, double y) {
     auto image = std::make_shared<Image>(*atlas.getTexture(name));
@@ -37,9 +37,9 @@ TEST(GoldenScene, DrawsAtlasImagesWithTheirTransforms) {
     Stage& stage = scene.skyframe->stage();
     stage.setColor(0x808080);
     const TexturePtr page =
-        scene.skyframe->device().createTexture(*testing::atlasPageBitmap()).valueOr(nullptr);
+        scene.skyframe->device().createTexture(*testkit::atlasPageBitmap()).valueOr(nullptr);
     ASSERT_NE(page, nullptr);
-    const Atlas atlas = testing::makeAtlas(page);
+    const Atlas atlas = testkit::makeAtlas(page);
 
     stage.addChild(imageOf(atlas, "corner", 4, 4));
     auto turned = imageOf(atlas, "corner", 36, 12);
@@ -66,7 +66,7 @@ TEST(GoldenScene, DrawsAtlasImagesWithTheirTransforms) {
     trimmedCentred->setScale(2);
     stage.addChild(trimmedCentred);
 
-    EXPECT_TRUE(testing::matchesGolden(*scene.frame(), "atlas_transforms"));
+    EXPECT_TRUE(testkit::matchesGolden(*scene.frame(), "atlas_transforms"));
 }
 
 // Builds, on a white stage of 96 × 48 units, three images sharing one white texture (tinted
@@ -112,7 +112,7 @@ TEST(GoldenScene, TintsInVertexColoursAndFadesAFlattenedGroupAsOne) {
     Scene scene(96, 48);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     buildTintScene(*scene.skyframe);
-    EXPECT_TRUE(testing::matchesGolden(*scene.frame(), "tint_and_group_alpha"));
+    EXPECT_TRUE(testkit::matchesGolden(*scene.frame(), "tint_and_group_alpha"));
 }
 
 // The same picture through the GL renderer and its premultiplied blend, where a display is
@@ -121,7 +121,7 @@ TEST(GoldenScene, TintsTheSameOnTheGlRenderer) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no display for the GL renderer";
     }
-    testing::HeadlessWindow window(96, 48, "x11", "opengl");
+    testkit::HeadlessWindow window(96, 48, "x11", "opengl");
     if (!window.isReady()) {
         GTEST_SKIP() << "no GL renderer: " << window.error();
     }
@@ -134,7 +134,7 @@ TEST(GoldenScene, TintsTheSameOnTheGlRenderer) {
     skyframe.start();
     buildTintScene(skyframe);
     skyframe.render();
-    EXPECT_TRUE(testing::matchesGolden(*window.readFrame(), "tint_and_group_alpha", 3));
+    EXPECT_TRUE(testkit::matchesGolden(*window.readFrame(), "tint_and_group_alpha", 3));
 }
 
 // Nested clip rectangles (only their intersection shows the inner square) and a greyed group.
@@ -162,7 +162,7 @@ TEST(GoldenScene, ClipsNestedSpritesAndGreysAFilteredGroup) {
     greyed->setFilter(ColorMatrix::saturation(-1));
     stage.addChild(greyed);
 
-    EXPECT_TRUE(testing::matchesGolden(*scene.frame(), "clip_and_filter"));
+    EXPECT_TRUE(testkit::matchesGolden(*scene.frame(), "clip_and_filter"));
 }
 
 // The native layer lies over the GPU layer in the same stage units: a stage of 80 × 60 units
@@ -181,7 +181,7 @@ TEST(GoldenScene, DrawsTheNativeLayerOverTheGpuLayerInStageUnits) {
     square->setPosition(30, 20);
     scene.skyframe->nativeOverlay().stage().addChild(square);
 
-    EXPECT_TRUE(testing::matchesGolden(*scene.frame(), "native_over_gpu"));
+    EXPECT_TRUE(testkit::matchesGolden(*scene.frame(), "native_over_gpu"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "HeadlessWindow.h"
 
-namespace gpu::testing {
+namespace gpu::testkit {
 
 HeadlessWindow::HeadlessWindow(int width, int height, const char* videoDriver,
                                const char* renderDriver)
@@ -53,4 +53,4 @@ std::shared_ptr<native::BitmapData> solidBitmap(int width, int height, uint32_t 
     return bitmap;
 }
 
-} // namespace gpu::testing
+} // namespace gpu::testkit

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-namespace gpu::testing {
+namespace gpu::testkit {
 
 class HeadlessWindow {
 public:
@@ -42,4 +42,4 @@ private:
 // A bitmap of one unpremultiplied ARGB colour.
 std::shared_ptr<native::BitmapData> solidBitmap(int width, int height, uint32_t argb);
 
-} // namespace gpu::testing
+} // namespace gpu::testkit

@@ -20,7 +20,7 @@ std::vector<SubTexture> frames(const TexturePtr& page, int count) {
 }
 
 struct ClipFixture : ::testing::Test {
-    testing::Scene scene{8, 8};
+    testkit::Scene scene{8, 8};
     TexturePtr page;
     void SetUp() override {
         ASSERT_TRUE(scene.window.isReady()) << scene.window.error();

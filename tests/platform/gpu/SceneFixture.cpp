@@ -1,6 +1,6 @@
 #include "SceneFixture.h"
 
-namespace gpu::testing {
+namespace gpu::testkit {
 
 std::shared_ptr<native::BitmapData> atlasPageBitmap() {
     auto page = native::BitmapData::create(32, 16, true, 0);
@@ -34,4 +34,4 @@ std::shared_ptr<native::BitmapData> Scene::frame() {
     return window.readFrame();
 }
 
-} // namespace gpu::testing
+} // namespace gpu::testkit

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace gpu::testing {
+namespace gpu::testkit {
 
 // A 32 × 16 page:
 //   "corner"  (0, 0, 16, 16): white, its top-left 8 × 8 quarter red, so turns and mirrors show;
@@ -28,4 +28,4 @@ struct Scene {
     std::unique_ptr<Skyframe> skyframe;
 };
 
-} // namespace gpu::testing
+} // namespace gpu::testkit

@@ -17,7 +17,7 @@ struct Ticker : IAnimatable {
 };
 
 TEST(Skyframe, ReportsContextRootAndStageContextOnceOnItsFirstFrame) {
-    testing::HeadlessWindow window(16, 16);
+    testkit::HeadlessWindow window(16, 16);
     ASSERT_TRUE(window.isReady()) << window.error();
     auto made = std::make_shared<Sprite>();
     Skyframe skyframe(window.renderer(), {0, 0, 16, 16}, [&] { return made; });
@@ -40,7 +40,7 @@ TEST(Skyframe, ReportsContextRootAndStageContextOnceOnItsFirstFrame) {
 
 // Stopped, the clock stands and the GPU tree is not drawn; started, both go.
 TEST(Skyframe, RunsTheClockAndDrawsOnlyWhileStarted) {
-    testing::HeadlessWindow window(16, 16);
+    testkit::HeadlessWindow window(16, 16);
     ASSERT_TRUE(window.isReady()) << window.error();
     Skyframe skyframe(window.renderer(), {0, 0, 16, 16});
     skyframe.stage().setColor(0x000000);
@@ -61,14 +61,14 @@ TEST(Skyframe, RunsTheClockAndDrawsOnlyWhileStarted) {
     EXPECT_EQ(ticker->total, 0.5);
 }
 
-uint32_t centre(testing::Scene& scene) {
+uint32_t centre(testkit::Scene& scene) {
     return scene.frame()->getPixel32(8, 8) & 0xFFFFFF;
 }
 
 // A cached drawing never shows a stale picture: a change deep inside a flattened or filtered
 // sprite shows in the next frame, and so does taking the filter away.
 TEST(RenderCache, FollowsChangesInsideTheCachedSprite) {
-    testing::Scene scene(16, 16);
+    testkit::Scene scene(16, 16);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     auto outer = std::make_shared<Sprite>();
     auto inner = std::make_shared<Sprite>();

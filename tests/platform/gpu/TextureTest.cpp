@@ -18,14 +18,14 @@
 namespace gpu {
 namespace {
 
-using testing::solidBitmap;
+using testkit::solidBitmap;
 
 uint32_t rgbAt(const native::BitmapData& frame, int x, int y) {
     return frame.getPixel32(x, y) & 0xFFFFFF;
 }
 
 struct TextureFixture : ::testing::Test {
-    testing::Scene scene{32, 16};
+    testkit::Scene scene{32, 16};
     void SetUp() override {
         ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
         scene.skyframe->stage().setColor(0x000000);
@@ -216,7 +216,7 @@ TEST_F(TextureFixture, SizesAreInUnitsOfTheTexturesScale) {
 }
 
 TEST(Atlas, CutsNamedRegionsAndListsSequencesInOrder) {
-    testing::Scene scene(8, 8);
+    testkit::Scene scene(8, 8);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     const TexturePtr page =
         scene.skyframe->device().createSolidTexture(64, 64, 0xFFFFFFFF).valueOr(nullptr);

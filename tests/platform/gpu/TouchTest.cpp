@@ -89,7 +89,7 @@ TEST(Touch, SurvivesATargetThatRemovesItselfWhenTouched) {
 // A native square over part of a GPU quad: a press on the square belongs to the native layer
 // alone, a press beside it reaches the GPU quad; the native stage sees every press.
 TEST(Skyframe, OffersThePressToTheNativeLayerFirst) {
-    testing::Scene scene(100, 100);
+    testkit::Scene scene(100, 100);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     auto quad = std::make_shared<Quad>(100, 100);
     std::vector<std::string> gpuLog;
@@ -121,7 +121,7 @@ TEST(Skyframe, OffersThePressToTheNativeLayerFirst) {
 }
 
 TEST(Skyframe, MapsViewportPixelsToStageUnits) {
-    testing::Scene scene(200, 100, 400, 200);
+    testkit::Scene scene(200, 100, 400, 200);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     scene.skyframe->setViewport({20, 10, 100, 50});
     EXPECT_EQ(scene.skyframe->viewportToStage({70, 35}), (Point{200, 100}));

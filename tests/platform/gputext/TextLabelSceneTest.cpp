@@ -32,7 +32,7 @@ TextFormat formatOf(const char* family, double size, uint32_t color, Align align
 
 std::shared_ptr<TextLabel> addLabel(gpu::Stage& stage, const TextFormat& format, double x,
                                     double y) {
-    auto label = std::make_shared<TextLabel>(text::test::engine());
+    auto label = std::make_shared<TextLabel>(text::testkit::engine());
     label->setFormat(format);
     label->setPosition(x, y);
     stage.addChild(label);
@@ -64,7 +64,7 @@ struct ScriptLine {
 // Latin, Cyrillic and Korean labels, auto-sized; then one line centred and one right-aligned in
 // boxes of 200 units, each box marked by a pale band.
 TEST(TextLabelScene, ShowsEachScriptAndAlignsLinesInTheirBox) {
-    gpu::testing::Scene scene(240, 168);
+    gpu::testkit::Scene scene(240, 168);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     gpu::Stage& stage = scene.skyframe->stage();
     stage.setColor(0xFFFFFF);
@@ -104,7 +104,7 @@ TEST(TextLabelScene, ShowsEachScriptAndAlignsLinesInTheirBox) {
     }
 
     const auto frame = scene.frame();
-    EXPECT_TRUE(gpu::testing::matchesGolden(*frame, "gputext_scripts_and_alignment"));
+    EXPECT_TRUE(gpu::testkit::matchesGolden(*frame, "gputext_scripts_and_alignment"));
     // The centred line's ink is centred in its box; the right-aligned one ends at the box's edge.
     const native::IntRect centred = inkIn(*frame, {20, 100, 200, 28});
     EXPECT_NEAR(centred.x + centred.width / 2.0, 120, 3);
@@ -117,7 +117,7 @@ TEST(TextLabelScene, ShowsEachScriptAndAlignsLinesInTheirBox) {
 // Korean one has a bold word too (the app's Latin faces are bold already, so the CJK face is
 // where bold shows).
 TEST(TextLabelScene, WrapsHtmlParagraphsWithBoldColourAndSize) {
-    gpu::testing::Scene scene(240, 200);
+    gpu::testkit::Scene scene(240, 200);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     gpu::Stage& stage = scene.skyframe->stage();
     stage.setColor(0xFFFFFF);
@@ -147,7 +147,7 @@ TEST(TextLabelScene, WrapsHtmlParagraphsWithBoldColourAndSize) {
         EXPECT_GE(label->numLines(), 3);
         EXPECT_LE(label->layout().bounds().width, 200);
     }
-    EXPECT_TRUE(gpu::testing::matchesGolden(*scene.frame(), "gputext_html_paragraphs"));
+    EXPECT_TRUE(gpu::testkit::matchesGolden(*scene.frame(), "gputext_html_paragraphs"));
 }
 
 } // namespace

@@ -14,8 +14,8 @@ namespace gputext {
 namespace {
 
 struct LabelFixture : ::testing::Test {
-    gpu::testing::Scene scene{160, 60};
-    std::shared_ptr<TextLabel> label = std::make_shared<TextLabel>(text::test::engine());
+    gpu::testkit::Scene scene{160, 60};
+    std::shared_ptr<TextLabel> label = std::make_shared<TextLabel>(text::testkit::engine());
 
     void SetUp() override {
         ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
@@ -102,7 +102,7 @@ TEST_F(LabelFixture, AChangeDrawsOnceAtTheNextFrameAndReleasesTheOldTexture) {
 // same handle, a new SDL texture, the same picture, and the text is not drawn again.
 TEST_F(LabelFixture, ComesBackAfterALostRendererWithoutBeingDrawnAgain) {
     auto group = std::make_shared<gpu::Sprite>();
-    auto inFlattened = std::make_shared<TextLabel>(text::test::engine());
+    auto inFlattened = std::make_shared<TextLabel>(text::testkit::engine());
     inFlattened->setText("Flat");
     group->addChild(inFlattened);
     group->setPosition(90, 4);
@@ -156,7 +156,7 @@ TEST_F(LabelFixture, ShowsMalformedHtmlAsPlainTextWithTheReason) {
 // The box as TextField measures it: auto-size follows the text (its width too when lines do
 // not wrap); a fixed box keeps its size; the bounds take in the whole box.
 TEST(TextLabel, MeasuresItsBoxAsSetOrFromItsText) {
-    const text::TextEngine& engine = text::test::engine();
+    const text::TextEngine& engine = text::testkit::engine();
     text::TextFormat format;
     format.size = 20;
     const char* words = "one two three four five six seven";
@@ -197,7 +197,7 @@ TEST(TextLabel, MeasuresItsBoxAsSetOrFromItsText) {
 TEST(TextLabel, IsInitialisedOnceWhenFirstAddedToAStage) {
     auto stage = std::make_shared<gpu::Stage>(100, 100);
     auto holder = std::make_shared<gpu::Sprite>();
-    auto label = std::make_shared<TextLabel>(text::test::engine());
+    auto label = std::make_shared<TextLabel>(text::testkit::engine());
     int initialised = 0;
     label->onInitialize().add(signals::ListenerKey(&initialised, 0), [&] { ++initialised; });
     holder->addChild(label);

@@ -10,7 +10,7 @@
 namespace image {
 namespace {
 
-using testkit::ScratchFolder;
+using ::testkit::ScratchFolder;
 
 // A small picture with every kind of pixel: opaque, half and barely transparent, clear.
 std::shared_ptr<native::BitmapData> samplePicture(bool transparent) {

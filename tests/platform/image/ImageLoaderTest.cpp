@@ -9,7 +9,7 @@
 namespace image {
 namespace {
 
-using testkit::ScratchFolder;
+using ::testkit::ScratchFolder;
 
 // Records what a loader reports.
 struct Reports {

@@ -11,8 +11,8 @@
 namespace inject {
 namespace {
 
-using test::Journal;
 using ::testing::ElementsAre;
+using testkit::Journal;
 
 template <int N> struct Step {
     using Dependencies = Deps<Journal>;

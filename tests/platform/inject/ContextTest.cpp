@@ -13,8 +13,8 @@
 namespace inject {
 namespace {
 
-using test::Journal;
 using ::testing::ElementsAre;
+using testkit::Journal;
 
 class Noting : public Configuration {
 public:

@@ -12,8 +12,8 @@
 namespace inject {
 namespace {
 
-using test::Journal;
 using ::testing::ElementsAre;
+using testkit::Journal;
 
 struct KeyCommand {
     using Dependencies = Deps<Journal>;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace inject::test {
+namespace inject::testkit {
 
 struct Journal {
     std::vector<std::string> lines;
     void add(std::string line) { lines.push_back(std::move(line)); }
 };
 
-} // namespace inject::test
+} // namespace inject::testkit

@@ -10,8 +10,8 @@
 namespace inject {
 namespace {
 
-using test::Journal;
 using ::testing::ElementsAre;
+using testkit::Journal;
 
 struct Fixture {
     Journal journal;

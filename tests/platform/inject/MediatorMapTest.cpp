@@ -11,8 +11,8 @@
 namespace inject {
 namespace {
 
-using test::Journal;
 using ::testing::ElementsAre;
+using testkit::Journal;
 
 struct Scroller {
     std::string name;

@@ -11,8 +11,8 @@
 namespace inject {
 namespace {
 
-using test::Journal;
 using ::testing::ElementsAre;
+using testkit::Journal;
 
 class SelectionChanged : public signals::Signal<std::string, int> {};
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace native;
-using namespace native::testing;
+using namespace native::testkit;
 
 namespace {
 

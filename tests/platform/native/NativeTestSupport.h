@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace native::testing {
+namespace native::testkit {
 
 // The raw premultiplied pixel.
 inline uint32_t rawPixel(const BitmapData& b, int x, int y) {
@@ -48,4 +48,4 @@ inline int maxChannelDifference(const BitmapData& a, const BitmapData& b) {
     return worst;
 }
 
-} // namespace native::testing
+} // namespace native::testkit

@@ -10,7 +10,7 @@
 #include <random>
 
 using namespace native;
-using namespace native::testing;
+using namespace native::testkit;
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace navigation::test {
+namespace navigation::testkit {
 
 class Journal {
 public:
@@ -177,4 +177,4 @@ struct NavigationRig {
     StateHistory history{navigator};
 };
 
-} // namespace navigation::test
+} // namespace navigation::testkit

@@ -11,14 +11,14 @@
 namespace navigation {
 namespace {
 
-using test::FakeMediator;
-using test::GpuView;
-using test::NavigationRig;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testkit::FakeMediator;
+using testkit::GpuView;
+using testkit::NavigationRig;
 
 using Backdrop = GpuView<"backdrop">;
-using Guard = test::FakeResponder<"guard">;
+using Guard = testkit::FakeResponder<"guard">;
 
 std::vector<std::string> pathsOf(const StateHistory& history) {
     std::vector<std::string> paths;
@@ -108,8 +108,8 @@ TEST(StateHistory, StepsBackUnrecordedWhenAskedWhileAnotherRequestValidates) {
 TEST(StateHistory, PlacesAStepOvertakenByANewerBackOnItsOwnEntry) {
     HistoryRig rig;
     rig.map.map("/c/").withResponders<Guard>();
-    rig.map.map("/b/").withResponders<test::FakeResponder<"slow_b">>();
-    rig.map.map("/a/").withResponders<test::FakeResponder<"slow_a">>();
+    rig.map.map("/b/").withResponders<testkit::FakeResponder<"slow_b">>();
+    rig.map.map("/a/").withResponders<testkit::FakeResponder<"slow_a">>();
     rig.navigator.request("/b/");
     rig.navigator.request("/a/");
     rig.journal.hold("prepare guard");

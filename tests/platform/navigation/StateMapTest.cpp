@@ -13,13 +13,13 @@
 namespace navigation {
 namespace {
 
-using test::FakeMediator;
-using test::GpuView;
-using test::Journal;
-using test::NativeView;
-using test::NavigationRig;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testkit::FakeMediator;
+using testkit::GpuView;
+using testkit::Journal;
+using testkit::NativeView;
+using testkit::NavigationRig;
 
 using Background = GpuView<"background">;
 using Screen = GpuView<"screen">;
@@ -136,7 +136,8 @@ TEST(StateMap, MakesRespondersAtFirstUseAndDestroysMediatorsNewestFirst) {
     NavigationRig rig;
     auto map = std::make_unique<StateMap>(rig.injector, rig.navigator, rig.gpuRoot, rig.nativeRoot);
     map->map("/bg/a/").toView<Background>().withMediator<FakeMediator<Background>>().initialize();
-    map->map("/bg/b/").withResponders<test::FakeResponder<"one">, test::FakeResponder<"two">>();
+    map->map("/bg/b/")
+        .withResponders<testkit::FakeResponder<"one">, testkit::FakeResponder<"two">>();
     map->map("/bg/").toView<Screen>().withMediator<FakeMediator<Screen>>().initialize();
     rig.navigator.start("/bg/a/");
     EXPECT_THAT(rig.journal.take(), ::testing::Not(::testing::Contains("init one")));

@@ -10,12 +10,12 @@
 namespace navigation {
 namespace {
 
-using test::FakeMediator;
-using test::FakeResponder;
-using test::GpuView;
-using test::NavigationRig;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testkit::FakeMediator;
+using testkit::FakeResponder;
+using testkit::GpuView;
+using testkit::NavigationRig;
 
 using Home = GpuView<"home">;
 using Main = GpuView<"main">;
@@ -24,7 +24,7 @@ using Backdrop = GpuView<"backdrop">;
 using Settings = GpuView<"settings">;
 using Confirm = GpuView<"confirm">;
 using Guard = FakeResponder<"guard">;
-using Tracker = test::FakeUpdater<"tracker">;
+using Tracker = testkit::FakeUpdater<"tracker">;
 
 // Calls back at once, twice, on the way in; keeps the callback of the way out.
 struct Keeper {

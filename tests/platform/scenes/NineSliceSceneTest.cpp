@@ -63,7 +63,7 @@ struct Placement {
 };
 
 TEST(NineSliceScene, StretchesEdgesAndCentreButKeepsTheCornersAtTwoSizes) {
-    gpu::testing::Scene scene(96, 64);
+    gpu::testkit::Scene scene(96, 64);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     scene.skyframe->stage().setColor(0xFFFFFF);
     const auto pageBitmap = panelPage();
@@ -94,7 +94,7 @@ TEST(NineSliceScene, StretchesEdgesAndCentreButKeepsTheCornersAtTwoSizes) {
         EXPECT_TRUE(sameCorner(*frame, left, bottom, *pageBitmap, 0, PANEL - BORDER));
         EXPECT_TRUE(sameCorner(*frame, right, bottom, *pageBitmap, PANEL - BORDER, PANEL - BORDER));
     }
-    EXPECT_TRUE(gpu::testing::matchesGolden(*frame, "nine_slice"));
+    EXPECT_TRUE(gpu::testkit::matchesGolden(*frame, "nine_slice"));
 }
 
 } // namespace

@@ -42,7 +42,7 @@ TEST(TextScene, ShowsEveryFamilyAndScriptAsTexturesUnderANativeField) {
     const TextEngineResult made = TextEngine::create(MT_TEXT_FONTS_DIR);
     ASSERT_TRUE(made.isOk()) << made.error().message();
     const TextEngine& engine = made.value();
-    gpu::testing::Scene scene(240, 176);
+    gpu::testkit::Scene scene(240, 176);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     gpu::Skyframe& skyframe = *scene.skyframe;
     skyframe.stage().setColor(0xFFFFFF);
@@ -83,7 +83,7 @@ TEST(TextScene, ShowsEveryFamilyAndScriptAsTexturesUnderANativeField) {
     field->setPosition(12, 149);
     skyframe.nativeOverlay().stage().addChild(field);
 
-    EXPECT_TRUE(gpu::testing::matchesGolden(*scene.frame(), "text_families"));
+    EXPECT_TRUE(gpu::testkit::matchesGolden(*scene.frame(), "text_families"));
 }
 
 } // namespace

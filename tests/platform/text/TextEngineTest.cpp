@@ -14,8 +14,8 @@
 namespace text {
 namespace {
 
-using test::engine;
-using test::inkOf;
+using testkit::engine;
+using testkit::inkOf;
 
 TextFormat format(const char* family, double size = 40, uint32_t color = 0x000000,
                   Align align = Align::Left) {
@@ -167,8 +167,8 @@ TEST(TextEngine, AlignsEachLineOfAnUnwrappedBlock) {
     const platform::Expected<TextBitmap> drawn = layout.toBitmap();
     const native::BitmapData& b = *drawn->bitmap;
     const int lineHeight = int(layout.height() / 2);
-    const native::IntRect first = test::inkIn(b, {0, 0, b.width(), lineHeight});
-    const native::IntRect second = test::inkIn(b, {0, lineHeight, b.width(), lineHeight});
+    const native::IntRect first = testkit::inkIn(b, {0, 0, b.width(), lineHeight});
+    const native::IntRect second = testkit::inkIn(b, {0, lineHeight, b.width(), lineHeight});
     // The short first line ends at the box's right edge too, not under the long line's middle.
     EXPECT_LT(first.width * 3, second.width);
     EXPECT_NEAR(first.right(), second.right(), 3);
@@ -182,7 +182,7 @@ TEST(TextEngine, ShowsHtmlColoursSizesAndBreaks) {
     EXPECT_TRUE(layout.status().isOk()) << layout.status().error().message();
     EXPECT_EQ(layout.lineCount(), 2);
     EXPECT_EQ(layout.text(), "Black red\nBig");
-    const std::set<uint32_t> colours = test::opaqueColours(*layout.toBitmap()->bitmap);
+    const std::set<uint32_t> colours = testkit::opaqueColours(*layout.toBitmap()->bitmap);
     EXPECT_EQ(colours, (std::set<uint32_t>{0xFF000000u, 0xFFCC0000u}));
     // The second line is set at 70 px, so it is taller than the first at 30.
     EXPECT_GT(layout.height(),
@@ -241,7 +241,7 @@ TEST(TextEngine, DrawsThroughAColourTransform) {
                 maxAlpha = std::max(maxAlpha, alphaAt(*b, x, y));
             }
         }
-        return std::pair(test::opaqueColours(*b), maxAlpha);
+        return std::pair(testkit::opaqueColours(*b), maxAlpha);
     };
     const auto tinted = colours(native::ColorTransform::tint(0x00FF00));
     EXPECT_EQ(tinted.first, (std::set<uint32_t>{0xFF00FF00u}));

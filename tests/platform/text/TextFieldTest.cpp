@@ -12,8 +12,8 @@
 namespace text {
 namespace {
 
-using test::engine;
-using test::inkOf;
+using testkit::engine;
+using testkit::inkOf;
 
 std::shared_ptr<TextField> field(double size = 40) {
     auto f = std::make_shared<TextField>(engine());
@@ -100,7 +100,7 @@ TEST(TextField, DrawsOnTheNativeListThroughItsTransformAndColour) {
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_NEAR(ink.x + ink.width / 2.0, 200, 4); // centred in the box that starts at x 100
     EXPECT_GE(ink.y, 50);
-    EXPECT_EQ(test::opaqueColours(*target), (std::set<uint32_t>{0xFF0000FFu}));
+    EXPECT_EQ(testkit::opaqueColours(*target), (std::set<uint32_t>{0xFF0000FFu}));
 
     auto scaled = native::BitmapData::create(800, 400, true, 0);
     const native::Matrix twice = native::Matrix::scaling(2, 2);
@@ -112,7 +112,7 @@ TEST(TextField, DrawsOnTheNativeListThroughItsTransformAndColour) {
     auto tinted = native::BitmapData::create(400, 200, true, 0);
     const native::ColorTransform red = native::ColorTransform::tint(0xFF0000);
     tinted->draw(*f, nullptr, &red);
-    EXPECT_EQ(test::opaqueColours(*tinted), (std::set<uint32_t>{0xFFFF0000u}));
+    EXPECT_EQ(testkit::opaqueColours(*tinted), (std::set<uint32_t>{0xFFFF0000u}));
 }
 
 TEST(TextField, RedrawsWhereItsTextChangedOnTheStage) {

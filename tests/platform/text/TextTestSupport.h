@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <set>
 
-namespace text::test {
+namespace text::testkit {
 
 inline const TextEngine& engine() {
     static const TextEngineResult made = TextEngine::create(MT_TEXT_FONTS_DIR);
@@ -54,4 +54,4 @@ inline std::set<uint32_t> opaqueColours(const native::BitmapData& b) {
     return colours;
 }
 
-} // namespace text::test
+} // namespace text::testkit

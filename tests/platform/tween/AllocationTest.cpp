@@ -35,9 +35,9 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-using tween_test::prop;
+using tween::testkit::prop;
 
-class Allocation : public ::testing::Test, public tween_test::TweenFixture {
+class Allocation : public ::testing::Test, public tween::testkit::TweenFixture {
 protected:
     long allocationsDuring(int ticks) {
         const long before = allocations.load();

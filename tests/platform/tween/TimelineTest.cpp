@@ -11,10 +11,10 @@ namespace {
 using tween::Ease;
 using tween::Timeline;
 using tween::TimelineOptions;
-using tween_test::linear;
-using tween_test::prop;
+using tween::testkit::linear;
+using tween::testkit::prop;
 
-class TimelineTest : public ::testing::Test, public tween_test::TweenFixture {
+class TimelineTest : public ::testing::Test, public tween::testkit::TweenFixture {
 protected:
     int owner = 0;
     void listen(signals::Signal<>& signal, const std::string& name) {
@@ -47,10 +47,10 @@ TEST_F(TimelineTest, AppendedTweensPlayOneAfterAnother) {
 }
 
 TEST_F(TimelineTest, StaggeredTweensStartOneStaggerApart) {
-    std::vector<std::shared_ptr<tween_test::Box>> boxes;
+    std::vector<std::shared_ptr<tween::testkit::Box>> boxes;
     std::vector<tween::TweenSpec> specs;
     for (int i = 0; i < 4; ++i) {
-        boxes.push_back(std::make_shared<tween_test::Box>());
+        boxes.push_back(std::make_shared<tween::testkit::Box>());
         specs.push_back(tween::to(boxes.back(), 1.0, {prop(boxes.back(), "x", 100)}, linear()));
     }
     Timeline tl(tweens);

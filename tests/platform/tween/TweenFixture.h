@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace tween_test {
+namespace tween::testkit {
 
 struct Box {
     double x = 0.0;
@@ -47,4 +47,4 @@ struct TweenFixture {
     void tickSeconds(double seconds) { clock.tick(seconds * 1000.0); }
 };
 
-} // namespace tween_test
+} // namespace tween::testkit

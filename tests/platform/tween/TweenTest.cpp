@@ -8,11 +8,11 @@ namespace {
 
 using tween::Ease;
 using tween::TweenOptions;
-using tween_test::Box;
-using tween_test::linear;
-using tween_test::prop;
+using tween::testkit::Box;
+using tween::testkit::linear;
+using tween::testkit::prop;
 
-class TweenTest : public ::testing::Test, public tween_test::TweenFixture {};
+class TweenTest : public ::testing::Test, public tween::testkit::TweenFixture {};
 
 TEST_F(TweenTest, MovesAPropertyOverItsDurationWithTheEaseAndStopsAtItsEnd) {
     tweens.to(box, 1.0, {prop(box, "x", 100)}, linear());

@@ -11,11 +11,11 @@ namespace {
 
 using native::Rectangle;
 using native::Shape;
-using testing::alphaAt;
-using testing::alphaPicture;
-using testing::isBlank;
-using testing::rendered;
-using testing::rgbAt;
+using testkit::alphaAt;
+using testkit::alphaPicture;
+using testkit::isBlank;
+using testkit::rendered;
+using testkit::rgbAt;
 
 constexpr Rectangle VIEWPORT{0, 0, 8, 8};
 constexpr uint32_t RED = 0xFFFF0000;

@@ -7,8 +7,8 @@
 namespace sketchwell {
 namespace {
 
-using testing::isBlank;
-using testing::Painting;
+using testkit::isBlank;
+using testkit::Painting;
 
 constexpr uint32_t RED = 0xFFFF0000;
 constexpr uint32_t BLUE = 0xFF0000FF;

@@ -10,13 +10,13 @@
 namespace sketchwell {
 namespace {
 
-using testing::alphaAt;
-using testing::alphaPicture;
-using testing::countPixels;
-using testing::isBlank;
-using testing::liveChildren;
-using testing::Painting;
-using testing::rgbAt;
+using testkit::alphaAt;
+using testkit::alphaPicture;
+using testkit::countPixels;
+using testkit::isBlank;
+using testkit::liveChildren;
+using testkit::Painting;
+using testkit::rgbAt;
 
 constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
 

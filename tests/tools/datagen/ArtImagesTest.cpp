@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using app::GfxId;
-using testkit::ScratchFolder;
+using ::testkit::ScratchFolder;
 
 struct Expected {
     std::string file; // under the graphics folder, or the application folder for launch images

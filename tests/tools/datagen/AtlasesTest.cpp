@@ -22,7 +22,7 @@
 namespace datagen {
 namespace {
 
-using testkit::ScratchFolder;
+using ::testkit::ScratchFolder;
 namespace fs = std::filesystem;
 
 const std::vector<std::string> SHARED_ATLASES{"default", "scene_home", "scene_draw", "scene_end"};

@@ -55,7 +55,7 @@ TEST(CaptionNames, ReadsOneLocaleARowAndNamesEachBadRow) {
 }
 
 TEST(CaptionNames, GivesOneErrorForAFileThatCannotBeRead) {
-    const testkit::ScratchFolder scratch;
+    const ::testkit::ScratchFolder scratch;
     const CaptionNames names = CaptionNames::read(scratch.root() / "missing.txt");
     ASSERT_EQ(names.errors().size(), 1U);
     EXPECT_NE(names.errors().front().find("missing.txt"), std::string::npos);
@@ -201,7 +201,7 @@ TEST_F(CaptionFrames, EndOnTheWholeNameInTheCharactersColourInEveryLocale) {
 }
 
 TEST_F(CaptionFrames, WithoutTheFontsFolderSayWhyOnceAndDrawTheBubbleAlone) {
-    const testkit::ScratchFolder scratch;
+    const ::testkit::ScratchFolder scratch;
     const fs::path missing = scratch.root() / "no-fonts";
     const CaptionArt art = CaptionArt::load(missing, NAMES_FILE);
     ASSERT_EQ(art.errors().size(), 1U);

@@ -100,7 +100,7 @@ const std::vector<Lead>& leads() {
 class CharacterLooks : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        _scratch = std::make_unique<testkit::ScratchFolder>();
+        _scratch = std::make_unique<::testkit::ScratchFolder>();
         const fs::path dataSource = fs::path(MT_TEST_DATA_DIR) / ".." / ".." / "data-src";
         const CaptionArt captions =
             CaptionArt::load(MT_TEXT_FONTS_DIR, dataSource / "captions.txt");
@@ -133,10 +133,10 @@ protected:
         return std::nullopt;
     }
 
-    static std::unique_ptr<testkit::ScratchFolder> _scratch;
+    static std::unique_ptr<::testkit::ScratchFolder> _scratch;
 };
 
-std::unique_ptr<testkit::ScratchFolder> CharacterLooks::_scratch;
+std::unique_ptr<::testkit::ScratchFolder> CharacterLooks::_scratch;
 
 TEST_F(CharacterLooks, EachLeadsBodyIsOneColourInTheAtlasTheStickersAndTheClips) {
     for (const Lead& lead : leads()) {

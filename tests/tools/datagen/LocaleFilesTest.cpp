@@ -21,7 +21,7 @@ namespace datagen {
 namespace {
 
 using app::LocId;
-using testkit::ScratchFolder;
+using ::testkit::ScratchFolder;
 
 const std::filesystem::path SOURCES =
     std::filesystem::path(MT_TEST_DATA_DIR) / ".." / ".." / "data-src";

@@ -11,7 +11,7 @@ namespace datagen {
 namespace {
 
 TEST(ModelSheet, LiesBesideTheApplicationFolderNotInIt) {
-    const testkit::ScratchFolder scratch;
+    const ::testkit::ScratchFolder scratch;
     const std::filesystem::path app = scratch.root() / "app";
     EXPECT_TRUE(writeModelSheet(OutputFolder(app / "")).empty());
     const image::DecodeResult sheet =

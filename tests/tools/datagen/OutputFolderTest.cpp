@@ -13,7 +13,7 @@
 namespace datagen {
 namespace {
 
-using testkit::ScratchFolder;
+using ::testkit::ScratchFolder;
 
 const std::vector<std::uint8_t> SOME_BYTES{1, 2, 3, 0, 255};
 

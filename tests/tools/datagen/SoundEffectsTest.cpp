@@ -18,7 +18,7 @@ namespace datagen {
 namespace {
 
 using app::SndId;
-using testkit::ScratchFolder;
+using ::testkit::ScratchFolder;
 
 // A WAV file read back field by field, without the generator's own code.
 struct ParsedWav {

@@ -22,7 +22,7 @@
 namespace datagen {
 namespace {
 
-using testkit::ScratchFolder;
+using ::testkit::ScratchFolder;
 
 // The repository's hand-written lines.
 const std::filesystem::path SOURCES =

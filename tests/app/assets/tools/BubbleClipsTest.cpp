@@ -43,13 +43,13 @@ TEST(BubbleClips, FrameOneIsAWholeSeeThroughBubbleAroundTheOrigin) {
         EXPECT_EQ(clip->totalFrames(), b.frames);
         EXPECT_GE(b.frames, 6);
         EXPECT_LE(b.frames, 9);
-        const native::Rectangle bounds = toolclips::paintedBounds(*clip);
+        const native::Rectangle bounds = app::testkit::paintedBounds(*clip);
         EXPECT_NEAR(std::max(bounds.width, bounds.height), b.size, 12);
         EXPECT_TRUE(bounds.contains(0, 0));
         EXPECT_NEAR(bounds.x + bounds.width / 2, 0, 0.1 * b.size);
         EXPECT_NEAR(bounds.y + bounds.height / 2, 0, 0.1 * b.size);
-        const auto bitmap = toolclips::render(*clip, 160);
-        const uint32_t middle = toolclips::alphaOf(bitmap->getPixel32(80, 80));
+        const auto bitmap = app::testkit::render(*clip, 160);
+        const uint32_t middle = app::testkit::alphaOf(bitmap->getPixel32(80, 80));
         EXPECT_GT(middle, 0u);
         EXPECT_LT(middle, 128u);
     }
@@ -61,11 +61,11 @@ TEST(BubbleClips, ThePopEndsInAFewTinySpecks) {
     for (const Bubble& b : bubbles()) {
         SCOPED_TRACE(b.name);
         const auto clip = b.make();
-        const double whole = toolclips::coverage(*toolclips::render(*clip, 160));
-        const native::Rectangle wholeBounds = toolclips::paintedBounds(*clip);
+        const double whole = app::testkit::coverage(*app::testkit::render(*clip, 160));
+        const native::Rectangle wholeBounds = app::testkit::paintedBounds(*clip);
         clip->gotoAndStop(clip->totalFrames());
-        const double specks = toolclips::coverage(*toolclips::render(*clip, 160));
-        const native::Rectangle speckBounds = toolclips::paintedBounds(*clip);
+        const double specks = app::testkit::coverage(*app::testkit::render(*clip, 160));
+        const native::Rectangle speckBounds = app::testkit::paintedBounds(*clip);
         EXPECT_GT(specks, 2);
         EXPECT_LT(specks, whole * 0.05);
         EXPECT_LT(speckBounds.width * speckBounds.height,
@@ -76,11 +76,11 @@ TEST(BubbleClips, ThePopEndsInAFewTinySpecks) {
 TEST(BubbleClips, TheFiveBubblesLookDifferent) {
     std::vector<std::shared_ptr<native::BitmapData>> looks;
     for (const Bubble& b : bubbles()) {
-        looks.push_back(toolclips::render(*b.make(), 160));
+        looks.push_back(app::testkit::render(*b.make(), 160));
     }
     for (std::size_t i = 0; i < looks.size(); ++i) {
         for (std::size_t j = i + 1; j < looks.size(); ++j) {
-            EXPECT_GT(toolclips::differentPixels(*looks[i], *looks[j]), 100)
+            EXPECT_GT(app::testkit::differentPixels(*looks[i], *looks[j]), 100)
                 << bubbles()[i].name << " and " << bubbles()[j].name;
         }
     }

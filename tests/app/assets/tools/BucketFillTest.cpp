@@ -34,13 +34,13 @@ TEST(BucketFill, EachSplodgeIsOneFrameOfOneColourAroundItsOrigin) {
         SCOPED_TRACE(splodge.name);
         const auto clip = splodge.make();
         EXPECT_EQ(clip->totalFrames(), 1);
-        const native::Rectangle bounds = toolclips::paintedBounds(*clip);
+        const native::Rectangle bounds = app::testkit::paintedBounds(*clip);
         EXPECT_NEAR(std::max(bounds.width, bounds.height), app::BucketFill01FC::SIZE, 6);
         EXPECT_NEAR(bounds.x + bounds.width / 2, 0, 3);
         EXPECT_NEAR(bounds.y + bounds.height / 2, 0, 3);
-        const auto bitmap = toolclips::render(*clip, 40);
+        const auto bitmap = app::testkit::render(*clip, 40);
         EXPECT_EQ(bitmap->getPixel32(20, 20), 0xFF000000u | app::BucketFill01FC::COLOUR);
-        EXPECT_EQ(toolclips::pixelsNotOfColour(*bitmap, app::BucketFill01FC::COLOUR), 0);
+        EXPECT_EQ(app::testkit::pixelsNotOfColour(*bitmap, app::BucketFill01FC::COLOUR), 0);
     }
 }
 
@@ -48,9 +48,9 @@ TEST(BucketFill, TheThreeSplodgesHaveDifferentShapes) {
     for (std::size_t i = 0; i < splodges().size(); ++i) {
         for (std::size_t j = i + 1; j < splodges().size(); ++j) {
             SCOPED_TRACE(std::string(splodges()[i].name) + " and " + splodges()[j].name);
-            const auto a = toolclips::render(*splodges()[i].make(), 40);
-            const auto b = toolclips::render(*splodges()[j].make(), 40);
-            EXPECT_GT(toolclips::differentPixels(*a, *b), 40);
+            const auto a = app::testkit::render(*splodges()[i].make(), 40);
+            const auto b = app::testkit::render(*splodges()[j].make(), 40);
+            EXPECT_GT(app::testkit::differentPixels(*a, *b), 40);
         }
     }
 }

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-namespace toolclips {
+namespace app::testkit {
 
 inline uint32_t alphaOf(uint32_t argb) {
     return argb >> 24;
@@ -113,4 +113,4 @@ inline uint32_t dominantColour(const native::BitmapData& bitmap) {
     return best;
 }
 
-} // namespace toolclips
+} // namespace app::testkit

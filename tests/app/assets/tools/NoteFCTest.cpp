@@ -36,18 +36,19 @@ TEST(NoteFC, EachNoteShapeIsOneColourAndSitsInsideItsOutline) {
         SCOPED_TRACE(frame);
         note->gotoAndStop(frame);
         shadow->gotoAndStop(frame);
-        const native::Rectangle bounds = toolclips::paintedBounds(*note);
+        const native::Rectangle bounds = app::testkit::paintedBounds(*note);
         EXPECT_NEAR(bounds.height, NoteFC::HEIGHT, 15);
         EXPECT_NEAR(bounds.x + bounds.width / 2, 0, 8);
         EXPECT_NEAR(bounds.y + bounds.height / 2, 0, 8);
-        const auto notePixels = toolclips::render(*note, 160);
-        const auto outline = toolclips::render(*shadow, 160);
-        EXPECT_EQ(toolclips::pixelsNotOfColour(*notePixels, NoteFC::NOTE_COLOUR), 0);
+        const auto notePixels = app::testkit::render(*note, 160);
+        const auto outline = app::testkit::render(*shadow, 160);
+        EXPECT_EQ(app::testkit::pixelsNotOfColour(*notePixels, NoteFC::NOTE_COLOUR), 0);
         int uncovered = 0;
         for (int y = 0; y < 160; ++y) {
             for (int x = 0; x < 160; ++x) {
-                const bool isNote = toolclips::alphaOf(notePixels->getPixel32(x, y)) >= 128;
-                uncovered += isNote && toolclips::alphaOf(outline->getPixel32(x, y)) < 128 ? 1 : 0;
+                const bool isNote = app::testkit::alphaOf(notePixels->getPixel32(x, y)) >= 128;
+                uncovered +=
+                    isNote && app::testkit::alphaOf(outline->getPixel32(x, y)) < 128 ? 1 : 0;
             }
         }
         EXPECT_EQ(uncovered, 0);
@@ -55,7 +56,7 @@ TEST(NoteFC, EachNoteShapeIsOneColourAndSitsInsideItsOutline) {
     }
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         for (std::size_t j = i + 1; j < shapes.size(); ++j) {
-            EXPECT_GT(toolclips::differentPixels(*shapes[i], *shapes[j]), 200)
+            EXPECT_GT(app::testkit::differentPixels(*shapes[i], *shapes[j]), 200)
                 << i + 1 << " and " << j + 1;
         }
     }
@@ -69,11 +70,12 @@ TEST(NoteFC, ItsTimelineMovesTheNoteButKeepsTheChildrensFramesAndTint) {
         item.getClipByName(name)->gotoAndStop(3);
     }
     item.getClipByName("note")->setColorTransform(native::ColorTransform::tint(0x66CC00));
-    const auto rest = toolclips::render(item);
+    const auto rest = app::testkit::render(item);
     int moving = 0;
     for (int frame = 1; frame <= item.totalFrames(); ++frame) {
         item.gotoAndStop(frame);
-        moving = std::max(moving, toolclips::differentPixels(*rest, *toolclips::render(item)));
+        moving =
+            std::max(moving, app::testkit::differentPixels(*rest, *app::testkit::render(item)));
     }
     item.gotoAndPlay(1);
     for (int frame = 0; frame < 2 * item.totalFrames(); ++frame) {
@@ -86,5 +88,5 @@ TEST(NoteFC, ItsTimelineMovesTheNoteButKeepsTheChildrensFramesAndTint) {
     EXPECT_GT(moving, 300);
     // The pose the note keeps after a shake is the one it had before.
     item.gotoAndStop(item.totalFrames());
-    EXPECT_EQ(toolclips::differentPixels(*rest, *toolclips::render(item)), 0);
+    EXPECT_EQ(app::testkit::differentPixels(*rest, *app::testkit::render(item)), 0);
 }

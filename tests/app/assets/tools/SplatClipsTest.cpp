@@ -33,15 +33,15 @@ void expectCentredAlternativeShapes(clips::MovieClip& splat, double size) {
     for (int frame = 1; frame <= splat.totalFrames(); ++frame) {
         SCOPED_TRACE(frame);
         splat.gotoAndStop(frame);
-        const native::Rectangle bounds = toolclips::paintedBounds(splat);
+        const native::Rectangle bounds = app::testkit::paintedBounds(splat);
         EXPECT_NEAR(std::max(bounds.width, bounds.height), size, size * 0.2);
         EXPECT_NEAR(bounds.x + bounds.width / 2, 0, size * 0.08);
         EXPECT_NEAR(bounds.y + bounds.height / 2, 0, size * 0.08);
-        shapes.push_back(toolclips::render(splat, 160));
+        shapes.push_back(app::testkit::render(splat, 160));
     }
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         for (std::size_t j = i + 1; j < shapes.size(); ++j) {
-            EXPECT_GT(toolclips::differentPixels(*shapes[i], *shapes[j]), 150)
+            EXPECT_GT(app::testkit::differentPixels(*shapes[i], *shapes[j]), 150)
                 << i + 1 << " and " << j + 1;
         }
     }
@@ -73,7 +73,7 @@ TEST(SplatFC, FrameNIsPaintedInTheNthSplashTint) {
     splat.getClipByName("splash")->setVisible(false);
     for (int frame = 1; frame <= splat.totalFrames(); ++frame) {
         splat.gotoAndStop(frame);
-        EXPECT_EQ(toolclips::dominantColour(*toolclips::render(splat, 160)),
+        EXPECT_EQ(app::testkit::dominantColour(*app::testkit::render(splat, 160)),
                   HOPPER_TINTS[std::size_t(frame - 1)])
             << "frame " << frame;
     }
@@ -86,11 +86,11 @@ TEST(SplatFC, SplashIsOneColourAndEndsWithEveryDropLanded) {
     for (int frame = 2; frame <= splash->totalFrames(); ++frame) {
         SCOPED_TRACE(frame);
         splash->gotoAndStop(frame);
-        const auto bitmap = toolclips::render(*splash, 200);
-        EXPECT_EQ(toolclips::pixelsNotOfColour(*bitmap, SplatFC::SPLASH_COLOUR), 0);
-        landed = toolclips::coverage(*bitmap);
+        const auto bitmap = app::testkit::render(*splash, 200);
+        EXPECT_EQ(app::testkit::pixelsNotOfColour(*bitmap, SplatFC::SPLASH_COLOUR), 0);
+        landed = app::testkit::coverage(*bitmap);
     }
     EXPECT_GT(landed, 100);
-    const native::Rectangle bounds = toolclips::paintedBounds(*splash);
+    const native::Rectangle bounds = app::testkit::paintedBounds(*splash);
     EXPECT_LT(std::max(bounds.width, bounds.height), SplatFC::SIZE * 1.3);
 }

@@ -26,15 +26,15 @@ TEST(StarsFC, EveryStarShapeIsCentredAndTheyDiffer) {
     for (int frame = 1; frame <= stars->totalFrames(); ++frame) {
         SCOPED_TRACE(frame);
         stars->gotoAndStop(frame);
-        const native::Rectangle bounds = toolclips::paintedBounds(*stars);
+        const native::Rectangle bounds = app::testkit::paintedBounds(*stars);
         EXPECT_NEAR(bounds.x + bounds.width / 2, 0, 3);
         EXPECT_NEAR(bounds.y + bounds.height / 2, 0, 4);
         EXPECT_NEAR(bounds.width, StarsFC::STAR_SIZE, 10);
-        shapes.push_back(toolclips::render(*stars, 100));
+        shapes.push_back(app::testkit::render(*stars, 100));
     }
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         for (std::size_t j = i + 1; j < shapes.size(); ++j) {
-            EXPECT_GT(toolclips::differentPixels(*shapes[i], *shapes[j]), 60)
+            EXPECT_GT(app::testkit::differentPixels(*shapes[i], *shapes[j]), 60)
                 << i + 1 << " and " << j + 1;
         }
     }
@@ -47,12 +47,12 @@ TEST(StarsFC, SparksAreOneColourAndBurstOutward) {
     for (int frame = 2; frame <= sparks->totalFrames(); ++frame) {
         SCOPED_TRACE(frame);
         sparks->gotoAndStop(frame);
-        const auto bitmap = toolclips::render(*sparks, 200);
-        EXPECT_GT(toolclips::coverage(*bitmap), 5);
-        EXPECT_EQ(toolclips::pixelsNotOfColour(*bitmap, StarsFC::SPARK_COLOUR), 0);
+        const auto bitmap = app::testkit::render(*sparks, 200);
+        EXPECT_GT(app::testkit::coverage(*bitmap), 5);
+        EXPECT_EQ(app::testkit::pixelsNotOfColour(*bitmap, StarsFC::SPARK_COLOUR), 0);
     }
     sparks->gotoAndStop(2);
-    const double early = toolclips::paintedBounds(*sparks).width;
+    const double early = app::testkit::paintedBounds(*sparks).width;
     sparks->gotoAndStop(sparks->totalFrames());
-    EXPECT_GT(toolclips::paintedBounds(*sparks).width, early * 1.4);
+    EXPECT_GT(app::testkit::paintedBounds(*sparks).width, early * 1.4);
 }

@@ -10,7 +10,7 @@ using app::ArtBtnFC;
 
 namespace {
 
-constexpr uitest::View VIEW{340, 280, 0.5, 170, 140};
+constexpr app::testkit::View VIEW{340, 280, 0.5, 170, 140};
 
 } // namespace
 
@@ -38,8 +38,9 @@ TEST(ArtBtnFC, ItsMaskIsThePictureBoxCentredOnTheOrigin) {
 TEST(ArtBtnFC, TheBorderIsOneColourFramingTheBoxOverThePicturesEdges) {
     ArtBtnFC button;
     const auto border = button.getClipByName(ArtBtnFC::BORDER);
-    const auto bitmap = uitest::render(*border, VIEW);
-    const uitest::ColourCount count = uitest::countOffColour(*bitmap, ArtBtnFC::BORDER_COLOUR);
+    const auto bitmap = app::testkit::render(*border, VIEW);
+    const app::testkit::ColourCount count =
+        app::testkit::countOffColour(*bitmap, ArtBtnFC::BORDER_COLOUR);
     EXPECT_GT(count.seen, 1000);
     EXPECT_EQ(count.offColour, 0);
     auto alphaAt = [&](double x, double y) {
@@ -58,12 +59,13 @@ TEST(ArtBtnFC, TheBorderIsOneColourFramingTheBoxOverThePicturesEdges) {
 
 TEST(ArtBtnFC, TwoButtonsSixHundredApartDoNotTouch) {
     ArtBtnFC button;
-    const native::Rectangle painted = uitest::paintedBounds(*uitest::render(button, VIEW), VIEW);
+    const native::Rectangle painted =
+        app::testkit::paintedBounds(*app::testkit::render(button, VIEW), VIEW);
     EXPECT_LT(painted.width, 600);
     EXPECT_LT(std::abs(painted.x + painted.right()), 4);
     // The card behind the picture covers the whole box.
-    const auto card =
-        uitest::paintedBounds(*uitest::render(*button.getClipByName(ArtBtnFC::BG), VIEW), VIEW);
+    const auto card = app::testkit::paintedBounds(
+        *app::testkit::render(*button.getClipByName(ArtBtnFC::BG), VIEW), VIEW);
     EXPECT_LE(card.x, -ArtBtnFC::BOX_WIDTH / 2);
     EXPECT_LE(card.y, -ArtBtnFC::BOX_HEIGHT / 2);
     EXPECT_GE(card.right(), ArtBtnFC::BOX_WIDTH / 2);

@@ -15,7 +15,7 @@ using app::clippen::MOSSA_PINK;
 using app::clippen::TIBBET_BLUE;
 using app::clippen::TIBBET_DEEP_BLUE;
 
-constexpr uitest::View VIEW{220, 220, 1, 110, 110};
+constexpr app::testkit::View VIEW{220, 220, 1, 110, 110};
 
 struct CornerClip {
     const char* name;
@@ -45,13 +45,13 @@ TEST(CornerButtonClips, HaveAPinkFrameAndABlueFrame) {
         const auto clip = c.make();
         ASSERT_EQ(clip->totalFrames(), 2);
         clip->gotoAndStop(1);
-        const auto pink = uitest::render(*clip, VIEW);
+        const auto pink = app::testkit::render(*clip, VIEW);
         clip->gotoAndStop(2);
-        const auto blue = uitest::render(*clip, VIEW);
-        EXPECT_GT(uitest::countNear(*pink, c.pink), 400);
-        EXPECT_EQ(uitest::countNear(*pink, c.blue), 0);
-        EXPECT_GT(uitest::countNear(*blue, c.blue), 400);
-        EXPECT_EQ(uitest::countNear(*blue, c.pink), 0);
+        const auto blue = app::testkit::render(*clip, VIEW);
+        EXPECT_GT(app::testkit::countNear(*pink, c.pink), 400);
+        EXPECT_EQ(app::testkit::countNear(*pink, c.blue), 0);
+        EXPECT_GT(app::testkit::countNear(*blue, c.blue), 400);
+        EXPECT_EQ(app::testkit::countNear(*blue, c.pink), 0);
     }
 }
 
@@ -62,7 +62,7 @@ TEST(CornerButtonClips, AreDrawnAboutTheirOriginAtTheButtonsSize) {
             const auto clip = c.make();
             clip->gotoAndStop(frame);
             const native::Rectangle painted =
-                uitest::paintedBounds(*uitest::render(*clip, VIEW), VIEW);
+                app::testkit::paintedBounds(*app::testkit::render(*clip, VIEW), VIEW);
             EXPECT_GE(painted.x, -c.reach - 1);
             EXPECT_GE(painted.y, -c.reach - 1);
             EXPECT_LE(painted.right(), c.reach + 1);

@@ -8,8 +8,9 @@ using app::HandleFC;
 
 TEST(HandleFC, IsATabLeftOfTheDrawersEdgeCentredOnItsOrigin) {
     HandleFC handle;
-    const uitest::View view{200, 300, 1, 150, 150};
-    const native::Rectangle painted = uitest::paintedBounds(*uitest::render(handle, view), view);
+    const app::testkit::View view{200, 300, 1, 150, 150};
+    const native::Rectangle painted =
+        app::testkit::paintedBounds(*app::testkit::render(handle, view), view);
     EXPECT_LE(painted.right(), 1);
     EXPECT_GT(painted.right(), -HandleFC::INSET - 3);
     EXPECT_NEAR(painted.x, -HandleFC::WIDTH, 4);

@@ -11,8 +11,9 @@ TEST(LogoFC, LiesRightOfAndBelowItsOriginWithinItsSize) {
     LogoFC logo;
     EXPECT_EQ(logo.totalFrames(), 1);
     // Room on every side, to see anything that strays past the corner.
-    const uitest::View view{400, 260, 1, 60, 60};
-    const native::Rectangle painted = uitest::paintedBounds(*uitest::render(logo, view), view);
+    const app::testkit::View view{400, 260, 1, 60, 60};
+    const native::Rectangle painted =
+        app::testkit::paintedBounds(*app::testkit::render(logo, view), view);
     EXPECT_GE(painted.x, 0);
     EXPECT_GE(painted.y, 0);
     EXPECT_LE(painted.right(), LogoFC::WIDTH);
@@ -29,10 +30,12 @@ TEST(LogoFC, ShowsBothCharactersColoursAtTheSizeOfASavedPicture) {
     // A saved picture carries the logo at scale 1; the small previews at a quarter.
     for (const double scale : {1.0, 0.25}) {
         SCOPED_TRACE(scale);
-        const uitest::View view{int(LogoFC::WIDTH * scale) + 2, int(LogoFC::HEIGHT * scale) + 2,
-                                scale, 1, 1};
-        const auto bitmap = uitest::render(logo, view);
-        EXPECT_GT(uitest::countNear(*bitmap, app::clippen::MOSSA_PINK), 40 * scale * scale * 40);
-        EXPECT_GT(uitest::countNear(*bitmap, app::clippen::TIBBET_BLUE), 40 * scale * scale * 40);
+        const app::testkit::View view{int(LogoFC::WIDTH * scale) + 2,
+                                      int(LogoFC::HEIGHT * scale) + 2, scale, 1, 1};
+        const auto bitmap = app::testkit::render(logo, view);
+        EXPECT_GT(app::testkit::countNear(*bitmap, app::clippen::MOSSA_PINK),
+                  40 * scale * scale * 40);
+        EXPECT_GT(app::testkit::countNear(*bitmap, app::clippen::TIBBET_BLUE),
+                  40 * scale * scale * 40);
     }
 }

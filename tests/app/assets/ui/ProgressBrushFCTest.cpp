@@ -10,14 +10,14 @@ using app::ProgressBrushFC;
 namespace {
 
 // The whole 1920 x 1280 design stage at half size, the clip's origin in its middle.
-constexpr uitest::View STAGE{960, 640, 0.5, 480, 320};
+constexpr app::testkit::View STAGE{960, 640, 0.5, 480, 320};
 
 // Whether the column at stage x shows the rainbow's green band anywhere.
 bool hasPaintAt(const native::BitmapData& bitmap, double x) {
     const int px = int(STAGE.originX + x * STAGE.scale);
     for (int y = 0; y < bitmap.height(); ++y) {
         const uint32_t p = bitmap.getPixel32(px, y);
-        if ((p >> 24) == 0xFF && uitest::isNear(p, app::clippen::GREEN)) {
+        if ((p >> 24) == 0xFF && app::testkit::isNear(p, app::clippen::GREEN)) {
             return true;
         }
     }
@@ -39,7 +39,7 @@ TEST(ProgressBrushFC, PaintsTheWayDoneAndLeavesTheWayStillToGo) {
     for (const int frame : {1, 10, 25, 50, 75, 99, 100}) {
         SCOPED_TRACE(frame);
         clip.gotoAndStop(frame);
-        const auto bitmap = uitest::render(clip, STAGE);
+        const auto bitmap = app::testkit::render(clip, STAGE);
         const double head = ProgressBrushFC::headX(frame);
         for (double x = -ProgressBrushFC::HALF_LENGTH + 40; x < ProgressBrushFC::HALF_LENGTH - 20;
              x += 60) {
@@ -59,7 +59,7 @@ TEST(ProgressBrushFC, IsDrawnAroundItsOriginWithinTheStage) {
         SCOPED_TRACE(frame);
         clip.gotoAndStop(frame);
         const native::Rectangle painted =
-            uitest::paintedBounds(*uitest::render(clip, STAGE), STAGE);
+            app::testkit::paintedBounds(*app::testkit::render(clip, STAGE), STAGE);
         EXPECT_LT(painted.x, -ProgressBrushFC::HALF_LENGTH + 10);
         EXPECT_GT(painted.x, -ProgressBrushFC::HALF_LENGTH - 80);
         EXPECT_GT(painted.right(), ProgressBrushFC::HALF_LENGTH - 10);

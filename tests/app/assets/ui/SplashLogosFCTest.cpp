@@ -8,8 +8,9 @@ using app::SplashLogosFC;
 
 TEST(SplashLogosFC, IsCentredOnItsOriginAndEndsAboveTheCredits) {
     SplashLogosFC logos;
-    const uitest::View view{800, 600, 0.5, 400, 300};
-    const native::Rectangle painted = uitest::paintedBounds(*uitest::render(logos, view), view);
+    const app::testkit::View view{800, 600, 0.5, 400, 300};
+    const native::Rectangle painted =
+        app::testkit::paintedBounds(*app::testkit::render(logos, view), view);
     EXPECT_GE(painted.x, -SplashLogosFC::HALF_WIDTH);
     EXPECT_LE(painted.right(), SplashLogosFC::HALF_WIDTH);
     EXPECT_GE(painted.y, SplashLogosFC::TOP);

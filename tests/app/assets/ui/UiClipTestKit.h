@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace uitest {
+namespace app::testkit {
 
 struct View {
     int width;
@@ -101,4 +101,4 @@ inline ColourCount countOffColour(const native::BitmapData& bitmap, uint32_t rgb
     return count;
 }
 
-} // namespace uitest
+} // namespace app::testkit

@@ -15,7 +15,7 @@
 namespace app {
 namespace {
 
-using testing::ToolsRig;
+using testkit::ToolsRig;
 using Lines = std::vector<std::string>;
 
 // Runs the command straight, counting its ends: an end comes once the command is destroyed.

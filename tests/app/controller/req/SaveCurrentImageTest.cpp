@@ -21,8 +21,8 @@ using ::testing::ElementsAre;
 
 TEST(SaveCurrentImage, CountsTheSaveAndWritesTheOpaquePictureWithItsLogo) {
     framework::testkit::LogCapture logs;
-    testkit::ScratchFolder folder;
-    test::CanvasRig rig(800, 600);
+    ::testkit::ScratchFolder folder;
+    testkit::CanvasRig rig(800, 600);
     // The painting: a blue square at the top left, transparent elsewhere.
     rig.model.registerCanvasSnapshotFactory([](double scale) {
         auto painting = native::BitmapData::create(static_cast<int>(384 * scale),
@@ -76,7 +76,7 @@ TEST(SaveCurrentImage, PassesAFailureOnWithOneLineSayingWhy) {
           Case{"unwritable path", true, "/nonexistent-folder/for/sure/test.jpg", "Cannot save"}}) {
         SCOPED_TRACE(c.name);
         framework::testkit::LogCapture logs;
-        test::CanvasRig rig(800, 600);
+        testkit::CanvasRig rig(800, 600);
         framework::Device device;
         NoPhotoLibrary library;
         PhotoLibraryService photoLibrary(device, library);

@@ -12,9 +12,9 @@
 namespace app {
 namespace {
 
-using test::CanvasRig;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testkit::CanvasRig;
 
 TEST(CanvasModel, LeavesTheToolsDrawerColumnOutOfTheArea) {
     CanvasRig rig(1920, 1440);

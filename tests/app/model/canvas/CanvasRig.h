@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace app::test {
+namespace app::testkit {
 
 // A mapping of "/modal/" as a dynamic state, with no objects.
 class ModalBinding : public navigation::StateBinding {
@@ -107,4 +107,4 @@ struct CanvasRig {
     std::shared_ptr<native::BitmapData> lastSnapshot;
 };
 
-} // namespace app::test
+} // namespace app::testkit

@@ -14,11 +14,11 @@
 namespace app {
 namespace {
 
-using sketchwell::testing::alphaAt;
-using sketchwell::testing::countPixels;
-using sketchwell::testing::isBlank;
-using sketchwell::testing::liveChildren;
-using sketchwell::testing::Painting;
+using sketchwell::testkit::alphaAt;
+using sketchwell::testkit::countPixels;
+using sketchwell::testkit::isBlank;
+using sketchwell::testkit::liveChildren;
+using sketchwell::testkit::Painting;
 
 constexpr uint32_t PAINT = 0x3366CC;
 constexpr uint32_t BASE_PAINT = 0xFF884422;

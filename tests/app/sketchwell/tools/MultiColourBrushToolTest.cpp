@@ -9,9 +9,9 @@
 namespace app {
 namespace {
 
-using sketchwell::testing::alphaAt;
-using sketchwell::testing::Painting;
-using sketchwell::testing::rgbAt;
+using sketchwell::testkit::alphaAt;
+using sketchwell::testkit::Painting;
+using sketchwell::testkit::rgbAt;
 
 constexpr uint32_t PINK = 0xF2A8C7, GREEN = 0x7DB955, YELLOW = 0xFFF068, ORANGE = 0xFF9902,
                    BLUE = 0x67C6E4, RED = 0xFF0B3B;

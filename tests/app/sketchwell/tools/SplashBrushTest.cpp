@@ -13,10 +13,10 @@
 namespace app {
 namespace {
 
-using sketchwell::testing::alphaAt;
-using sketchwell::testing::isBlank;
-using sketchwell::testing::Painting;
-using sketchwell::testing::rgbAt;
+using sketchwell::testkit::alphaAt;
+using sketchwell::testkit::isBlank;
+using sketchwell::testkit::Painting;
+using sketchwell::testkit::rgbAt;
 
 constexpr uint32_t PAINT = 0x3366CC;
 constexpr double SIZE = 10;

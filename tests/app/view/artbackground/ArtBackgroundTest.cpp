@@ -72,9 +72,9 @@ protected:
     }
 
     framework::testkit::LogCapture logs;
-    gpu::testing::HeadlessWindow window{16, 16};
+    gpu::testkit::HeadlessWindow window{16, 16};
     std::unique_ptr<gpu::RenderDevice> device;
-    test::CanvasRig rig;
+    testkit::CanvasRig rig;
     ArtSelectionChanged artSelectionChanged;
     ArtModel art{artSelectionChanged};
     ArtLoaded artLoaded;

@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 TEST(Background, IsOneWhiteImageOverTheWholeStageHiddenUntilEntered) {
-    gpu::testing::HeadlessWindow window(96, 64);
+    gpu::testkit::HeadlessWindow window(96, 64);
     if (!window.isReady()) {
         GTEST_SKIP() << "no software renderer: " << window.error();
     }

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace components_test {
+namespace components::testkit {
 
 struct ComponentsRig {
     ComponentsRig() {
@@ -54,4 +54,4 @@ inline std::shared_ptr<native::DisplayObject> box(components::NativeLayer) {
     return sprite;
 }
 
-} // namespace components_test
+} // namespace components::testkit

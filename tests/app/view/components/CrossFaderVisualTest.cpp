@@ -13,8 +13,8 @@
 namespace components {
 namespace {
 
-using components_test::box;
-using components_test::ComponentsRig;
+using components::testkit::box;
+using components::testkit::ComponentsRig;
 
 // How far a fade of the engine's default ease has got, from `from` to `to`, at fraction t.
 double faded(double from, double to, double t) {

@@ -14,8 +14,8 @@
 namespace components {
 namespace {
 
-using components_test::box;
-using components_test::ComponentsRig;
+using components::testkit::box;
+using components::testkit::ComponentsRig;
 
 template <typename Layer> class SuperSimpleButtonOnBothLayers : public ::testing::Test {
 protected:

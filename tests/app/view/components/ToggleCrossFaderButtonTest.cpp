@@ -11,8 +11,8 @@
 namespace components {
 namespace {
 
-using components_test::box;
-using components_test::ComponentsRig;
+using components::testkit::box;
+using components::testkit::ComponentsRig;
 
 constexpr double START_X = 200;
 

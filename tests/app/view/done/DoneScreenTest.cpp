@@ -71,14 +71,14 @@ protected:
     }
 
     framework::testkit::LogCapture logs;
-    gpu::testing::HeadlessWindow window{64, 64};
+    gpu::testkit::HeadlessWindow window{64, 64};
     std::unique_ptr<gpu::Skyframe> skyframe;
     assets::AssetScale scale;
     std::unique_ptr<assets::TextureAssets> textures;
-    text::TextEngine engine = text::test::engine();
+    text::TextEngine engine = text::testkit::engine();
     tween::Clock clock;
     gpu::Juggler juggler;
-    test::CanvasRig rig{1920, 1280};
+    testkit::CanvasRig rig{1920, 1280};
     SaveCurrentImageResult saveResult;
     std::shared_ptr<DoneScreen> view;
     std::unique_ptr<DoneScreenMediator> mediator;

@@ -87,7 +87,7 @@ struct DrawerRig {
     std::shared_ptr<native::Stage> nativeStage =
         std::make_shared<native::Stage>(STAGE_WIDTH, STAGE_HEIGHT);
     gestures::GestureManager gestures{clock};
-    gpu::testing::HeadlessWindow window;
+    gpu::testkit::HeadlessWindow window;
     std::unique_ptr<gpu::Skyframe> skyframe;
     ResolutionModel resolution;
     std::unique_ptr<assets::AssetService> service;

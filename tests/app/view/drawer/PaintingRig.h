@@ -58,7 +58,7 @@ struct PaintingRig : DrawerRig {
     std::vector<std::string> takeStatuses() { return std::exchange(statuses, {}); }
     std::vector<std::string> takeJournal() { return std::exchange(journal, {}); }
 
-    test::CanvasRig canvas;
+    testkit::CanvasRig canvas;
     LowerDrawerTransition lowerDrawerTransition;
     LowerDrawerSetX lowerDrawerSetX;
     DrawerHandleClick drawerHandleClick;

@@ -61,7 +61,7 @@ TEST(ToolsDrawerGolden, EachThemeAndListLooksAsItShould) {
         }
         rig.run(1.5);
         ASSERT_EQ(rig.lower().isOpen(), c.isOpen);
-        EXPECT_TRUE(gpu::testing::matchesGolden(*drawerPart(*rig.frame()), c.golden));
+        EXPECT_TRUE(gpu::testkit::matchesGolden(*drawerPart(*rig.frame()), c.golden));
         EXPECT_EQ(rig.logs.count("CRITICAL"), 0);
     }
 }

@@ -11,15 +11,15 @@ namespace app {
 namespace {
 
 TEST(HomeGolden, ShowsTheScreenAtRestAfterItsIntro) {
-    test::ScreenGolden scene;
+    testkit::ScreenGolden scene;
     SCREEN_GOLDEN_REQUIRE(scene);
     scene.assets->map()
         .map("SCENE_HOME")
-        .withFile((test::GRAPHICS / "atlas" / "scene_home").string());
+        .withFile((testkit::GRAPHICS / "atlas" / "scene_home").string());
     scene.assets->map()
         .map("LOCALE")
-        .withFile((test::GRAPHICS / "atlas" / "loc" / "en-GB").string())
-        .withFile((test::DATA / "loc" / "en-GB" / "locale.xml").string())
+        .withFile((testkit::GRAPHICS / "atlas" / "loc" / "en-GB").string())
+        .withFile((testkit::DATA / "loc" / "en-GB" / "locale.xml").string())
         .asLocale();
     scene.load({"SCENE_HOME", "LOCALE"});
 
@@ -36,7 +36,7 @@ TEST(HomeGolden, ShowsTheScreenAtRestAfterItsIntro) {
     view->intro();
     scene.run(3300);
 
-    EXPECT_TRUE(gpu::testing::matchesGolden(*scene.frame(), "home_screen"));
+    EXPECT_TRUE(gpu::testkit::matchesGolden(*scene.frame(), "home_screen"));
     // Every texture the screen asked for is in the atlases (no sounds are loaded here).
     for (const std::string& message : scene.logs.messages()) {
         EXPECT_EQ(message.rfind("Sound group not found", 0), 0u) << message;

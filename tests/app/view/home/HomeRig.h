@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-namespace app::test {
+namespace app::testkit {
 
 inline const std::string HOME = "/bg/home_screen/";
 inline const std::string MAIN = "/bg/main_screen/";
@@ -144,7 +144,7 @@ struct HomeRig {
 
     framework::testkit::LogCapture logs;
     tween::Clock clock;
-    gpu::testing::HeadlessWindow window{64, 64};
+    gpu::testkit::HeadlessWindow window{64, 64};
     std::unique_ptr<gpu::RenderDevice> device;
     assets::AssetScale scale;
     std::unique_ptr<assets::TextureAssets> textures;
@@ -168,4 +168,4 @@ struct HomeRig {
         GTEST_SKIP() << "no software renderer: " << (rig).window.error();                          \
     }
 
-} // namespace app::test
+} // namespace app::testkit

@@ -11,11 +11,11 @@
 namespace app {
 namespace {
 
-using test::HELP;
-using test::HOME;
-using test::HomeRig;
-using test::MAIN;
-using test::SETTINGS;
+using testkit::HELP;
+using testkit::HOME;
+using testkit::HomeRig;
+using testkit::MAIN;
+using testkit::SETTINGS;
 
 constexpr double CLIP_MS = 22 * 1000.0 / 24;
 
@@ -221,9 +221,10 @@ TEST(HomeScreen, TheVoiceAndTheBouncesComeAtTheLocalesTimes) {
 // A locale without a readable time (one supported locale has no locale folder at all) loses
 // that button's bounce and says so once; the other button bounces as before.
 TEST(HomeScreen, AnUnreadableBounceTimeDropsOnlyThatBounceWithOneWarning) {
-    for (const test::Entry& lead :
-         {test::Entry(), test::Entry(""), test::Entry("  "), test::Entry("soon"), test::Entry("3s"),
-          test::Entry("-1"), test::Entry("nan"), test::Entry("inf")}) {
+    for (const testkit::Entry& lead :
+         {testkit::Entry(), testkit::Entry(""), testkit::Entry("  "), testkit::Entry("soon"),
+          testkit::Entry("3s"), testkit::Entry("-1"), testkit::Entry("nan"),
+          testkit::Entry("inf")}) {
         SCOPED_TRACE(lead ? "\"" + *lead + "\"" : "missing");
         HomeRig rig(lead, "2");
         HOME_RIG_REQUIRE_RENDERER(rig);

@@ -25,10 +25,10 @@ namespace {
 
 using framework::testkit::FakeRuns;
 using framework::testkit::FakeSound;
-using sketchwell::testing::alphaAt;
-using sketchwell::testing::isBlank;
-using sketchwell::testing::Painting;
-using sketchwell::testing::rgbAt;
+using sketchwell::testkit::alphaAt;
+using sketchwell::testkit::isBlank;
+using sketchwell::testkit::Painting;
+using sketchwell::testkit::rgbAt;
 
 constexpr uint32_t PAINT = 0x3366CC;
 // The test splodge: a square of 2 × HALF units around its origin, so a bake shows its size.

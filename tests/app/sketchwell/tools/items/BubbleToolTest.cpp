@@ -9,9 +9,9 @@
 namespace app {
 namespace {
 
-using sketchwell::testing::isBlank;
+using sketchwell::testkit::isBlank;
 
-class BubbleToolTest : public testing::ItemsFixture {
+class BubbleToolTest : public testkit::ItemsFixture {
 protected:
     void SetUp() override {
         addSounds({SndId::TOOL_BUBBLES_CREATE, SndId::TOOL_BUBBLES_POP});
@@ -127,18 +127,18 @@ TEST_F(BubbleToolTest, AFlattenDuringAPopBakesItsCurrentFrameAndThePopsEndOnlyRe
     const int frame = clip->currentFrame();
     ASSERT_GT(frame, 1);
     const auto layer = tool.layer();
-    const auto live = sketchwell::testing::rendered(layer->graphicContainer(), 160, 120);
+    const auto live = sketchwell::testkit::rendered(layer->graphicContainer(), 160, 120);
 
     tool.flatten();
-    EXPECT_EQ(sketchwell::testing::alphaPicture(*layer->bitmapData()),
-              sketchwell::testing::alphaPicture(*live));
+    EXPECT_EQ(sketchwell::testkit::alphaPicture(*layer->bitmapData()),
+              sketchwell::testkit::alphaPicture(*live));
     EXPECT_EQ(tool.bindingCount(), 0);
     const int ends = drawEnds;
     const auto baked = layer->bitmapData()->clone();
     run(1000);
     EXPECT_EQ(drawEnds, ends + 1);
-    EXPECT_EQ(sketchwell::testing::alphaPicture(*layer->bitmapData()),
-              sketchwell::testing::alphaPicture(*baked));
+    EXPECT_EQ(sketchwell::testkit::alphaPicture(*layer->bitmapData()),
+              sketchwell::testkit::alphaPicture(*baked));
 }
 
 } // namespace

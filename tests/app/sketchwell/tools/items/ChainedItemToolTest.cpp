@@ -9,9 +9,9 @@
 namespace app {
 namespace {
 
-using sketchwell::testing::alphaAt;
-using sketchwell::testing::isBlank;
-using sketchwell::testing::rgbAt;
+using sketchwell::testkit::alphaAt;
+using sketchwell::testkit::isBlank;
+using sketchwell::testkit::rgbAt;
 
 constexpr std::array<uint32_t, 3> DOT_COLOURS = {0xFF0000, 0x00FF00, 0x0000FF};
 constexpr double DOT_RADIUS = 4;
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-class ChainedItemToolTest : public testing::ItemsFixture {
+class ChainedItemToolTest : public testkit::ItemsFixture {
 protected:
     void SetUp() override { use(tool); }
     int itemCount() const { return tool.container()->numChildren(); }

@@ -13,7 +13,7 @@
 namespace app {
 namespace {
 
-using sketchwell::testing::isBlank;
+using sketchwell::testkit::isBlank;
 
 struct ToolCase {
     std::string_view id;
@@ -35,7 +35,7 @@ const ToolCase TOOLS[] = {
     {"SPACE_HOPPER", &make<SpaceHopperTool>, 100, 20},
 };
 
-class ItemToolsTest : public testing::ItemsFixture {};
+class ItemToolsTest : public testkit::ItemsFixture {};
 
 // At its cap a chain is baked, the depth's layers are merged into its base, and the stroke goes
 // on with a new chain on a new layer, whose first item is set up once.

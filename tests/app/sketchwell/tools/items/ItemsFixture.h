@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app::testing {
+namespace app::testkit {
 
 struct Play {
     std::string id;
@@ -143,7 +143,7 @@ protected:
     std::vector<Play> plays;
     int drawStarts = 0;
     int drawEnds = 0;
-    sketchwell::testing::Painting painting{{0, 0, 160, 120}};
+    sketchwell::testkit::Painting painting{{0, 0, 160, 120}};
 };
 
-} // namespace app::testing
+} // namespace app::testkit

@@ -38,7 +38,7 @@ const RippleCase TRUMPET{
     [](tween::Tweens& t, assets::SoundAssets& s) { return std::make_unique<TrumpetTool>(t, s); },
     [](const Clip& item) { return item; }, 0.55};
 
-class RippleToolsTest : public testing::ItemsFixture {
+class RippleToolsTest : public testkit::ItemsFixture {
 protected:
     void SetUp() override {
         addSounds({SndId::WAND_TOOL, SndId::TRUMPET1, SndId::TRUMPET2, SndId::TRUMPET3,
@@ -182,7 +182,7 @@ TEST_F(RippleToolsTest, ANewStarGrowsSpinsAndSoundsInOneOfItsColours) {
         EXPECT_DOUBLE_EQ(star->scaleY(), 0.5 * size);
         // The stroke's start and the star's own action.
         EXPECT_EQ(drawStarts, starts + 2);
-        EXPECT_EQ(plays, (std::vector<testing::Play>{{"wand_tool", clock.now()}}));
+        EXPECT_EQ(plays, (std::vector<testkit::Play>{{"wand_tool", clock.now()}}));
         const auto stars = star->getClipByName(StarsFC::STARS);
         EXPECT_GE(stars->currentFrame(), 1);
         EXPECT_FALSE(stars->isPlaying());
@@ -261,7 +261,7 @@ TEST_F(RippleToolsTest, AToolChangeBakesTheStarsMidSpin) {
     layChain({40, 80, 120}, 60);
     run(300);
     const auto layer = tool->layer();
-    const auto live = sketchwell::testing::rendered(layer->graphicContainer(), 160, 120);
+    const auto live = sketchwell::testkit::rendered(layer->graphicContainer(), 160, 120);
     static_cast<IJustInTimeFlattenTool&>(*tool).flatten();
     const native::BitmapData& baked = *layer->bitmapData();
     int differing = 0;
@@ -277,7 +277,7 @@ TEST_F(RippleToolsTest, AToolChangeBakesTheStarsMidSpin) {
     // Nothing live is left to change it.
     const auto copy = baked.clone();
     run(1000);
-    EXPECT_EQ(sketchwell::testing::alphaPicture(baked), sketchwell::testing::alphaPicture(*copy));
+    EXPECT_EQ(sketchwell::testkit::alphaPicture(baked), sketchwell::testkit::alphaPicture(*copy));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ std::unique_ptr<ChainedItemTool> makeHopper(tween::Tweens& t, assets::SoundAsset
     return std::make_unique<SpaceHopperTool>(t, s);
 }
 
-class SplatToolsTest : public testing::ItemsFixture {
+class SplatToolsTest : public testkit::ItemsFixture {
 protected:
     void SetUp() override { addSounds({SndId::BUTTON_SPLAT_TIBBET, SndId::BUTTON_SPLAT_MOSSA}); }
     void make(const SplatCase& c) {

@@ -11,9 +11,9 @@
 namespace app {
 namespace {
 
-using sketchwell::testing::isBlank;
+using sketchwell::testkit::isBlank;
 
-class AnimatedStickerToolTest : public testing::StickerFixture {
+class AnimatedStickerToolTest : public testkit::StickerFixture {
 protected:
     std::shared_ptr<sketchwell::Layer> layerAt(std::size_t i) const {
         const auto created = painting.surface->createdLayers(0);
@@ -75,9 +75,9 @@ TEST_F(AnimatedStickerToolTest, ATapPlaysTheClipFromFrameOneAndBakesItsLastFrame
 
     ticks(1);
     const auto expected =
-        testing::renderedClip(std::make_shared<KiteFC>(), KiteFC::TOTAL_FRAMES, 80, 100, 0.5);
+        testkit::renderedClip(std::make_shared<KiteFC>(), KiteFC::TOTAL_FRAMES, 80, 100, 0.5);
     ASSERT_FALSE(isBlank(*expected));
-    EXPECT_EQ(testing::differingPixels(*layer->bitmapData(), *expected), 0);
+    EXPECT_EQ(testkit::differingPixels(*layer->bitmapData(), *expected), 0);
     EXPECT_EQ(layer->graphicContainer().numChildren(), 0);
     EXPECT_EQ(clip->parent(), nullptr);
     EXPECT_FALSE(pacer.contains(*clip));
@@ -209,11 +209,11 @@ TEST_F(AnimatedStickerToolTest, ALayerMergedAtTheCapKeepsTheFrameShownAtTheMerge
     painting.tap(4, 8); // the third layer: the oldest is merged
     EXPECT_TRUE(stickerLayer->disposed());
     const auto& base = *surface.baseLayerOrNull(0)->bitmapData();
-    const auto atMerge = testing::renderedClip(std::make_shared<KiteFC>(), 11, 80, 100, 0.5);
-    EXPECT_EQ(testing::differingPixels(base, *atMerge), 0);
+    const auto atMerge = testkit::renderedClip(std::make_shared<KiteFC>(), 11, 80, 100, 0.5);
+    EXPECT_EQ(testkit::differingPixels(base, *atMerge), 0);
 
     ticks(60);
-    EXPECT_EQ(testing::differingPixels(base, *atMerge), 0);
+    EXPECT_EQ(testkit::differingPixels(base, *atMerge), 0);
     EXPECT_EQ(registered("Kite"), 0u);
     EXPECT_EQ(clip->parent(), nullptr);
     EXPECT_EQ(pacer.numMovies(), 0);

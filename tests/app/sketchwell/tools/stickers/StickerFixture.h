@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace app::testing {
+namespace app::testkit {
 
 class StickerFixture : public ::testing::Test {
 protected:
@@ -82,7 +82,7 @@ protected:
     framework::testkit::FakeSoundSystem system;
     assets::SoundAssets snd{clock, system};
     std::map<std::string, std::shared_ptr<framework::testkit::FakeRuns>> runs;
-    sketchwell::testing::Painting painting{{0, 0, 160, 120}};
+    sketchwell::testkit::Painting painting{{0, 0, 160, 120}};
     AnimatedStickerTool tool{pacer, snd};
 };
 
@@ -110,4 +110,4 @@ inline int differingPixels(const native::BitmapData& a, const native::BitmapData
     return count;
 }
 
-} // namespace app::testing
+} // namespace app::testkit

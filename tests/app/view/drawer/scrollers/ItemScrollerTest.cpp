@@ -16,7 +16,7 @@
 namespace app {
 namespace {
 
-using test::ListRig;
+using testkit::ListRig;
 
 // A list of plain boxes, 100 × 100, each carrying its number as a colour.
 class BoxScroller : public ItemScroller {
@@ -152,7 +152,7 @@ TEST(ItemScroller, FollowsTheFingerThenThrowsOnAndSlowsDown) {
     std::vector<double> steps;
     double last = rig.list->verticalScrollPosition();
     while (rig.list->isScrolling()) {
-        rig.clock.tick(test::FRAME_MS);
+        rig.clock.tick(testkit::FRAME_MS);
         steps.push_back(rig.list->verticalScrollPosition() - last);
         last = rig.list->verticalScrollPosition();
     }
@@ -180,7 +180,7 @@ TEST(ItemScroller, GivesAtItsEndsAndSpringsBack) {
     rig.drag(210, 450, -20, 6);
     double farthest = 0;
     while (rig.list->isScrolling()) {
-        rig.clock.tick(test::FRAME_MS);
+        rig.clock.tick(testkit::FRAME_MS);
         farthest = std::max(farthest, rig.list->verticalScrollPosition());
     }
     EXPECT_GT(farthest, 620);

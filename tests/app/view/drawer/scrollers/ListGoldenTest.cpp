@@ -86,12 +86,12 @@ struct GoldenScene {
     // The clock outlives the lists on the stage; the mediators go first.
     framework::testkit::LogCapture logs;
     tween::Clock clock;
-    gpu::testing::HeadlessWindow window;
+    gpu::testkit::HeadlessWindow window;
     std::unique_ptr<gpu::Skyframe> skyframe;
     runtime::SoundSilentSystem sounds;
     std::unique_ptr<assets::AssetService> assets;
     gestures::GestureManager gestures{clock};
-    test::ListModels models;
+    testkit::ListModels models;
 };
 
 // The boot's art table.
@@ -177,7 +177,7 @@ TEST(DrawerListGoldens, ShowEachListWithTheGeneratedArt) {
         const std::shared_ptr<ItemScroller> list = c.make(scene);
         ASSERT_GT(list->items().size(), size_t(c.selected));
         EXPECT_TRUE(
-            gpu::testing::matchesGolden(*scene.frameWithSelection(*list, c.selected), c.golden));
+            gpu::testkit::matchesGolden(*scene.frameWithSelection(*list, c.selected), c.golden));
         // Every texture the list asked for is in the atlas.
         EXPECT_EQ(scene.logs.count("CRITICAL"), 0) << scene.logs.messages().front();
     }

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-namespace app::test {
+namespace app::testkit {
 
 constexpr double FRAME_MS = 16;
 
@@ -84,7 +84,7 @@ struct ListRig {
         }
     }
 
-    gpu::testing::HeadlessWindow window{64, 64};
+    gpu::testkit::HeadlessWindow window{64, 64};
     std::unique_ptr<gpu::RenderDevice> device;
     assets::AssetScale scale;
     std::unique_ptr<assets::TextureAssets> textures;
@@ -98,4 +98,4 @@ struct ListRig {
         GTEST_SKIP() << "no software renderer: " << (rig).window.error();                          \
     }
 
-} // namespace app::test
+} // namespace app::testkit

@@ -19,7 +19,7 @@
 namespace app {
 namespace {
 
-using test::ListRig;
+using testkit::ListRig;
 
 // The image `index` of an item's normal (or selected) skin.
 const gpu::Image& imageOf(const ItemScroller& list, int item, int index, bool selected = false) {

@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-namespace app::test {
+namespace app::testkit {
 
 // The registries, the signals, the canvas model and the navigator the list mediators need, in
 // an injector, with the mediator map the lower drawer's mediator would use.
@@ -106,4 +106,4 @@ struct MediatorRig : ListRig, ListModels {
     framework::testkit::LogCapture logs;
 };
 
-} // namespace app::test
+} // namespace app::testkit

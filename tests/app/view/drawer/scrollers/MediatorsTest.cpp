@@ -14,9 +14,9 @@
 namespace app {
 namespace {
 
-using test::MediatorRig;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testkit::MediatorRig;
 using Lines = std::vector<std::string>;
 
 TEST(BrushScrollerMediator, SendsTheColourOrTheIdOfTheSelectedBrush) {

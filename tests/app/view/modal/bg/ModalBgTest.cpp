@@ -64,7 +64,7 @@ protected:
         gestures.addHitTester(
             std::make_unique<gestures::GpuTouchHitTester>(scene.skyframe->sharedStage()), -1);
         view = std::make_shared<ModalBg>(scene.skyframe->device(), gestures, clock.tweens(),
-                                         text::test::engine());
+                                         text::testkit::engine());
         scene.skyframe->stage().addChild(view);
         mediator = std::make_unique<ModalBgMediator>(view, resolution, navigator, descriptor);
         mediator->initialize();
@@ -77,7 +77,7 @@ protected:
         gestures.pointerUp({x, y});
     }
 
-    gpu::testing::Scene scene{96, 64, int(STAGE_WIDTH), int(STAGE_HEIGHT)};
+    gpu::testkit::Scene scene{96, 64, int(STAGE_WIDTH), int(STAGE_HEIGHT)};
     tween::Clock clock;
     gestures::GestureManager gestures{clock};
     ResolutionModel resolution;

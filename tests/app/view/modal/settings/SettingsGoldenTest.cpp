@@ -30,7 +30,7 @@ TEST(SettingsGoldens, ShowThePanelInEachScript) {
                                 GoldenCase{"ko-KR", true, false, "settings_modal_ko"}}) {
         SCOPED_TRACE(c.golden);
         FntId::useCjkFamilies(c.isCjk);
-        test::SettingsRig rig(c.locale);
+        testkit::SettingsRig rig(c.locale);
         if (!rig.isReady()) {
             FntId::useCjkFamilies(false);
             GTEST_SKIP() << "no software renderer or no generated data tree";
@@ -38,7 +38,7 @@ TEST(SettingsGoldens, ShowThePanelInEachScript) {
         gpu::Stage& stage = rig.scene.skyframe->stage();
         stage.setColor(0xFFF4E8);
         auto backdrop = std::make_shared<ModalBg>(rig.scene.skyframe->device(), rig.gestures,
-                                                  rig.clock.tweens(), text::test::engine());
+                                                  rig.clock.tweens(), text::testkit::engine());
         stage.addChild(backdrop);
         backdrop->init(rig.resolution.getAdjustedStageArea("left", "top", 2));
         backdrop->setVersion("v1.0.0-golden");
@@ -47,7 +47,7 @@ TEST(SettingsGoldens, ShowThePanelInEachScript) {
         rig.make();
         rig.enter();
         rig.clock.tick(1000);
-        EXPECT_TRUE(gpu::testing::matchesGolden(*rig.scene.frame(), c.golden));
+        EXPECT_TRUE(gpu::testkit::matchesGolden(*rig.scene.frame(), c.golden));
         EXPECT_EQ(rig.logs.count("CRITICAL"), 0);
         FntId::useCjkFamilies(false);
     }

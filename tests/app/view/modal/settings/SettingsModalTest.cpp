@@ -12,13 +12,13 @@
 namespace app {
 namespace {
 
-using test::SettingsRig;
+using testkit::SettingsRig;
 
 const std::string VOLUME = "VOLUME";
-constexpr double CENTRE_X = test::STAGE_WIDTH / 2;
-constexpr double CENTRE_Y = test::STAGE_HEIGHT / 2;
+constexpr double CENTRE_X = testkit::STAGE_WIDTH / 2;
+constexpr double CENTRE_Y = testkit::STAGE_HEIGHT / 2;
 // The visible area grown by 2 on each side.
-constexpr double HIDDEN_Y = CENTRE_Y + test::STAGE_HEIGHT + 4;
+constexpr double HIDDEN_Y = CENTRE_Y + testkit::STAGE_HEIGHT + 4;
 
 TEST(SettingsModal, StartsOutOfSightWithItsPanelAndThreeRows) {
     SettingsRig rig;
@@ -115,11 +115,11 @@ TEST(SettingsModal, EnteringDropsItselfFromTheHistory) {
     SettingsRig rig;
     SETTINGS_RIG_REQUIRE(rig);
     rig.navigator.request("/bg/intro/");
-    rig.navigator.request(test::HOME);
+    rig.navigator.request(testkit::HOME);
     rig.make();
     rig.enter();
     rig.history.back();
-    EXPECT_NE(rig.navigator.currentState().path(), test::HOME + test::SETTINGS.substr(1));
+    EXPECT_NE(rig.navigator.currentState().path(), testkit::HOME + testkit::SETTINGS.substr(1));
     EXPECT_FALSE(rig.navigator.isDynamic());
 }
 

@@ -28,7 +28,7 @@
 #include <memory>
 #include <string>
 
-namespace app::test {
+namespace app::testkit {
 
 inline constexpr double STAGE_WIDTH = 1920;
 inline constexpr double STAGE_HEIGHT = 1280;
@@ -112,7 +112,7 @@ struct SettingsRig {
     }
     // Makes the view and its mediator as the state map does on the first entry.
     void make() {
-        view = std::make_shared<SettingsModal>(gestures, clock.tweens(), text::test::engine(),
+        view = std::make_shared<SettingsModal>(gestures, clock.tweens(), text::testkit::engine(),
                                                *scene.skyframe);
         view->gfx = &assets->textures();
         view->txt = &assets->texts();
@@ -137,7 +137,7 @@ struct SettingsRig {
 
     framework::testkit::LogCapture logs;
     tween::Clock clock;
-    gpu::testing::Scene scene;
+    gpu::testkit::Scene scene;
     runtime::SoundSilentSystem sounds;
     std::unique_ptr<assets::AssetService> assets;
     gestures::GestureManager gestures{clock};
@@ -157,4 +157,4 @@ struct SettingsRig {
         GTEST_SKIP() << "no software renderer or no generated data tree";                          \
     }
 
-} // namespace app::test
+} // namespace app::testkit

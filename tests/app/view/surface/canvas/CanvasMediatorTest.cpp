@@ -39,8 +39,8 @@ protected:
         return int(std::count(canvasRig.journal.begin(), canvasRig.journal.end(), "snapshot"));
     }
 
-    testing::ToolsRig tools;
-    test::CanvasRig canvasRig{580, 160};
+    testkit::ToolsRig tools;
+    testkit::CanvasRig canvasRig{580, 160};
     ArtLoaded artLoaded;
     LowerDrawerSetX lowerDrawerSetX;
     DrawerHandleClick drawerHandleClick;
@@ -112,7 +112,7 @@ TEST_F(CanvasMediatorTest, LaysInADrawingAtTheAssetScaleAndABackgroundClearsTheO
     EXPECT_EQ(view->outlineLayerOrNull(), nullptr);
 
     artLoaded.dispatch("drawing", drawing);
-    EXPECT_DOUBLE_EQ(drawing->scaleX(), 1 / testing::ToolsRig::ASSET_SCALE);
+    EXPECT_DOUBLE_EQ(drawing->scaleX(), 1 / testkit::ToolsRig::ASSET_SCALE);
     ASSERT_NE(view->outlineLayerOrNull(), nullptr);
     EXPECT_FALSE(canvasRig.model.isModified());
 
@@ -169,7 +169,7 @@ TEST_F(CanvasMediatorTest, AFingerAlreadyDownPaintsOnAtOnceWhenTheCanvasComesBac
     // Paint along the finger's way, none far from it.
     const auto alphaAt = [&](double x, double y) {
         const native::Point local = view->surface()->globalToLocal({x, y});
-        return sketchwell::testing::alphaAt(*painted, int(local.x), int(local.y));
+        return sketchwell::testkit::alphaAt(*painted, int(local.x), int(local.y));
     };
     EXPECT_GT(alphaAt(50, 40), 0u);
     EXPECT_EQ(alphaAt(50, 100), 0u);

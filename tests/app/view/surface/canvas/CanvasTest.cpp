@@ -16,8 +16,8 @@
 namespace app {
 namespace {
 
-using sketchwell::testing::alphaAt;
-using sketchwell::testing::isBlank;
+using sketchwell::testkit::alphaAt;
+using sketchwell::testkit::isBlank;
 
 // A brush that keeps live items: it counts its bakes, and may ask for interactive layers as
 // the special item tools do.

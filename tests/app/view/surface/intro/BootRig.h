@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace app::test {
+namespace app::testkit {
 
 inline const std::string SPLASH = "/bg/splash/";
 inline const std::string INTRO = "/bg/intro/";
@@ -103,4 +103,4 @@ struct BootRig {
                                          history, sounds.sounds, pacer};
 };
 
-} // namespace app::test
+} // namespace app::testkit

@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-using namespace test;
+using namespace testkit;
 
 TEST(BootToHome, FollowsTheTimingTable) {
     text::TextEngineResult made = text::TextEngine::create(MT_TEXT_FONTS_DIR);

@@ -6,9 +6,9 @@
 namespace app {
 namespace {
 
-using test::HOME;
-using test::INTRO;
-using test::TICK_MS;
+using testkit::HOME;
+using testkit::INTRO;
+using testkit::TICK_MS;
 
 class IntroAnimationTest : public ::testing::Test {
 protected:
@@ -20,7 +20,7 @@ protected:
     // Until a tick of the clip clock has run `ticks` times since entering.
     void runTicks(int ticks) { rig.run(enteredAt + ticks * TICK_MS + 0.5 - rig.clock.now()); }
 
-    test::BootRig rig;
+    testkit::BootRig rig;
     IntroAnimation& view = *rig.intro;
     double enteredAt = 0;
 };

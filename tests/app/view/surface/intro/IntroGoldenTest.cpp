@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 TEST(IntroGolden, ShowsBothCharactersWaving) {
-    test::ScreenGolden scene;
+    testkit::ScreenGolden scene;
     SCREEN_GOLDEN_REQUIRE(scene);
     framework::NativePacer pacer(scene.clock);
     pacer.init(24);
@@ -27,7 +27,7 @@ TEST(IntroGolden, ShowsBothCharactersWaving) {
     scene.run(150 * 1000.0 / 24 + 8);
     ASSERT_EQ(view->movie()->currentFrame(), 151);
 
-    EXPECT_TRUE(gpu::testing::matchesGolden(*scene.frame(), "intro_frame"));
+    EXPECT_TRUE(gpu::testkit::matchesGolden(*scene.frame(), "intro_frame"));
     view->dispose();
 }
 

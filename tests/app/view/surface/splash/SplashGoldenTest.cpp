@@ -11,13 +11,13 @@ namespace app {
 namespace {
 
 TEST(SplashGolden, ShowsTheLogosAboveTheCredits) {
-    test::ScreenGolden scene;
+    testkit::ScreenGolden scene;
     SCREEN_GOLDEN_REQUIRE(scene);
     text::TextEngineResult made = text::TextEngine::create(MT_TEXT_FONTS_DIR);
     ASSERT_TRUE(made.isOk()) << made.error().message();
     assets::TextAssets texts;
     texts.addLocale("LOCALE",
-                    assets::LocaleFile::read(test::DATA / "loc" / "en-GB" / "locale.xml"));
+                    assets::LocaleFile::read(testkit::DATA / "loc" / "en-GB" / "locale.xml"));
 
     auto view = std::make_shared<SplashScreen>(made.value(), scene.clock);
     view->txt = &texts;
@@ -28,7 +28,7 @@ TEST(SplashGolden, ShowsTheLogosAboveTheCredits) {
     view->intro();
     scene.run(2600);
 
-    EXPECT_TRUE(gpu::testing::matchesGolden(*scene.frame(), "splash_screen"));
+    EXPECT_TRUE(gpu::testkit::matchesGolden(*scene.frame(), "splash_screen"));
     EXPECT_EQ(scene.logs.count("CRITICAL"), 0);
 }
 

@@ -49,9 +49,9 @@ protected:
         resolution.init({0, 0, STAGE_WIDTH, STAGE_HEIGHT}, 1920, 1280,
                         ResolutionModel::SCALE_SHOW_ALL);
         bindings.push_back(
-            std::make_unique<test::MediatorBinding<SplashScreenMediator>>(SPLASH, &mediator));
-        bindings.push_back(std::make_unique<test::EmptyBinding>(INTRO));
-        bindings.push_back(std::make_unique<test::EmptyBinding>(HOME));
+            std::make_unique<testkit::MediatorBinding<SplashScreenMediator>>(SPLASH, &mediator));
+        bindings.push_back(std::make_unique<testkit::EmptyBinding>(INTRO));
+        bindings.push_back(std::make_unique<testkit::EmptyBinding>(HOME));
         navigator.setBindings(&bindings);
         navigator.start();
         view->txt = &texts;
