@@ -11,7 +11,6 @@ namespace datagen {
 namespace {
 
 constexpr double C = 128; // the centre of the sticker box
-constexpr double PI = std::numbers::pi;
 constexpr std::uint32_t PINK = 0xF78FBF;
 constexpr std::uint32_t DEEP_PINK = 0xE0457B;
 constexpr std::uint32_t PINK_EDGE = 0x8A2C5C;
@@ -45,7 +44,7 @@ void heart(ArtPainter& p) {
 void sun(ArtPainter& p) {
     pen(p, 0xD98C00, 10);
     for (int i = 0; i < 12; ++i) {
-        const double a = 2 * PI * i / 12;
+        const double a = 2 * std::numbers::pi * i / 12;
         segment(p, C + 72 * std::cos(a), C + 72 * std::sin(a), C + 112 * std::cos(a),
                 C + 112 * std::sin(a));
     }
@@ -63,7 +62,7 @@ void sun(ArtPainter& p) {
 void flowerHead(ArtPainter& p, double x, double y, double r, std::uint32_t petal,
                 std::uint32_t middle) {
     for (int i = 0; i < 6; ++i) {
-        const double a = 2 * PI * i / 6;
+        const double a = 2 * std::numbers::pi * i / 6;
         p.circle(x + r * std::cos(a), y + r * std::sin(a), r * 0.62);
         p.shape(petal);
     }
@@ -111,10 +110,10 @@ void ball(ArtPainter& p) {
         cairo_clip(p.cr());
         const std::array<std::uint32_t, 3> bands{0xE74C3C, 0x3498DB, 0xF1C40F};
         for (std::size_t i = 0; i < bands.size(); ++i) {
-            const double a = 2 * PI * double(i) / 3;
+            const double a = 2 * std::numbers::pi * double(i) / 3;
             cairo_new_sub_path(p.cr());
             cairo_move_to(p.cr(), C, C);
-            cairo_arc(p.cr(), C, C, 108, a, a + PI / 3);
+            cairo_arc(p.cr(), C, C, 108, a, a + std::numbers::pi / 3);
             cairo_close_path(p.cr());
             p.shape(bands[i]);
         }
@@ -159,7 +158,7 @@ void fish(ArtPainter& p) {
     p.solid(0x1A1A1A);
     for (const double x : {110.0, 140.0}) {
         cairo_new_sub_path(p.cr());
-        cairo_arc(p.cr(), x, C, 26, -PI / 3, PI / 3);
+        cairo_arc(p.cr(), x, C, 26, -std::numbers::pi / 3, std::numbers::pi / 3);
         p.line();
     }
 }
@@ -202,7 +201,7 @@ void rainbow(ArtPainter& p) {
         p.setEdge(colours[i]);
         p.setLineWidth(16);
         cairo_new_sub_path(p.cr());
-        cairo_arc(p.cr(), C, 190, 108 - double(i) * 15, PI, 2 * PI);
+        cairo_arc(p.cr(), C, 190, 108 - double(i) * 15, std::numbers::pi, 2 * std::numbers::pi);
         p.line();
     }
     pen(p, 0x9AAAB5);
@@ -503,13 +502,13 @@ void umbrella(ArtPainter& p) {
     pen(p, 0x444444, 10);
     cairo_move_to(p.cr(), C, 120);
     cairo_line_to(p.cr(), C, 214);
-    cairo_arc_negative(p.cr(), C - 20, 214, 20, 0, PI);
+    cairo_arc_negative(p.cr(), C - 20, 214, 20, 0, std::numbers::pi);
     p.line();
     pen(p, BLUE_EDGE);
     cairo_new_sub_path(p.cr());
-    cairo_arc(p.cr(), C, 128, 110, PI, 2 * PI);
+    cairo_arc(p.cr(), C, 128, 110, std::numbers::pi, 2 * std::numbers::pi);
     for (int i = 0; i < 4; ++i) {
-        cairo_arc_negative(p.cr(), 210 - i * 55, 128, 27.5, 0, PI);
+        cairo_arc_negative(p.cr(), 210 - i * 55, 128, 27.5, 0, std::numbers::pi);
     }
     cairo_close_path(p.cr());
     p.shape(BLUE);
@@ -518,7 +517,7 @@ void umbrella(ArtPainter& p) {
 void snowflake(ArtPainter& p) {
     pen(p, DEEP_BLUE, 14);
     for (int i = 0; i < 6; ++i) {
-        const double a = PI * i / 3;
+        const double a = std::numbers::pi * i / 3;
         const double ex = C + 108 * std::cos(a);
         const double ey = C + 108 * std::sin(a);
         segment(p, C, C, ex, ey);
@@ -586,8 +585,8 @@ void robot(ArtPainter& p) {
 void moon(ArtPainter& p) {
     pen(p, BLUE_EDGE);
     cairo_new_sub_path(p.cr());
-    cairo_arc(p.cr(), 118, 134, 100, PI * 0.3, PI * 1.7);
-    cairo_arc_negative(p.cr(), 160, 110, 76, PI * 1.45, PI * 0.62);
+    cairo_arc(p.cr(), 118, 134, 100, std::numbers::pi * 0.3, std::numbers::pi * 1.7);
+    cairo_arc_negative(p.cr(), 160, 110, 76, std::numbers::pi * 1.45, std::numbers::pi * 0.62);
     cairo_close_path(p.cr());
     p.shape(0xBFE6FF);
     pen(p, 0x1F4E8A);

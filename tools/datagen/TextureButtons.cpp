@@ -3,6 +3,7 @@
 #include "tools/datagen/TextureShapes.h"
 
 #include <algorithm>
+#include <numbers>
 #include <string>
 
 namespace datagen::texture {
@@ -53,7 +54,8 @@ void buttonGlyph(cairo_t* cr, std::string_view glyph, double cx, double cy, doub
         cairo_close_path(cr);
         fillAndOutline(cr, WHITE, s * 0.06);
     } else if (glyph == "help") {
-        cairo_arc(cr, cx, cy - s * 0.15, s * 0.22, PI * 1.05, PI * 2.35);
+        cairo_arc(cr, cx, cy - s * 0.15, s * 0.22, std::numbers::pi * 1.05,
+                  std::numbers::pi * 2.35);
         cairo_line_to(cr, cx, cy + s * 0.15);
         whiteStroke(cr, s * 0.14);
         circle(cr, cx, cy + s * 0.38, s * 0.09);
@@ -63,7 +65,8 @@ void buttonGlyph(cairo_t* cr, std::string_view glyph, double cx, double cy, doub
         if (glyph == "sound_on") {
             for (int i = 1; i <= 2; ++i) {
                 cairo_new_sub_path(cr);
-                cairo_arc(cr, cx - s * 0.05, cy, s * 0.2 * double(i), -PI / 4, PI / 4);
+                cairo_arc(cr, cx - s * 0.05, cy, s * 0.2 * double(i), -std::numbers::pi / 4,
+                          std::numbers::pi / 4);
                 whiteStroke(cr, s * 0.08);
             }
         } else {
@@ -104,16 +107,17 @@ void buttonGlyph(cairo_t* cr, std::string_view glyph, double cx, double cy, doub
         whiteStroke(cr, s * 0.08);
     } else if (glyph == "back") {
         cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, cx + s * 0.05, cy + s * 0.05, s * 0.3, PI * 0.5, -PI * 0.5);
+        cairo_arc_negative(cr, cx + s * 0.05, cy + s * 0.05, s * 0.3, std::numbers::pi * 0.5,
+                           -std::numbers::pi * 0.5);
         whiteStroke(cr, s * 0.13);
         cairo_move_to(cr, cx - s * 0.12, cy - s * 0.45);
         cairo_line_to(cr, cx + s * 0.1, cy - s * 0.25);
         cairo_line_to(cr, cx - s * 0.12, cy - s * 0.05);
         whiteStroke(cr, s * 0.13);
     } else {
-        const double angle = glyph == "left"   ? PI
-                             : glyph == "up"   ? -PI / 2
-                             : glyph == "down" ? PI / 2
+        const double angle = glyph == "left"   ? std::numbers::pi
+                             : glyph == "up"   ? -std::numbers::pi / 2
+                             : glyph == "down" ? std::numbers::pi / 2
                                                : 0;
         arrowGlyph(cr, cx, cy, s, angle);
     }

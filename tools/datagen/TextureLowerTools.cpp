@@ -3,6 +3,7 @@
 #include "tools/datagen/TextureShapes.h"
 
 #include <array>
+#include <numbers>
 #include <string_view>
 
 namespace datagen::texture {
@@ -31,7 +32,7 @@ void shade(cairo_t* cr, double strength) {
 // of the texture.
 void brushFrame(cairo_t* cr, const TextureSpec& spec) {
     cairo_translate(cr, spec.width / 2.0, spec.height / 2.0);
-    cairo_rotate(cr, -PI / 4);
+    cairo_rotate(cr, -std::numbers::pi / 4);
 }
 
 void bristlesPath(cairo_t* cr) {
@@ -59,7 +60,7 @@ void brushShape(cairo_t* cr) {
     // The handle, narrowing to a round end.
     cairo_move_to(cr, -14, -8.5);
     cairo_line_to(cr, -54, -6.5);
-    cairo_arc_negative(cr, -54, 0, 6.5, -PI / 2, PI / 2);
+    cairo_arc_negative(cr, -54, 0, 6.5, -std::numbers::pi / 2, std::numbers::pi / 2);
     cairo_line_to(cr, -14, 8.5);
     cairo_close_path(cr);
     fillAndOutline(cr, HANDLE, EDGE);
@@ -177,16 +178,16 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, rx, ry);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
 }
 
 void tinBodyPath(cairo_t* cr) {
     cairo_move_to(cr, TIN_X - TOP_RX, TOP_Y);
     cairo_line_to(cr, TIN_X - BOTTOM_RX, BOTTOM_Y);
-    rimArc(cr, BOTTOM_Y, BOTTOM_RX, BOTTOM_RY, PI, 0);
+    rimArc(cr, BOTTOM_Y, BOTTOM_RX, BOTTOM_RY, std::numbers::pi, 0);
     cairo_line_to(cr, TIN_X + TOP_RX, TOP_Y);
-    rimArc(cr, TOP_Y, TOP_RX, TOP_RY, 0, PI);
+    rimArc(cr, TOP_Y, TOP_RX, TOP_RY, 0, std::numbers::pi);
     cairo_close_path(cr);
 }
 
@@ -195,7 +196,7 @@ void handlePath(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, TIN_X, TOP_Y + 4);
     cairo_scale(cr, TOP_RX + 2, 48);
-    cairo_arc(cr, 0, 0, 1, PI * 1.02, PI * 1.98);
+    cairo_arc(cr, 0, 0, 1, std::numbers::pi * 1.02, std::numbers::pi * 1.98);
     cairo_restore(cr);
 }
 
@@ -212,7 +213,7 @@ void paintPools(cairo_t* cr) {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, drip.x + drip.half + 3, TOP_Y + 4);
         cairo_line_to(cr, drip.x + drip.half, drip.bottom);
-        cairo_arc(cr, drip.x, drip.bottom, drip.half, 0, PI);
+        cairo_arc(cr, drip.x, drip.bottom, drip.half, 0, std::numbers::pi);
         cairo_line_to(cr, drip.x - drip.half - 3, TOP_Y + 4);
         cairo_close_path(cr);
     }
@@ -256,7 +257,7 @@ void tinOutline(cairo_t* cr) {
     cairo_stroke(cr);
     for (const double side : {-1.0, 1.0}) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, TIN_X + side * (TOP_RX - 1), TOP_Y + 5, 4, 0, 2 * PI);
+        cairo_arc(cr, TIN_X + side * (TOP_RX - 1), TOP_Y + 5, 4, 0, 2 * std::numbers::pi);
         cairo_fill(cr);
     }
     tinBodyPath(cr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 namespace datagen::texture {
@@ -65,16 +66,16 @@ bool isHighlighted(const TextureSpec& spec) {
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
-    cairo_arc(cr, x + r, y + r, r, PI, 1.5 * PI);
+    cairo_arc(cr, x + w - r, y + r, r, -std::numbers::pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, std::numbers::pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, std::numbers::pi / 2, std::numbers::pi);
+    cairo_arc(cr, x + r, y + r, r, std::numbers::pi, 1.5 * std::numbers::pi);
     cairo_close_path(cr);
 }
 
 void circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * PI);
+    cairo_arc(cr, cx, cy, r, 0, 2 * std::numbers::pi);
 }
 
 void fillAndOutline(cairo_t* cr, std::uint32_t fill, double lineWidth) {
@@ -91,7 +92,7 @@ void blobPath(cairo_t* cr, double cx, double cy, double r, std::uint32_t seed) {
     const double phase = double(seed % 628) / 100.0;
     const int steps = 96;
     for (int i = 0; i <= steps; ++i) {
-        const double a = 2 * PI * double(i) / double(steps);
+        const double a = 2 * std::numbers::pi * double(i) / double(steps);
         const double wave = 0.12 * std::sin(double(lobes) * a + phase) +
                             0.05 * std::sin(double(lobes * 2 + 1) * a + phase * 2);
         const double rr = r * (0.85 + wave);
@@ -127,7 +128,7 @@ void edgeAround(cairo_t* cr, cairo_pattern_t* picture, double radius, double red
                 double blue, double alpha) {
     constexpr int STEPS = 16;
     for (int i = 0; i < STEPS; ++i) {
-        const double a = 2 * PI * double(i) / STEPS;
+        const double a = 2 * std::numbers::pi * double(i) / STEPS;
         cairo_save(cr);
         cairo_translate(cr, radius * std::cos(a), radius * std::sin(a));
         cairo_set_source_rgba(cr, red, green, blue, alpha);
@@ -153,7 +154,7 @@ void drawSelected(cairo_t* cr, double width, double height, const std::function<
 
 void star(cairo_t* cr, double cx, double cy, double r, int points) {
     for (int i = 0; i < points * 2; ++i) {
-        const double a = -PI / 2 + PI * double(i) / double(points);
+        const double a = -std::numbers::pi / 2 + std::numbers::pi * double(i) / double(points);
         const double rr = i % 2 == 0 ? r : r * 0.45;
         const double x = cx + rr * std::cos(a);
         const double y = cy + rr * std::sin(a);

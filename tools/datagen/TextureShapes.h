@@ -12,11 +12,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <string_view>
 
 namespace datagen::texture {
-
-constexpr double PI = 3.14159265358979323846;
 
 constexpr std::uint32_t PINK = 0xF35D9C;
 constexpr std::uint32_t BLUE = 0x43AECE;

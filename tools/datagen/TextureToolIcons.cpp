@@ -3,6 +3,7 @@
 #include "tools/datagen/TextureShapes.h"
 
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 namespace datagen::texture {
@@ -12,7 +13,7 @@ namespace {
 void brushGlyph(cairo_t* cr, double cx, double cy, double s, std::uint32_t tip) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -PI / 4);
+    cairo_rotate(cr, -std::numbers::pi / 4);
     roundedRect(cr, -s * 0.08, -s * 0.05, s * 0.16, s * 0.55, s * 0.06);
     fillAndOutline(cr, WOOD, s * 0.04);
     cairo_rectangle(cr, -s * 0.1, -s * 0.15, s * 0.2, s * 0.12);
@@ -45,7 +46,7 @@ void bucketGlyph(cairo_t* cr, double cx, double cy, double s, std::uint32_t pain
     setColour(cr, paint);
     cairo_fill(cr);
     cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, cy - s * 0.2, s * 0.35, PI * 1.1, PI * 1.9);
+    cairo_arc(cr, cx, cy - s * 0.2, s * 0.35, std::numbers::pi * 1.1, std::numbers::pi * 1.9);
     setColour(cr, INK);
     cairo_set_line_width(cr, s * 0.04);
     cairo_stroke(cr);
@@ -55,7 +56,7 @@ void paletteGlyph(cairo_t* cr, double cx, double cy, double s) {
     blobPath(cr, cx, cy, s * 0.45, 11);
     fillAndOutline(cr, 0xF7E3C3, s * 0.04);
     for (int i = 0; i < 5; ++i) {
-        const double a = PI * (0.8 + 0.32 * double(i));
+        const double a = std::numbers::pi * (0.8 + 0.32 * double(i));
         circle(cr, cx + s * 0.26 * std::cos(a), cy + s * 0.26 * std::sin(a), s * 0.08);
         setColour(cr, PALETTE[std::size_t(i)]);
         cairo_fill(cr);
@@ -139,7 +140,7 @@ void wandGlyph(cairo_t* cr, double cx, double cy, double s) {
 void eraserGlyph(cairo_t* cr, double cx, double cy, double s) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, -PI / 6);
+    cairo_rotate(cr, -std::numbers::pi / 6);
     roundedRect(cr, -s * 0.38, -s * 0.18, s * 0.76, s * 0.36, s * 0.06);
     fillAndOutline(cr, PINK, s * 0.04);
     roundedRect(cr, s * 0.05, -s * 0.18, s * 0.33, s * 0.36, s * 0.06);

@@ -26,7 +26,7 @@ TEST(HelpGoldens, ShowEachPageWithItsDemo) {
                                 GoldenCase{"ru", false, 1, "help_page_2_ru"}}) {
         SCOPED_TRACE(c.golden);
         FntId::useCjkFamilies(c.isCjk);
-        test::HelpRig rig(c.locale);
+        testkit::HelpRig rig(c.locale);
         if (!rig.isReady()) {
             FntId::useCjkFamilies(false);
             GTEST_SKIP() << "no software renderer or no generated data tree";
@@ -34,7 +34,7 @@ TEST(HelpGoldens, ShowEachPageWithItsDemo) {
         rig.enter();
         rig.showPage(c.page);
         rig.run(3000);
-        EXPECT_TRUE(gpu::testing::matchesGolden(*rig.scene.frame(), c.golden));
+        EXPECT_TRUE(gpu::testkit::matchesGolden(*rig.scene.frame(), c.golden));
         EXPECT_EQ(rig.scene.logs.count("CRITICAL"), 0);
         EXPECT_EQ(rig.scene.logs.count("WARNING"), 0);
         FntId::useCjkFamilies(false);

@@ -20,7 +20,7 @@
 #include <memory>
 #include <string>
 
-namespace app::test {
+namespace app::testkit {
 
 struct HelpRig {
     explicit HelpRig(const std::string& locale = "en-GB") {
@@ -44,7 +44,7 @@ struct HelpRig {
             .withFile((DATA / "loc" / locale / "locale.xml").string())
             .asLocale();
         scene.load({"UI", "SCENE_HOME", "SCENE_DRAW", "LOCALE"});
-        view = std::make_shared<HelpScreen>(gestures, scene.clock, text::test::engine(),
+        view = std::make_shared<HelpScreen>(gestures, scene.clock, text::testkit::engine(),
                                             *scene.skyframe);
         view->gfx = &scene.assets->textures();
         view->snd = &scene.assets->sounds();
@@ -113,4 +113,4 @@ struct HelpRig {
         GTEST_SKIP() << "no software renderer or no generated data tree";                          \
     }
 
-} // namespace app::test
+} // namespace app::testkit

@@ -10,7 +10,7 @@
 namespace app {
 namespace {
 
-using test::HelpRig;
+using testkit::HelpRig;
 
 constexpr double OUT_X = ToolsDrawer::SLIDE_DISTANCE;
 

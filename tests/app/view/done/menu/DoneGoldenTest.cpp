@@ -24,7 +24,7 @@ namespace {
 // composes it.
 std::shared_ptr<native::BitmapData> pictureOf(const native::Rectangle& canvasArea, double scale) {
     image::DecodeResult decoded = image::decodeImageFile(
-        (test::GRAPHICS / "img" / "art" / "backgrounds" / "beach.jpg").string());
+        (testkit::GRAPHICS / "img" / "art" / "backgrounds" / "beach.jpg").string());
     if (!decoded.isOk()) {
         ADD_FAILURE() << decoded.error().message();
         return nullptr;
@@ -41,21 +41,21 @@ std::shared_ptr<native::BitmapData> pictureOf(const native::Rectangle& canvasAre
 TEST(DoneGolden, ShowsTheSavedPictureInTheRoomWithTheSideMenuInEachColour) {
     for (const bool isBlue : {false, true}) {
         SCOPED_TRACE(isBlue ? "blue" : "pink");
-        test::ScreenGolden scene;
+        testkit::ScreenGolden scene;
         SCREEN_GOLDEN_REQUIRE(scene);
         for (const char* group : {"DEFAULT", "SCENE_DRAW", "SCENE_END"}) {
             std::string file = group;
             std::transform(file.begin(), file.end(), file.begin(), ::tolower);
-            scene.assets->map().map(group).withFile((test::GRAPHICS / "atlas" / file).string());
+            scene.assets->map().map(group).withFile((testkit::GRAPHICS / "atlas" / file).string());
         }
         scene.assets->map()
             .map("LOCALE")
-            .withFile((test::GRAPHICS / "atlas" / "loc" / "en-GB").string())
-            .withFile((test::DATA / "loc" / "en-GB" / "locale.xml").string())
+            .withFile((testkit::GRAPHICS / "atlas" / "loc" / "en-GB").string())
+            .withFile((testkit::DATA / "loc" / "en-GB" / "locale.xml").string())
             .asLocale();
         scene.load({"DEFAULT", "SCENE_DRAW", "SCENE_END", "LOCALE"});
-        const test::CanvasRig canvas(1920, 1280);
-        text::TextEngine engine = text::test::engine();
+        const testkit::CanvasRig canvas(1920, 1280);
+        text::TextEngine engine = text::testkit::engine();
 
         auto room = std::make_shared<DoneScreen>(*scene.skyframe, engine, scene.clock);
         room->gfx = &scene.assets->textures();
@@ -69,8 +69,8 @@ TEST(DoneGolden, ShowsTheSavedPictureInTheRoomWithTheSideMenuInEachColour) {
         scene.skyframe->stage().addChild(room);
 
         gestures::GestureManager gestures(scene.clock);
-        auto menu = std::make_shared<DoneSideMenu>(gestures, *scene.skyframe, text::test::engine(),
-                                                   scene.clock);
+        auto menu = std::make_shared<DoneSideMenu>(gestures, *scene.skyframe,
+                                                   text::testkit::engine(), scene.clock);
         menu->gfx = &scene.assets->textures();
         menu->snd = &scene.assets->sounds();
         menu->txt = &scene.assets->texts();
@@ -92,7 +92,7 @@ TEST(DoneGolden, ShowsTheSavedPictureInTheRoomWithTheSideMenuInEachColour) {
         room->showSavedMessage();
         scene.run(1000); // the plate has grown and the picture dimmed
 
-        EXPECT_TRUE(gpu::testing::matchesGolden(*scene.frame(),
+        EXPECT_TRUE(gpu::testkit::matchesGolden(*scene.frame(),
                                                 isBlue ? "done_screen_blue" : "done_screen_pink"));
         // Every texture and text the views asked for is in the tree (no sounds are loaded).
         for (const std::string& message : scene.logs.messages()) {

@@ -42,7 +42,7 @@
 #include <string>
 #include <vector>
 
-namespace app::test {
+namespace app::testkit {
 
 inline const std::string DONE = "/bg/done_screen/";
 inline const std::string MAIN = "/bg/main_screen/";
@@ -69,7 +69,7 @@ struct DoneMenuRig {
         requestClear.add(signals::ListenerKey(this, 0), [this] { ++numClears; });
         navigator.onTransitionFinished.add(signals::ListenerKey(this, 0),
                                            [this] { ++numTransitionsFinished; });
-        view = std::make_shared<DoneSideMenu>(gestures, *skyframe, text::test::engine(), clock);
+        view = std::make_shared<DoneSideMenu>(gestures, *skyframe, text::testkit::engine(), clock);
         view->gfx = textures.get();
         view->snd = &sounds.sounds;
         view->txt = &texts;
@@ -136,7 +136,7 @@ struct DoneMenuRig {
 
     framework::testkit::LogCapture logs;
     tween::Clock clock;
-    gpu::testing::HeadlessWindow window{64, 64};
+    gpu::testkit::HeadlessWindow window{64, 64};
     std::unique_ptr<gpu::Skyframe> skyframe;
     assets::AssetScale scale;
     std::unique_ptr<assets::TextureAssets> textures;
@@ -172,4 +172,4 @@ struct DoneMenuRig {
         GTEST_SKIP() << "no software renderer: " << (rig).window.error();                          \
     }
 
-} // namespace app::test
+} // namespace app::testkit

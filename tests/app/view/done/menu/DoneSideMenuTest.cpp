@@ -11,11 +11,11 @@
 namespace app {
 namespace {
 
-using test::DONE;
-using test::MAIN;
+using testkit::DONE;
+using testkit::MAIN;
 
 TEST(DoneSideMenu, StandsAtTheTopRightWithItsColumnAboutTheMiddle) {
-    test::DoneMenuRig rig;
+    testkit::DoneMenuRig rig;
     DONE_MENU_RIG_REQUIRE_RENDERER(rig);
     DoneSideMenu& view = *rig.view;
     EXPECT_DOUBLE_EQ(view.x(), 1920);
@@ -52,7 +52,7 @@ TEST(DoneSideMenu, EntryThemesAtOnceSlidesInAndDropsTheDoneStateFromTheHistory) 
     };
     for (const Case& c : {Case{"mossa", 0}, Case{"tibbet", 1}}) {
         SCOPED_TRACE(c.character);
-        test::DoneMenuRig rig;
+        testkit::DoneMenuRig rig;
         DONE_MENU_RIG_REQUIRE_RENDERER(rig);
         rig.characters.selectCharacter(c.character);
         rig.enter();
@@ -80,7 +80,7 @@ TEST(DoneSideMenu, EntryThemesAtOnceSlidesInAndDropsTheDoneStateFromTheHistory) 
 TEST(DoneSideMenu, LeavingCompletesOnceTheMenuHasSlidOutWhenEverItIsAsked) {
     for (double leaveAtMs : {0.0, 100.0, 400.0, 1000.0}) {
         SCOPED_TRACE(leaveAtMs);
-        test::DoneMenuRig rig;
+        testkit::DoneMenuRig rig;
         DONE_MENU_RIG_REQUIRE_RENDERER(rig);
         rig.enter();
         rig.run(leaveAtMs);
@@ -108,7 +108,7 @@ TEST(DoneSideMenu, LeavingCompletesOnceTheMenuHasSlidOutWhenEverItIsAsked) {
 }
 
 TEST(DoneSideMenu, EveryOutroOfTheViewReportsOnceEvenUnbuiltOrAskedTwice) {
-    test::DoneMenuRig rig;
+    testkit::DoneMenuRig rig;
     DONE_MENU_RIG_REQUIRE_RENDERER(rig);
     rig.enter();
     rig.run(200);
@@ -121,14 +121,14 @@ TEST(DoneSideMenu, EveryOutroOfTheViewReportsOnceEvenUnbuiltOrAskedTwice) {
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
 
-    DoneSideMenu unbuilt(rig.gestures, *rig.skyframe, text::test::engine(), rig.clock);
+    DoneSideMenu unbuilt(rig.gestures, *rig.skyframe, text::testkit::engine(), rig.clock);
     int reports = 0;
     unbuilt.outro([&] { ++reports; });
     EXPECT_EQ(reports, 1);
 }
 
 TEST(DoneSideMenu, BackPlaysItsLineAndReturnsToPainting) {
-    test::DoneMenuRig rig;
+    testkit::DoneMenuRig rig;
     DONE_MENU_RIG_REQUIRE_RENDERER(rig);
     rig.enter();
     rig.run(600);
@@ -146,7 +146,7 @@ TEST(DoneSideMenu, SaveGreysOutUntilTheNextVisitUnlessTheSaveFails) {
     };
     for (const Case& c : {Case{true, false}, Case{false, true}}) {
         SCOPED_TRACE(c.isSaveOk);
-        test::DoneMenuRig rig;
+        testkit::DoneMenuRig rig;
         DONE_MENU_RIG_REQUIRE_RENDERER(rig);
         rig.isSaveOk = c.isSaveOk;
         rig.enter();
@@ -173,7 +173,7 @@ TEST(DoneSideMenu, SaveGreysOutUntilTheNextVisitUnlessTheSaveFails) {
 
 // A button switched off while a finger holds it down comes back up, not pressed.
 TEST(DoneSideMenu, APressedButtonShowsItsUpSkinOnceSwitchedEitherWay) {
-    test::DoneMenuRig rig;
+    testkit::DoneMenuRig rig;
     DONE_MENU_RIG_REQUIRE_RENDERER(rig);
     rig.enter();
     rig.run(600);
@@ -203,7 +203,7 @@ TEST(DoneSideMenu, ACharacterButtonPlaysItsClipThenStartsANewPictureWithIt) {
                           Case{"mossa", false, "button_mossa_snort", "mossa"},
                           Case{"mossa", true, "button_tibbet_snort", "tibbet"}}) {
         SCOPED_TRACE(std::string(c.selected) + " then " + c.chosen);
-        test::DoneMenuRig rig;
+        testkit::DoneMenuRig rig;
         DONE_MENU_RIG_REQUIRE_RENDERER(rig);
         rig.characters.selectCharacter(c.selected);
         rig.canvasModel.onDrawEnded.dispatch(false);

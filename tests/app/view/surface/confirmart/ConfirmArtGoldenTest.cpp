@@ -23,18 +23,18 @@ struct GoldenCase {
 };
 
 TEST(ConfirmArtGoldens, ShowThePictureBesideTheChosenArtInEachTheme) {
-    for (const GoldenCase& c : {GoldenCase{"mossa", test::DRAWING_ID, "confirm_art_pink"},
-                                GoldenCase{"tibbet", test::BACKGROUND_ID, "confirm_art_blue"}}) {
+    for (const GoldenCase& c : {GoldenCase{"mossa", testkit::DRAWING_ID, "confirm_art_pink"},
+                                GoldenCase{"tibbet", testkit::BACKGROUND_ID, "confirm_art_blue"}}) {
         SCOPED_TRACE(c.golden);
-        test::ScreenGolden scene;
+        testkit::ScreenGolden scene;
         SCREEN_GOLDEN_REQUIRE(scene);
-        if (!test::hasArt()) {
+        if (!testkit::hasArt()) {
             GTEST_SKIP() << "no generated art";
         }
         // The canvas holds the house picture, as a painting on that background would show.
-        test::ConfirmArtRig rig(scene.resolution.stageArea().width,
-                                scene.resolution.stageArea().height);
-        const image::DecodeResult house = image::decodeImageFile(test::HOUSE_URL);
+        testkit::ConfirmArtRig rig(scene.resolution.stageArea().width,
+                                   scene.resolution.stageArea().height);
+        const image::DecodeResult house = image::decodeImageFile(testkit::HOUSE_URL);
         ASSERT_TRUE(house.isOk()) << house.error().message();
         const native::Rectangle area = rig.canvas.model.area();
         rig.canvas.model.registerCanvasSnapshotFactory([&house, area](double scale) {
@@ -57,7 +57,7 @@ TEST(ConfirmArtGoldens, ShowThePictureBesideTheChosenArtInEachTheme) {
         ASSERT_EQ(rig.introsReported, 1);
         ASSERT_NE(rig.view->targetButton()->liveImage()->bitmapData(), nullptr);
 
-        EXPECT_TRUE(gpu::testing::matchesGolden(*scene.frame(), c.golden));
+        EXPECT_TRUE(gpu::testkit::matchesGolden(*scene.frame(), c.golden));
         EXPECT_EQ(rig.logs.count("CRITICAL"), 0);
     }
 }

@@ -11,7 +11,7 @@
 namespace app {
 namespace {
 
-using test::ConfirmArtRig;
+using testkit::ConfirmArtRig;
 
 TEST(ConfirmArtModalMediator, StandsTheViewOnTheCanvasAreaAndHidesIt) {
     ConfirmArtRig rig;
@@ -32,8 +32,8 @@ TEST(ConfirmArtModalMediator, SetsTheButtonsFromTheStatesArtIdAndRisesInTheChara
         uint32_t border;
     };
     for (const Case& c :
-         {Case{"art_icon0005", test::BACKGROUND_URL.c_str(), "noBorder", "tibbet", 0x43AECE},
-          Case{"art_icon0001", test::DRAWING_URL.c_str(), "showAll", "mossa", 0xF35D9C}}) {
+         {Case{"art_icon0005", testkit::BACKGROUND_URL.c_str(), "noBorder", "tibbet", 0x43AECE},
+          Case{"art_icon0001", testkit::DRAWING_URL.c_str(), "showAll", "mossa", 0xF35D9C}}) {
         SCOPED_TRACE(c.artId);
         ConfirmArtRig rig;
         rig.characters.selectCharacter(c.character);
@@ -61,7 +61,7 @@ TEST(ConfirmArtModalMediator, SetsTheButtonsFromTheStatesArtIdAndRisesInTheChara
 // pictures, the modal still rises, and the right button selects that id (which loads nothing).
 TEST(ConfirmArtModalMediator, LogsAnUnknownArtIdAndKeepsTheLastPictures) {
     ConfirmArtRig rig;
-    rig.enter(test::BACKGROUND_ID);
+    rig.enter(testkit::BACKGROUND_ID);
     rig.clock.tick(1000);
     rig.mediator->transitionOut([] {});
     rig.clock.tick(1000);
@@ -72,14 +72,14 @@ TEST(ConfirmArtModalMediator, LogsAnUnknownArtIdAndKeepsTheLastPictures) {
     EXPECT_EQ(rig.logs.count("CRITICAL"), 1);
     EXPECT_EQ(
         rig.logs.countContaining("State last segment didn't yield a valid ArtVo: art_icon0099"), 1);
-    EXPECT_EQ(rig.view->targetButton()->liveImage()->url(), test::BACKGROUND_URL);
+    EXPECT_EQ(rig.view->targetButton()->liveImage()->url(), testkit::BACKGROUND_URL);
     EXPECT_EQ(rig.view->currentButton()->picture()->bitmapData(), picture);
     EXPECT_EQ(int(rig.canvas.canvas.scales.size()), snapshots);
     rig.clock.tick(1000);
     EXPECT_EQ(rig.introsReported, 2);
     rig.tap(*rig.view->targetButton());
     EXPECT_EQ(rig.selections, (std::vector<std::string>{"art_icon0099"}));
-    EXPECT_EQ(rig.current(), test::PAINTING);
+    EXPECT_EQ(rig.current(), testkit::PAINTING);
 }
 
 TEST(ConfirmArtModalMediator, TheRightButtonSelectsTheArtThenClosesAndTheLeftOnlyCloses) {
@@ -87,21 +87,21 @@ TEST(ConfirmArtModalMediator, TheRightButtonSelectsTheArtThenClosesAndTheLeftOnl
         bool isTarget;
         std::vector<std::string> selections;
     };
-    for (const Case& c : {Case{true, {test::DRAWING_ID}}, Case{false, {}}}) {
+    for (const Case& c : {Case{true, {testkit::DRAWING_ID}}, Case{false, {}}}) {
         SCOPED_TRACE(c.isTarget);
         ConfirmArtRig rig;
-        rig.enter(test::DRAWING_ID);
+        rig.enter(testkit::DRAWING_ID);
         rig.clock.tick(1000);
-        ASSERT_EQ(rig.current(), ConfirmArtRig::modalPath(test::DRAWING_ID));
+        ASSERT_EQ(rig.current(), ConfirmArtRig::modalPath(testkit::DRAWING_ID));
         // The selection comes first, while the modal state is still up.
         std::string stateAtSelection;
         rig.artSelectionChanged.add(signals::ListenerKey(&stateAtSelection, 0),
                                     [&](const std::string&) { stateAtSelection = rig.current(); });
         rig.tap(c.isTarget ? *rig.view->targetButton() : *rig.view->currentButton());
         EXPECT_EQ(rig.selections, c.selections);
-        EXPECT_EQ(rig.current(), test::PAINTING);
+        EXPECT_EQ(rig.current(), testkit::PAINTING);
         if (c.isTarget) {
-            EXPECT_EQ(stateAtSelection, ConfirmArtRig::modalPath(test::DRAWING_ID));
+            EXPECT_EQ(stateAtSelection, ConfirmArtRig::modalPath(testkit::DRAWING_ID));
         }
     }
 }
@@ -109,18 +109,19 @@ TEST(ConfirmArtModalMediator, TheRightButtonSelectsTheArtThenClosesAndTheLeftOnl
 // Selecting the art already selected still selects it, so the canvas is cleared again.
 TEST(ConfirmArtModalMediator, SelectsTheArtAlreadySelectedAgain) {
     ConfirmArtRig rig;
-    rig.art.select(test::BACKGROUND_ID);
-    rig.enter(test::BACKGROUND_ID);
+    rig.art.select(testkit::BACKGROUND_ID);
+    rig.enter(testkit::BACKGROUND_ID);
     rig.clock.tick(1000);
     rig.tap(*rig.view->targetButton());
-    EXPECT_EQ(rig.selections, (std::vector<std::string>{test::BACKGROUND_ID, test::BACKGROUND_ID}));
+    EXPECT_EQ(rig.selections,
+              (std::vector<std::string>{testkit::BACKGROUND_ID, testkit::BACKGROUND_ID}));
 }
 
 TEST(ConfirmArtModalMediator, TheLeaveCompletesWhenTheButtonsHaveSunkAlsoDuringTheRise) {
     for (const double leaveAtMs : {0.0, 300.0, 1000.0}) {
         SCOPED_TRACE(leaveAtMs);
         ConfirmArtRig rig;
-        rig.enter(test::DRAWING_ID);
+        rig.enter(testkit::DRAWING_ID);
         rig.clock.tick(leaveAtMs);
         int outros = 0;
         rig.mediator->transitionOut([&] { ++outros; });

@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-namespace app::test {
+namespace app::testkit {
 
 inline const std::filesystem::path ART_DIR =
     std::filesystem::path(MT_APP_DATA_DIR) / "gfx" / "@2x" / "img" / "art";
@@ -92,4 +92,4 @@ struct ConfirmArtRig {
     int introsReported = 0;
 };
 
-} // namespace app::test
+} // namespace app::testkit

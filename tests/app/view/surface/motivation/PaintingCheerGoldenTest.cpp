@@ -19,12 +19,12 @@ namespace app {
 namespace {
 
 TEST(PaintingCheerGolden, ShowsTheCharacterCheeringOverTheBackgroundPicture) {
-    test::ScreenGolden scene;
+    testkit::ScreenGolden scene;
     SCREEN_GOLDEN_REQUIRE(scene);
     image::DecodeResult decoded = image::decodeImageFile(
-        (test::GRAPHICS / "img" / "art" / "backgrounds" / "beach.jpg").string());
+        (testkit::GRAPHICS / "img" / "art" / "backgrounds" / "beach.jpg").string());
     ASSERT_TRUE(decoded.isOk()) << decoded.error().message();
-    const test::CanvasRig canvas(1920, 1280);
+    const testkit::CanvasRig canvas(1920, 1280);
 
     auto background = std::make_shared<ArtBackground>(scene.skyframe->device());
     background->setPosition(canvas.model.position().x, canvas.model.position().y);
@@ -41,7 +41,7 @@ TEST(PaintingCheerGolden, ShowsTheCharacterCheeringOverTheBackgroundPicture) {
     scene.run(1000);
     ASSERT_TRUE(cheer->isRunning());
 
-    EXPECT_TRUE(gpu::testing::matchesGolden(*scene.frame(), "painting_cheer"));
+    EXPECT_TRUE(gpu::testkit::matchesGolden(*scene.frame(), "painting_cheer"));
     // No sounds are loaded here; nothing else is missing.
     EXPECT_EQ(scene.logs.messages(),
               std::vector<std::string>{"The encouragement has no sounds to play"});
