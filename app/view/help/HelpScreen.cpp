@@ -186,11 +186,17 @@ std::shared_ptr<gputext::TextLabel> HelpScreen::createText(std::string_view id, 
     return label;
 }
 
-std::shared_ptr<gpu::Sprite> HelpScreen::createPage01() {
-    auto page = createPageContainer();
+// What a page shows is laid out about the page's centre.
+std::shared_ptr<gpu::Sprite> HelpScreen::addCentredContent(gpu::Sprite& page) const {
     auto content = std::make_shared<gpu::Sprite>();
     content->setPosition(_pageSize.width / 2, _pageSize.height / 2);
-    page->addChild(content);
+    page.addChild(content);
+    return content;
+}
+
+std::shared_ptr<gpu::Sprite> HelpScreen::createPage01() {
+    auto page = createPageContainer();
+    auto content = addCentredContent(*page);
 
     tween::Tweens& tweens = _clock.tweens();
     _mossaBtn = std::make_shared<MossaBtn>(*gfx, *snd, *jug, _gestures, tweens);
@@ -227,9 +233,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage01() {
 
 std::shared_ptr<gpu::Sprite> HelpScreen::createPage02() {
     auto page = createPageContainer();
-    auto content = std::make_shared<gpu::Sprite>();
-    content->setPosition(_pageSize.width / 2, _pageSize.height / 2);
-    page->addChild(content);
+    auto content = addCentredContent(*page);
     auto label = createText(LocId::HELP_PAGE_02, BODY_POINTS, TITLE_WIDTH, text::Align::Left);
     label->setPosition(PAGE_02_TEXT_X, PAGE_02_TEXT_Y);
     content->addChild(label);
@@ -244,9 +248,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage02() {
 
 std::shared_ptr<gpu::Sprite> HelpScreen::createPage03() {
     auto page = createPageContainer();
-    auto content = std::make_shared<gpu::Sprite>();
-    content->setPosition(_pageSize.width / 2, _pageSize.height / 2);
-    page->addChild(content);
+    auto content = addCentredContent(*page);
     auto label = createText(LocId::HELP_PAGE_03, PAGE_03_POINTS, PAGE_03_WIDTH, text::Align::Left);
     label->setPosition(PAGE_03_TEXT_X, PAGE_03_TEXT_Y);
     content->addChild(label);
@@ -258,9 +260,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage03() {
 
 std::shared_ptr<gpu::Sprite> HelpScreen::createPage04() {
     auto page = createPageContainer();
-    auto content = std::make_shared<gpu::Sprite>();
-    content->setPosition(_pageSize.width / 2, _pageSize.height / 2);
-    page->addChild(content);
+    auto content = addCentredContent(*page);
     auto label = createText(LocId::HELP_PAGE_04, PAGE_04_POINTS, PAGE_04_WIDTH, text::Align::Left);
     label->setPosition(PAGE_04_TEXT_X, PAGE_04_TEXT_Y);
     content->addChild(label);

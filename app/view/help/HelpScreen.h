@@ -108,6 +108,7 @@ private:
     void buildDrawer(double top);
     void buildIndicator();
     std::shared_ptr<gpu::Sprite> createPageContainer() const;
+    std::shared_ptr<gpu::Sprite> addCentredContent(gpu::Sprite& page) const;
     std::shared_ptr<gpu::Sprite> createPage01();
     std::shared_ptr<gpu::Sprite> createPage02();
     std::shared_ptr<gpu::Sprite> createPage03();
