@@ -2,9 +2,12 @@
 // What the desktop runtime hands the app root when it makes it: the window's renderer, the
 // application object (lifecycle, frame rate and the stage's presentation settings), the one
 // clock whose frames drive the GPU layer, the native stage, and the application folder the
-// launch image is read from. All of them must outlive the root.
+// launch image and the data are read from, the sound output the asset service plays through (none
+// in tests that play nothing), and the environment the user's folders and languages are read
+// from (a test points it at temporary folders). All of them must outlive the root.
 
 #include "platform/runtime/File.h"
+#include "platform/runtime/Folders.h"
 
 #include <memory>
 
@@ -16,7 +19,8 @@ class Stage;
 
 namespace runtime {
 class Application;
-}
+class ISoundSystem;
+} // namespace runtime
 
 namespace tween {
 class Clock;
@@ -30,6 +34,8 @@ struct AppRuntime {
     tween::Clock& clock;
     std::shared_ptr<native::Stage> stage;
     runtime::File applicationFolder;
+    runtime::ISoundSystem* soundSystemOrNull = nullptr;
+    runtime::EnvLookup environment = runtime::processEnvironment();
 };
 
 } // namespace framework

@@ -1,5 +1,6 @@
 #include "framework/skyframe/RASSBundle.h"
 
+#include "framework/skyframe/StateMapExtension.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/CoreBundle.h"
 
@@ -20,7 +21,7 @@ std::unique_ptr<inject::Extension> RASSBundle::getAssetExtensionClass() {
 }
 
 std::unique_ptr<inject::Extension> RASSBundle::getStateMapExtensionClass() {
-    return nullptr;
+    return std::make_unique<StateMapExtension>();
 }
 
 } // namespace framework

@@ -4,8 +4,8 @@
 // context has its event bus already), then the asset service's extension and the state map's
 // extension, each given by a hook so that an app's bundle can swap one for the form it needs.
 //
-// Neither hook gives an extension in this base yet: the asset service and the state map bring
-// their own extensions, and a bundle that wants them returns them from the hooks.
+// The base gives the state map (StateMapExtension) and no asset service: the asset service stands
+// above the framework, and its runtime bundle (assets::RuntimeRASSBundle) gives its extension.
 
 #include "platform/inject/Extension.h"
 

@@ -2,15 +2,18 @@
 
 #include "framework/basis/Log.h"
 #include "framework/skyframe/LaunchImage.h"
+#include "framework/skyframe/NativeOverlay.h"
 #include "framework/skyframe/PostConfig.h"
 #include "framework/skyframe/PreConfig.h"
 #include "platform/gpu/Skyframe.h"
+#include "platform/gpu/Stage.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/inject/Context.h"
 #include "platform/native/Bitmap.h"
 #include "platform/native/Sprite.h"
 #include "platform/native/Stage.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/SoundSystem.h"
 #include "platform/tween/Clock.h"
 
 #include <climits>
@@ -93,7 +96,16 @@ void SkyframeAppRoot::frame() {
     const double now = _runtime.clock.now();
     const double elapsedMs = now - _lastFrameMs;
     _lastFrameMs = now;
+    keepViewInDevicePixels();
+    _runtime.stage->enterFrame();
     _skyframe->nextFrame(elapsedMs / 1000.0);
+}
+
+void SkyframeAppRoot::keepViewInDevicePixels() {
+    const gpu::IntRect& viewport = _skyframe->viewport();
+    const gpu::Stage& stage = _skyframe->stage();
+    _view->setScaleX(NativeOverlay::factorFor(stage.stageWidth(), viewport.width));
+    _view->setScaleY(NativeOverlay::factorFor(stage.stageHeight(), viewport.height));
 }
 
 void SkyframeAppRoot::skyframe_contextCreated_handler() {
@@ -117,7 +129,15 @@ void SkyframeAppRoot::skyframe_rootCreated_handler() {
 
 void SkyframeAppRoot::buildContext() {
     _context = std::make_unique<inject::Context>();
-    _context->injector().mapInstance<gpu::Skyframe>(*_skyframe);
+    // The bundle's extensions build on these, before any configuration runs.
+    inject::Injector& injector = _context->injector();
+    injector.mapInstance<gpu::Skyframe>(*_skyframe);
+    injector.mapInstance<tween::Clock>(_runtime.clock);
+    injector.mapValue<runtime::EnvLookup>(_runtime.environment);
+    injector.mapValue<runtime::File>(APPLICATION_FOLDER, _runtime.applicationFolder);
+    if (_runtime.soundSystemOrNull != nullptr) {
+        injector.mapInstance<runtime::ISoundSystem>(*_runtime.soundSystemOrNull);
+    }
     _context->install(_classes.makeBundle ? _classes.makeBundle() : std::make_unique<RASSBundle>());
     _context->setContextView<ContextView>(_contextView);
     _context->configure(

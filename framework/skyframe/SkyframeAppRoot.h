@@ -14,11 +14,12 @@
 // 4. The boot completes exactly once, when the chain has ended and the root is ready, in
 //    whichever order (BootComplete, GpuStageContextCreatedCommand).
 //
-// The root keeps its own native sprite at the bottom of the native stage; the launch image lies
-// at its bottom, an app's progress display above it. The root owns the device, the GPU
-// framework and the context, and tears the context down first. It draws each frame of the
-// clock; presenting the frame (and feeding the GPU framework the window's events) is the main
-// loop's part.
+// The root keeps its own native sprite at the bottom of the native stage, in device pixels
+// whatever the stage's units become; the launch image lies at its bottom, an app's progress
+// display above it. The root owns the device, the GPU
+// framework and the context, and tears the context down first. On each frame of the clock it
+// runs the native stage's frame and draws; presenting the frame (and feeding the GPU framework
+// the window's events) is the main loop's part.
 
 #include "framework/skyframe/AppClasses.h"
 #include "framework/skyframe/AppRuntime.h"
@@ -30,6 +31,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <utility>
 
 namespace gpu {
@@ -49,6 +51,9 @@ namespace framework {
 
 class SkyframeAppRoot : public IAppRoot {
 public:
+    // The name under which the application folder is mapped in the injector, as a runtime::File.
+    static constexpr std::string_view APPLICATION_FOLDER = "applicationFolder";
+
     // Makes the root and starts it; the virtual hooks cannot run from a constructor.
     template <typename Root, typename... Args> static std::unique_ptr<Root> launch(Args&&... args) {
         auto root = std::make_unique<Root>(std::forward<Args>(args)...);
@@ -109,6 +114,7 @@ protected:
 
 private:
     void frame();
+    void keepViewInDevicePixels();
     void stretchSplash();
     void buildContext();
 

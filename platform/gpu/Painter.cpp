@@ -39,9 +39,13 @@ void Painter::paintStage(const Stage& stage, const IntRect& viewport) {
     _stagePixelsPerUnit = std::sqrt(std::abs(sx * sy));
     const uint32_t c = stage.color();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
     setClip(std::nullopt);
+    // Whatever of the output the viewport leaves (a letterboxed window) stays black.
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderFillRect(_renderer, &area);
     setClip(viewport);
     const Matrix toViewport =
         Matrix::scaling(sx, sy).then(Matrix::translation(viewport.x, viewport.y));

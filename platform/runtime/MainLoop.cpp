@@ -3,6 +3,7 @@
 #include "platform/gpu/Skyframe.h"
 #include "platform/native/Stage.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Letterbox.h"
 #include "platform/runtime/SdlWindow.h"
 
 #include <SDL.h>
@@ -20,8 +21,11 @@ constexpr double MAX_FRAME_MS = 100.0;
 constexpr int STAGE_BROADCAST_PRIORITY = std::numeric_limits<int>::min();
 } // namespace
 
-MainLoop::MainLoop(SdlWindow& window, Application& application, gpu::Skyframe& skyframe, Tick tick)
-    : _window(window), _application(application), _skyframe(skyframe), _tick(std::move(tick)) {
+MainLoop::MainLoop(SdlWindow& window, Application& application, gpu::Skyframe& skyframe, Tick tick,
+                   Drive drive)
+    : _window(window), _application(application), _skyframe(skyframe), _tick(std::move(tick)),
+      _drive(drive), _pictureWidth(skyframe.viewport().width),
+      _pictureHeight(skyframe.viewport().height) {
     _application.onActivate().add(
         {this, 0}, [this] { _skyframe.nativeOverlay().stage().onActivate().dispatch(); },
         STAGE_BROADCAST_PRIORITY);
@@ -59,7 +63,9 @@ bool MainLoop::frame(double elapsedMs) {
         handle(event);
     }
     _tick(elapsedMs);
-    _skyframe.nextFrame(elapsedMs / 1000.0);
+    if (_drive == Drive::Loop) {
+        _skyframe.nextFrame(elapsedMs / 1000.0);
+    }
     SDL_RenderPresent(_window.renderer());
     return !_application.hasExited();
 }
@@ -74,6 +80,11 @@ void MainLoop::handle(const SDL_Event& event) {
         return _skyframe.viewportToStage({x * toPixels, y * toPixels});
     };
     switch (event.type) {
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            fitViewport();
+        }
+        break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) {
             _skyframe.pointerDown(toStage(event.button.x, event.button.y));
@@ -90,6 +101,17 @@ void MainLoop::handle(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+// The stage keeps the geometry of the start; a resized window shows the whole picture, scaled
+// and letterboxed.
+void MainLoop::fitViewport() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_window.renderer(), &width, &height) != 0) {
+        return;
+    }
+    _skyframe.setViewport(letterbox(width, height, _pictureWidth, _pictureHeight));
 }
 
 } // namespace runtime

@@ -26,10 +26,15 @@ class MainLoop {
 public:
     using Tick = std::function<void(double elapsedMs)>;
 
+    // Who advances the display framework each frame: the loop itself after the tick, or the
+    // tick (an app root that draws on the clock's frames).
+    enum class Drive { Loop, Tick };
+
     // `tick` advances the clock by a frame's time; it is expected to end with the native
     // stage's frame (native::Stage::enterFrame). The framework must draw into the window's
-    // renderer.
-    MainLoop(SdlWindow& window, Application& application, gpu::Skyframe& skyframe, Tick tick);
+    // renderer; its viewport at this point is the picture that a resized window letterboxes.
+    MainLoop(SdlWindow& window, Application& application, gpu::Skyframe& skyframe, Tick tick,
+             Drive drive = Drive::Loop);
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
@@ -41,11 +46,15 @@ public:
 
 private:
     void handle(const SDL_Event& event);
+    void fitViewport();
 
     SdlWindow& _window;
     Application& _application;
     gpu::Skyframe& _skyframe;
     Tick _tick;
+    Drive _drive;
+    int _pictureWidth;
+    int _pictureHeight;
 };
 
 } // namespace runtime

@@ -1,4 +1,5 @@
 #include "platform/runtime/MainLoop.h"
+#include "platform/runtime/Letterbox.h"
 
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Skyframe.h"
@@ -136,3 +137,24 @@ TEST(MainLoop, RoutesThePointerInStageUnitsNativeLayerFirst) {
 }
 
 } // namespace
+
+TEST(Letterbox, FitsThePictureWholeAndCentredInAnyWindow) {
+    struct Case {
+        int outW, outH;
+        gpu::IntRect expected;
+    };
+    const Case cases[] = {
+        {1152, 768, {0, 0, 1152, 768}},   // the start
+        {2304, 1536, {0, 0, 2304, 1536}}, // maximised at the same aspect
+        {1920, 768, {384, 0, 1152, 768}}, // wider: bars left and right
+        {1152, 1000, {0, 116, 1152, 768}}, // taller: bars above and below
+        {0, 768, {0, 0, 0, 768}},          // a window with no area is left alone
+    };
+    for (const Case& c : cases) {
+        const gpu::IntRect r = runtime::letterbox(c.outW, c.outH, 1152, 768);
+        EXPECT_EQ(r.x, c.expected.x) << c.outW << "x" << c.outH;
+        EXPECT_EQ(r.y, c.expected.y) << c.outW << "x" << c.outH;
+        EXPECT_EQ(r.width, c.expected.width) << c.outW << "x" << c.outH;
+        EXPECT_EQ(r.height, c.expected.height) << c.outW << "x" << c.outH;
+    }
+}
