@@ -93,8 +93,8 @@ void Config::mapModels(inject::Context& context) {
 void Config::mapUserData(inject::Context& context) {
     inject::Injector& injector = context.injector();
     const auto& descriptor = injector.get<framework::AppDescriptorModel>();
-    const runtime::File folder = runtime::appDataFolder(
-        descriptor.id().value_or(FALLBACK_APP_ID), injector.get<runtime::EnvLookup>());
+    const runtime::File folder = runtime::appDataFolder(descriptor.id().value_or(FALLBACK_APP_ID),
+                                                        injector.get<runtime::EnvLookup>());
     injector.mapOwned<framework::IPersistantDataModel>(
         framework::LocalStoreDataModel::open(context.eventBus(), folder));
 }

@@ -32,8 +32,7 @@ constexpr int WINDOW_HEIGHT = 768;
 
 runtime::Profile profileOf(const runtime::EnvLookup& env) {
     const auto profile = env("MT_PROFILE");
-    return profile && *profile == "android" ? runtime::Profile::Android
-                                            : runtime::Profile::Desktop;
+    return profile && *profile == "android" ? runtime::Profile::Android : runtime::Profile::Desktop;
 }
 
 int run() {

@@ -18,8 +18,8 @@ namespace app {
 
 class BootCommandMapping {
 public:
-    using Dependencies =
-        inject::Deps<inject::SignalCommandMap, framework::IDevice, framework::IDeviceBehaviourModel>;
+    using Dependencies = inject::Deps<inject::SignalCommandMap, framework::IDevice,
+                                      framework::IDeviceBehaviourModel>;
 
     // Everything outlives the step.
     BootCommandMapping(inject::SignalCommandMap& commands, framework::IDevice& device,

@@ -22,8 +22,8 @@ namespace app {
 
 class DeviceDeactivate {
 public:
-    using Dependencies = inject::Deps<gpu::Skyframe, framework::NativePacer, tween::Tweens,
-                                      assets::SoundAssets>;
+    using Dependencies =
+        inject::Deps<gpu::Skyframe, framework::NativePacer, tween::Tweens, assets::SoundAssets>;
 
     DeviceDeactivate(gpu::Skyframe& skyframe, framework::NativePacer& pacer, tween::Tweens& tweens,
                      assets::SoundAssets& sounds)

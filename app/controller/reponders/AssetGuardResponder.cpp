@@ -73,9 +73,8 @@ void AssetGuardResponder::loadTarget(std::function<void()> onPrepared) {
     ActivityIndicatorUtil::showSpinner();
     _startMs = _clock.now();
     _loaderComplete = _loader.onComplete().connect(
-        signals::ListenerKey(this, 0), [this](const std::string&, const std::vector<std::string>&) {
-            loader_complete_handler();
-        });
+        signals::ListenerKey(this, 0),
+        [this](const std::string&, const std::vector<std::string>&) { loader_complete_handler(); });
     loadNextMissing();
 }
 

@@ -45,7 +45,8 @@ TEST(PostBootCommand, ReportsTheStartStartsTheNavigatorOnTheSplashAndRemovesTheL
     EXPECT_EQ(tracker.timings[0].value, 1234);
     EXPECT_EQ(navigator.currentState().path(), "/bg/splash/");
     EXPECT_EQ(root.removals, 1);
-    EXPECT_TRUE(logs.contains("Manually starting application view system by calling navigator.start"));
+    EXPECT_TRUE(
+        logs.contains("Manually starting application view system by calling navigator.start"));
     EXPECT_TRUE(logs.contains("Removing splash from app root"));
     navigator.setBindings(nullptr);
 }

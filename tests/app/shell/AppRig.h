@@ -119,8 +119,9 @@ public:
         _application = std::make_unique<runtime::Application>(
             _options.isAndroid ? runtime::Profile::Android : runtime::Profile::Desktop);
         _stage = std::make_shared<native::Stage>(_window->pixelWidth(), _window->pixelHeight());
-        framework::AppRuntime runtime{_window->renderer(), *_application, _clock, _stage,
-                                      runtime::File(appFolder()), nullptr, environment()};
+        framework::AppRuntime runtime{
+            _window->renderer(),        *_application, _clock,       _stage,
+            runtime::File(appFolder()), nullptr,       environment()};
         _app = framework::SkyframeAppRoot::launch<CapturedApp>(std::move(runtime), classes());
         _loop = std::make_unique<runtime::MainLoop>(
             *_window, *_application, *_app->skyframeOrNull(),

@@ -144,9 +144,9 @@ TEST(Letterbox, FitsThePictureWholeAndCentredInAnyWindow) {
         gpu::IntRect expected;
     };
     const Case cases[] = {
-        {1152, 768, {0, 0, 1152, 768}},   // the start
-        {2304, 1536, {0, 0, 2304, 1536}}, // maximised at the same aspect
-        {1920, 768, {384, 0, 1152, 768}}, // wider: bars left and right
+        {1152, 768, {0, 0, 1152, 768}},    // the start
+        {2304, 1536, {0, 0, 2304, 1536}},  // maximised at the same aspect
+        {1920, 768, {384, 0, 1152, 768}},  // wider: bars left and right
         {1152, 1000, {0, 116, 1152, 768}}, // taller: bars above and below
         {0, 768, {0, 0, 0, 768}},          // a window with no area is left alone
     };

@@ -1,0 +1,163 @@
+#include "tests/app/shell/AppRig.h"
+
+#include "app/model/canvas/CanvasModel.h"
+#include "app/model/content/CharacterModel.h"
+#include "app/view/done/DoneScreen.h"
+#include "app/view/done/menu/DoneSideMenu.h"
+#include "app/view/drawer/ToolsDrawer.h"
+#include "app/view/drawer/top/TopDrawer.h"
+#include "app/view/home/HomeScreen.h"
+#include "app/view/modal/settings/SettingsModal.h"
+#include "app/view/surface/cornerbutton/CornerButton.h"
+
+#include "framework/assets/AssetGroupLoader.h"
+#include "framework/assets/SoundAssets.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/navigation/StateMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+using testkit::AppRig;
+
+constexpr const char* SPLASH = "/bg/splash/";
+constexpr const char* INTRO = "/bg/intro/";
+constexpr const char* HOME = "/bg/home_screen/";
+constexpr const char* MAIN = "/bg/main_screen/";
+constexpr const char* DONE = "/bg/done_screen/";
+
+template <typename View> std::shared_ptr<View> viewOf(AppRig& rig) {
+    return rig.get<navigation::StateMap>().viewOrNull<View>();
+}
+
+// Boots and runs through the splash and the intro to the home screen.
+bool reachHome(AppRig& rig) {
+    return rig.runUntilState(HOME, 30000);
+}
+
+// From home, a tap on a character's button, through the first visit's choreography.
+bool paintWith(AppRig& rig, const std::string& character) {
+    auto home = viewOf<HomeScreen>(rig);
+    if (character == "mossa") {
+        rig.tapCentreOf(*home->mossaBtn());
+    } else {
+        rig.tapCentreOf(*home->tibbetBtn());
+    }
+    return rig.runUntilState(MAIN, 15000);
+}
+
+TEST(App, BootsToTheSplashWithTheBootLinesInOrder) {
+    AppRig rig;
+    APP_RIG_START(rig);
+    ASSERT_TRUE(rig.runUntilState(SPLASH, 10000));
+    const std::vector<std::string> expected = {
+        "Setting up boot sequence.",
+        "Start boot sequence",
+        "Device prefered languanges: ",
+        "App supported languanges: en-GB,es,es-MX,fr,de,it,nl,pl,pt,ru,zh-HK,zh-CHT,zh-TW,ko-KR",
+        "Determined languanges: ",
+        "Setting active locale as: en-GB",
+        "Device resolution detected at: 1152x768",
+        "Skyframe stage dimentions to: 1920x1280",
+        "Asset multiplier calculated at: 2",
+        "Skyframe contentScaleFactor calculated at: 0.6",
+        "Processing of art complete.",
+        "Processing of stickers complete.",
+        "Initial asset cache created.",
+        "NativeOverlay created and added.",
+        "init Tracker, supported: false",
+        "End of boot sequence, dispatching startup complete.",
+        "Manually starting application view system by calling navigator.start",
+        "Removing splash from app root",
+    };
+    std::size_t next = 0;
+    for (const auto& line : rig.logs().lines()) {
+        if (next < expected.size() && line.message.starts_with(expected[next])) {
+            ++next;
+        }
+    }
+    EXPECT_EQ(next, expected.size()) << "missing or out of order: " << expected[next];
+    EXPECT_EQ(rig.app().progressOrNull(), nullptr);
+}
+
+TEST(App, RunsFromTheSplashThroughTheIntroToHome) {
+    AppRig rig;
+    APP_RIG_START(rig);
+    ASSERT_TRUE(rig.runUntilState(SPLASH, 10000));
+    rig.run(4500);
+    EXPECT_EQ(rig.state(), SPLASH);
+    ASSERT_TRUE(rig.runUntilState(INTRO, 3000));
+    ASSERT_TRUE(reachHome(rig));
+}
+
+TEST(App, EachCharacterLeadsToPaintingWithItsOwnDrawer) {
+    for (const std::string character : {"mossa", "tibbet"}) {
+        AppRig rig;
+        APP_RIG_START(rig);
+        ASSERT_TRUE(reachHome(rig));
+        ASSERT_TRUE(paintWith(rig, character)) << character << ": " << rig.state();
+        EXPECT_EQ(rig.get<CharacterModel>().selectedCharacterId(), character);
+        auto drawer = viewOf<ToolsDrawer>(rig);
+        ASSERT_NE(drawer, nullptr);
+        EXPECT_TRUE(drawer->visible());
+        auto& loader = rig.get<assets::AssetGroupLoader>();
+        EXPECT_TRUE(loader.isGroupLoaded("SCENE_DRAW"));
+        EXPECT_FALSE(loader.isGroupLoaded("SCENE_HOME")) << "the guard releases home's scene";
+    }
+}
+
+TEST(App, AStrokeChangesTheCanvasAndDoneSavesThePictureOnTheDesktop) {
+    AppRig rig;
+    APP_RIG_START(rig);
+    ASSERT_TRUE(reachHome(rig));
+    ASSERT_TRUE(paintWith(rig, "mossa"));
+    rig.run(6000);
+    auto& canvas = rig.get<CanvasModel>();
+    rig.drag(AppRig::windowX(300), AppRig::windowY(400), AppRig::windowX(900),
+             AppRig::windowY(700));
+    rig.run(1000);
+    EXPECT_TRUE(canvas.isModified());
+    auto picture = canvas.getCompleteSnapshot(1, false);
+    ASSERT_NE(picture, nullptr);
+    const uint32_t painted = picture->getPixel32(600, 550);
+    EXPECT_NE(painted & 0xFFFFFF, 0xFFFFFFu) << "the stroke's middle is painted";
+
+    rig.tapCentreOf(*viewOf<ToolsDrawer>(rig)->topDrawer()->doneButton());
+    ASSERT_TRUE(rig.runUntilState(DONE, 15000)) << rig.state();
+    rig.run(3000);
+    auto menu = viewOf<DoneSideMenu>(rig);
+    rig.tapCentreOf(*menu->saveBtn());
+    ASSERT_TRUE(rig.runUntil([&] { return std::filesystem::exists(rig.desktopPicture()); }, 5000));
+    const auto saved = image::decodeImageFile(rig.desktopPicture().string());
+    ASSERT_TRUE(saved.isOk()) << saved.error().message();
+    EXPECT_EQ(saved.value()->width(), 1504);
+    EXPECT_EQ(saved.value()->height(), 1284);
+    ASSERT_TRUE(rig.runUntil([&] { return viewOf<DoneScreen>(rig)->savedMsg()->visible(); }, 3000));
+}
+
+TEST(App, SettingsMutesAndASecondStartIsStillMuted) {
+    AppRig rig;
+    {
+        APP_RIG_START(rig);
+        ASSERT_TRUE(reachHome(rig));
+        EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 1);
+        rig.tapCentreOf(*viewOf<CornerButton>(rig)->settingsButton());
+        ASSERT_TRUE(rig.runUntilState("/bg/home_screen/modal/bg/settings/", 5000)) << rig.state();
+        rig.run(1000);
+        rig.tapCentreOf(*viewOf<SettingsModal>(rig)->soundButton());
+        rig.run(500);
+        EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 0);
+    }
+    rig.stop();
+    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(rig.runUntilState(SPLASH, 10000));
+    EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 0);
+}
+
+} // namespace
+} // namespace app
