@@ -51,9 +51,9 @@ BootAssets::BootAssets(framework::IAppRoot& root, const framework::IDevice& devi
 
 void BootAssets::execute() {
     _root.initProgress();
-    framework::log().info("Device resolution detected at: " +
-                          NumUtil::toString(_device.screenResolutionX()) + "x" +
-                          NumUtil::toString(_device.screenResolutionY()));
+    framework::log().info(
+        "Device resolution detected at: " + NumUtil::toString(_device.screenResolutionX()) + "x" +
+        NumUtil::toString(_device.screenResolutionY()));
     layOutStage();
     chooseAssetScale();
     _locale = ActiveLocale::get(_injector, _userData);
@@ -65,14 +65,14 @@ void BootAssets::execute() {
 
 void BootAssets::layOutStage() {
     const gpu::IntRect& viewport = _skyframe.viewport();
-    _resolution.init({double(viewport.x), double(viewport.y), double(viewport.width),
-                      double(viewport.height)},
-                     DESIGN_WIDTH, DESIGN_HEIGHT, ResolutionModel::SCALE_SHOW_ALL);
+    _resolution.init(
+        {double(viewport.x), double(viewport.y), double(viewport.width), double(viewport.height)},
+        DESIGN_WIDTH, DESIGN_HEIGHT, ResolutionModel::SCALE_SHOW_ALL);
     const native::Rectangle stage = _resolution.stageArea();
     _skyframe.stage().setSize(int(stage.width), int(stage.height));
-    framework::log().info("Skyframe stage dimentions to: " +
-                          std::to_string(_skyframe.stage().stageWidth()) + "x" +
-                          std::to_string(_skyframe.stage().stageHeight()));
+    framework::log().info(
+        "Skyframe stage dimentions to: " + std::to_string(_skyframe.stage().stageWidth()) + "x" +
+        std::to_string(_skyframe.stage().stageHeight()));
 }
 
 void BootAssets::chooseAssetScale() {
@@ -111,8 +111,7 @@ void BootAssets::mapGroups() {
 
 void BootAssets::loadFirstGroups() {
     _loaderConnections += _loader.onProgress().connect(
-        signals::ListenerKey(this, 0),
-        [this](const std::string& loadId, double fraction) {
+        signals::ListenerKey(this, 0), [this](const std::string& loadId, double fraction) {
             loader_progress_handler(loadId, fraction);
         });
     _loaderConnections += _loader.onComplete().connect(

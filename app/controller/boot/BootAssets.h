@@ -62,8 +62,8 @@ public:
                      framework::IPersistantDataModel, inject::Injector, inject::DirectCommandMap,
                      inject::Named<std::string, "dataRootPath">>;
 
-    BootAssets(framework::IAppRoot& root, const framework::IDevice& device,
-               gpu::Skyframe& skyframe, ResolutionModel& resolution, assets::AssetScale& scale,
+    BootAssets(framework::IAppRoot& root, const framework::IDevice& device, gpu::Skyframe& skyframe,
+               ResolutionModel& resolution, assets::AssetScale& scale,
                assets::AssetGroupMap& groups, assets::AssetGroupLoader& loader,
                const framework::IPersistantDataModel& userData, inject::Injector& injector,
                inject::DirectCommandMap& directCommandMap, const std::string& dataRootPath);

@@ -58,8 +58,7 @@ TEST(BootAssetsResolution, PicksTheMultiplierAndScaleFactorFromTheScreenWidth) {
         double scaleFactor;
     };
     const Case cases[] = {
-        {2048, 4, 1},    {1440, 4, 1},   {1439, 2, 0.75},
-        {720, 2, 0.75},  {719, 1, 0.25}, {480, 1, 0.25},
+        {2048, 4, 1}, {1440, 4, 1}, {1439, 2, 0.75}, {720, 2, 0.75}, {719, 1, 0.25}, {480, 1, 0.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);

@@ -99,8 +99,7 @@ private:
         }
     }
     void send(std::string_view type, const std::string& id, const runtime::StoreValue& value) {
-        _bus.dispatch(
-            framework::PersistantDataModelEvent{std::string(type), id, value}.toEvent());
+        _bus.dispatch(framework::PersistantDataModelEvent{std::string(type), id, value}.toEvent());
     }
 
     inject::EventBus& _bus;

@@ -40,9 +40,7 @@ protected:
         device.languages = std::move(languages);
         return boot(device);
     }
-    std::string stored() const {
-        return std::get<std::string>(userData.getValue("ACTIVE_LOCALE"));
-    }
+    std::string stored() const { return std::get<std::string>(userData.getValue("ACTIVE_LOCALE")); }
 
     framework::testkit::LogCapture logs;
     testkit::FakeDevice device;
@@ -137,10 +135,8 @@ TEST_F(BootLocaleTest, FollowsTheDesktopsLanguageSettings) {
         const char* locale;
     };
     const Case cases[] = {
-        {"de", "en_US.UTF-8", "de"},
-        {"", "de_DE.UTF-8", "de"},
-        {"ko", "en_US.UTF-8", "ko-KR"},
-        {"zh_CN", "en_US.UTF-8", "zh-HK"},
+        {"de", "en_US.UTF-8", "de"},    {"", "de_DE.UTF-8", "de"},
+        {"ko", "en_US.UTF-8", "ko-KR"}, {"zh_CN", "en_US.UTF-8", "zh-HK"},
         {"sv:ja", "C.UTF-8", "en-GB"},
     };
     native::Stage stage(64, 48);

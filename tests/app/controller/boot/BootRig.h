@@ -56,8 +56,7 @@ public:
 
     // Runs a step (or any command) through the direct command map, with a payload.
     template <typename Step, typename... Payload> void run(Payload&&... payload) {
-        injector().get<inject::DirectCommandMap>().execute<Step>(
-            std::forward<Payload>(payload)...);
+        injector().get<inject::DirectCommandMap>().execute<Step>(std::forward<Payload>(payload)...);
     }
     void tickUntilIdle() { tree.tickUntilIdle(); }
 

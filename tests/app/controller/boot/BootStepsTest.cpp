@@ -190,7 +190,8 @@ protected:
 
 TEST_F(BootServicesTest, StartsTheTrackerAndTheDesktopTestModeOfThePhotoLibrary) {
     boot();
-    EXPECT_EQ(tracker.propertyIds, std::vector<std::string>{std::string(BootServices::TRACKER_PROPERTY_ID)});
+    EXPECT_EQ(tracker.propertyIds,
+              std::vector<std::string>{std::string(BootServices::TRACKER_PROPERTY_ID)});
     EXPECT_TRUE(rig.tree.logs.contains("init Tracker, supported: true"));
     EXPECT_TRUE(testMode);
     EXPECT_EQ(savePath, rig.tree.folder.file("Desktop/test.jpg"));

@@ -23,10 +23,9 @@ TEST(ProcessArt, RegistersTheFourDrawingsThenTheThreeBackgroundsAndCallsBack) {
     rig.run<ProcessArt>(std::string(GFX), std::function<void()>([&] { ++calls; }));
 
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(rig.art().ids(),
-              (std::vector<std::string>{"art_icon0001", "art_icon0002", "art_icon0003",
-                                        "art_icon0004", "art_icon0005", "art_icon0006",
-                                        "art_icon0007"}));
+    EXPECT_EQ(rig.art().ids(), (std::vector<std::string>{
+                                   "art_icon0001", "art_icon0002", "art_icon0003", "art_icon0004",
+                                   "art_icon0005", "art_icon0006", "art_icon0007"}));
     const std::string art = rig.dataRoot() + GFX + "/img/art/";
     const struct {
         const char* id;
@@ -115,10 +114,9 @@ TEST_F(ProcessStickersTest, FollowsALinkBackUpTheTreeOnlyOnce) {
     BOOT_REQUIRE_RENDERER(rig);
     write("stickers_common0001.png");
     std::error_code error;
-    std::filesystem::create_directory_symlink(rig.tree.folder.at(std::string(GFX) + "/img/stickers"),
-                                              rig.tree.folder.at(std::string(GFX) +
-                                                                 "/img/stickers/loop"),
-                                              error);
+    std::filesystem::create_directory_symlink(
+        rig.tree.folder.at(std::string(GFX) + "/img/stickers"),
+        rig.tree.folder.at(std::string(GFX) + "/img/stickers/loop"), error);
     ASSERT_FALSE(error) << error.message();
     EXPECT_EQ(process(), 1);
     EXPECT_EQ(rig.stickers().ids(), std::vector<std::string>{"stickers_icon_common0001"});

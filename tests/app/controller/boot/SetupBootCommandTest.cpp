@@ -52,9 +52,7 @@ protected:
     }
     ~SetupBootTest() override { FntId::useCjkFamilies(false); }
 
-    void boot() {
-        rig.injector().create<SetupBootCommand>()->execute();
-    }
+    void boot() { rig.injector().create<SetupBootCommand>()->execute(); }
     // The positions of the lines in the log, in the order given; -1 for a missing one.
     std::vector<long> positionsOf(const std::vector<std::string>& lines) {
         const std::vector<std::string> messages = rig.tree.logs.messages();

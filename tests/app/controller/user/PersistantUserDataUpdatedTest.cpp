@@ -28,16 +28,16 @@ public:
     VolumeRig() {
         context.install<inject::CoreBundle>();
         context.injector().mapInstance(sounds);
-        context.injector().get<inject::EventCommandMap>().map<PersistantUserDataUpdated,
-                                                              PersistantDataModelEvent>(
-            PersistantDataModelEvent::SET);
+        context.injector()
+            .get<inject::EventCommandMap>()
+            .map<PersistantUserDataUpdated, PersistantDataModelEvent>(
+                PersistantDataModelEvent::SET);
         sounds.setVolume(0.5);
     }
 
     void send(std::string_view type, std::string id, runtime::StoreValue value) {
         context.eventBus().dispatch(
-            PersistantDataModelEvent{std::string(type), std::move(id), std::move(value)}
-                .toEvent());
+            PersistantDataModelEvent{std::string(type), std::move(id), std::move(value)}.toEvent());
     }
 
     framework::testkit::LogCapture logs;
