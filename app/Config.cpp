@@ -1,5 +1,6 @@
 #include "app/Config.h"
 
+#include "app/controller/user/PersistantUserDataUpdated.h"
 #include "app/model/ResolutionModel.h"
 #include "app/model/ToolsModel.h"
 #include "app/model/canvas/CanvasModel.h"
@@ -34,6 +35,7 @@
 
 #include "framework/basis/LocalStoreDataModel.h"
 #include "framework/basis/Log.h"
+#include "framework/basis/PersistantDataModelEvent.h"
 #include "framework/model/IDeviceBehaviourModel.h"
 #include "framework/runtime/AppDescriptorModel.h"
 #include "framework/runtime/DeviceBehaviourModel.h"
@@ -44,6 +46,7 @@
 #include "platform/gestures/GestureManager.h"
 #include "platform/gpu/Skyframe.h"
 #include "platform/inject/Context.h"
+#include "platform/inject/EventCommandMap.h"
 #include "platform/inject/Injector.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Folders.h"
@@ -69,7 +72,11 @@ void Config::configure(inject::Context& context) {
     mapViewSupport(context);
 }
 
-void Config::bindEvents(inject::Context&) {}
+void Config::bindEvents(inject::Context& context) {
+    context.injector().get<inject::EventCommandMap>().map<PersistantUserDataUpdated,
+                                                          framework::PersistantDataModelEvent>(
+        framework::PersistantDataModelEvent::SET);
+}
 
 void Config::mapModels(inject::Context& context) {
     inject::Injector& injector = context.injector();

@@ -4,6 +4,7 @@
 // lower drawer is fully open, a finger that goes down on the replacer brings the canvas back
 // and paints on under that finger.
 
+#include "app/Settings.h"
 #include "app/view/CanvasReplacer.h"
 
 #include "framework/basis/StateMediator.h"
@@ -29,7 +30,7 @@ class LowerDrawerTransition;
 
 class CanvasReplacerMediator : public framework::StateMediator<CanvasReplacer> {
 public:
-    static constexpr double HIDE_DELAY_MS = 100;
+    static constexpr double HIDE_DELAY_MS = Settings::CANVAS_HIDE_DELAY;
 
     using Dependencies =
         inject::Deps<CanvasModel, LowerDrawerTransition, navigation::StateNavigator, tween::Clock>;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace framework {
 
@@ -28,6 +29,7 @@ public:
 
     const std::string& language() const override { return _facts.language; }
     const std::string& localeId() const override { return _facts.localeId; }
+    const std::vector<std::string>& preferredLanguages() const override { return _facts.languages; }
     double screenDPI() const override { return _facts.screenDPI; }
     double screenResolutionX() const override { return _screenResolutionX; }
     double screenResolutionY() const override { return _screenResolutionY; }

@@ -7,6 +7,7 @@
 // Everything but `init` reads: the flags are false and the resolution not a number before it.
 
 #include <string>
+#include <vector>
 
 namespace native {
 class Stage;
@@ -25,6 +26,9 @@ public:
     virtual const std::string& language() const = 0;
     // The system's default locale ("en-GB").
     virtual const std::string& localeId() const = 0;
+    // The user's preferred languages, best first, as tags ("de-DE", "fr"); the boot matches
+    // them against the app's locales.
+    virtual const std::vector<std::string>& preferredLanguages() const = 0;
     virtual double screenDPI() const = 0;
     // The screen size in pixels as the app uses it, wider side first.
     virtual double screenResolutionX() const = 0;

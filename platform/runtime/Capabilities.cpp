@@ -54,11 +54,18 @@ std::string manufacturerName() {
     return name.empty() ? UNKNOWN_MANUFACTURER : name;
 }
 
+// SDL lists the system locale before LANGUAGE's entries; the desktop's rule puts LANGUAGE
+// first, so a user who lists "de" there gets German whatever LANG says.
 std::vector<std::string> preferredLanguages() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     auto tags = localeTags(locales);
     SDL_free(locales);
-    return tags;
+    const char* languageList = SDL_getenv("LANGUAGE");
+    return mergedTags(localeListTags(languageList == nullptr ? "" : languageList), tags);
+}
+
+bool isPosixLocale(std::string_view name) {
+    return name == "C" || name == "POSIX";
 }
 
 } // namespace
@@ -67,7 +74,7 @@ std::vector<std::string> localeTags(const SDL_Locale* locales) {
     std::vector<std::string> tags;
     for (const SDL_Locale* l = locales; l != nullptr && l->language != nullptr; ++l) {
         const std::string_view language = l->language;
-        if (language.empty() || language == "C" || language == "POSIX") {
+        if (language.empty() || isPosixLocale(language)) {
             continue;
         }
         std::string tag(language);
@@ -79,6 +86,35 @@ std::vector<std::string> localeTags(const SDL_Locale* locales) {
         }
     }
     return tags;
+}
+
+std::vector<std::string> localeListTags(std::string_view list) {
+    std::vector<std::string> tags;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(':'), list.size());
+        std::string_view name = list.substr(0, end);
+        list.remove_prefix(std::min(end + 1, list.size()));
+        name = name.substr(0, name.find_first_of(".@"));
+        if (name.empty() || isPosixLocale(name)) {
+            continue;
+        }
+        std::string tag(name);
+        std::replace(tag.begin(), tag.end(), '_', '-');
+        if (std::find(tags.begin(), tags.end(), tag) == tags.end()) {
+            tags.push_back(std::move(tag));
+        }
+    }
+    return tags;
+}
+
+std::vector<std::string> mergedTags(std::vector<std::string> first,
+                                    const std::vector<std::string>& rest) {
+    for (const std::string& tag : rest) {
+        if (std::find(first.begin(), first.end(), tag) == first.end()) {
+            first.push_back(tag);
+        }
+    }
+    return first;
 }
 
 double dpiOrFallback(int status, float dpi) {

@@ -7,6 +7,7 @@
 #include "platform/runtime/Profile.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Locale;
@@ -32,7 +33,8 @@ struct Capabilities {
     double screenResolutionY = 0;
     double screenDPI = FALLBACK_DPI;
     double pixelAspectRatio = 1;
-    // The user's preferred languages, best first, as tags ("en-GB", "fr").
+    // The user's preferred languages, best first, as tags ("en-GB", "fr"): those of LANGUAGE,
+    // the desktop's colon list, then the system's locale (LANG).
     std::vector<std::string> languages;
     // The system language's code ("en") and the default locale's name ("en-GB"), from the
     // first preferred language.
@@ -46,6 +48,15 @@ struct Capabilities {
 // Tags ("en-GB") from SDL's preferred-locale list, which ends at an entry without a language.
 // The POSIX "C" locale names no language and is skipped, as are repeats.
 std::vector<std::string> localeTags(const SDL_Locale* locales);
+
+// The tags of a colon list of locale names, as LANGUAGE holds it ("de_DE.UTF-8:fr" gives
+// "de-DE", "fr"): the encoding and modifier are dropped, "_" becomes "-"; empty entries, the
+// POSIX "C" locale and repeats are skipped.
+std::vector<std::string> localeListTags(std::string_view list);
+
+// `first`, followed by the tags of `rest` that it lacks.
+std::vector<std::string> mergedTags(std::vector<std::string> first,
+                                    const std::vector<std::string>& rest);
 
 // A display's DPI as SDL reported it (`status` 0 on success), or FALLBACK_DPI when it did not
 // or the value is not a positive number.

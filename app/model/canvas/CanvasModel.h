@@ -13,6 +13,7 @@
 // and asks the canvas to clear. A context singleton, made once the stage geometry is known.
 // Every signal is dispatched synchronously.
 
+#include "app/Settings.h"
 #include "app/signals/model/canvas/CanvasSnapshotUpdated.h"
 #include "app/signals/model/canvas/CanvasVisibilityChanged.h"
 #include "app/signals/model/canvas/RequestClearCanvasSignal.h"
@@ -45,7 +46,7 @@ public:
     // The background picture, area-sized at scale 1, or null without one.
     using BackgroundSnapshotFactory = std::function<std::shared_ptr<native::BitmapData>()>;
 
-    static constexpr double SNAPSHOT_SCALE = 0.25;
+    static constexpr double SNAPSHOT_SCALE = Settings::CANVAS_SNAPSHOT_SCALE;
     // The tools drawer's column at the right of the stage, which the canvas leaves free.
     static constexpr double TOOLS_DRAWER_WIDTH = 420;
     // Where the logo's origin lies in a complete picture, in its pixels at any scale.

@@ -1,5 +1,6 @@
 #include "app/view/done/DoneScreen.h"
 
+#include "app/Settings.h"
 #include "app/model/ids/FntId.h"
 #include "app/model/ids/GfxId.h"
 #include "app/model/ids/LocId.h"
@@ -32,7 +33,7 @@ constexpr uint32_t WALL = 0xFFBBE4EA;
 constexpr double FLOOR_TOP = -596;
 constexpr double SKIRTING_TOP = -607;
 constexpr double WALL_HEIGHT = 1590 + DoneScreen::FLOOR_OFFSET_Y;
-constexpr double CLIP_FPS = 24;
+constexpr double CLIP_FPS = Settings::FPS;
 
 tween::Prop yProp(gpu::DisplayObject* object, double offset) {
     return tween::Prop{"y", [object] { return object->y(); },

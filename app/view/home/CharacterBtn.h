@@ -9,6 +9,7 @@
 // button scales about the background's centre, its origin. Subclasses give the ids, fill the
 // splats in their constructors (addSplat, then flattenSplats) and play their sounds.
 
+#include "app/Settings.h"
 #include "app/view/components/SuperSimpleButton.h"
 #include "platform/gpu/Image.h"
 #include "platform/gpu/MovieClip.h"
@@ -40,7 +41,7 @@ public:
         double alpha = 1;
     };
 
-    static constexpr double CLIP_FPS = 24;
+    static constexpr double CLIP_FPS = Settings::FPS;
     // The clip's art is made for this asset scale and shown at its design size.
     static constexpr double ART_SCALE = 0.75;
     static constexpr double INTRO_TIME = 0.4;

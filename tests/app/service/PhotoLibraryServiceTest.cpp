@@ -35,6 +35,7 @@ public:
     void init(const native::Stage&) override {}
     const std::string& language() const override { return _text; }
     const std::string& localeId() const override { return _text; }
+    const std::vector<std::string>& preferredLanguages() const override { return _languages; }
     double screenDPI() const override { return 72; }
     double screenResolutionX() const override { return 1920; }
     double screenResolutionY() const override { return 1440; }
@@ -53,6 +54,7 @@ public:
 
 private:
     std::string _text = "en";
+    std::vector<std::string> _languages{"en"};
     bool _isRuntime;
     bool _isMobile;
 };

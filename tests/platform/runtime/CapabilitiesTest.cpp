@@ -63,6 +63,31 @@ TEST(LocaleTags, JoinsLanguageAndCountryAndSkipsThePosixLocaleAndRepeats) {
     EXPECT_TRUE(runtime::localeTags(nullptr).empty());
 }
 
+TEST(LocaleListTags, ReadsTheDesktopsColonListOfLocaleNames) {
+    struct Case {
+        const char* list;
+        Tags tags;
+    };
+    const Case cases[] = {
+        {"de", {"de"}},
+        {"de_DE.UTF-8", {"de-DE"}},
+        {"zh_CN:ko", {"zh-CN", "ko"}},
+        {"sr_RS@latin:fr_CA.ISO-8859-1", {"sr-RS", "fr-CA"}},
+        {"::C:POSIX.UTF-8:de:de", {"de"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        EXPECT_EQ(runtime::localeListTags(c.list), c.tags);
+    }
+}
+
+TEST(MergedTags, KeepsTheFirstListsOrderAndAddsOnlyWhatItLacks) {
+    EXPECT_EQ(runtime::mergedTags({"de", "fr-CA"}, {"fr-CA", "en-US", "de"}),
+              (Tags{"de", "fr-CA", "en-US"}));
+    EXPECT_EQ(runtime::mergedTags({}, {"en-US"}), (Tags{"en-US"}));
+}
+
 TEST(DpiOrFallback, TakesOnlyAPositiveReportedValue) {
     struct Case {
         int status;
@@ -118,9 +143,18 @@ TEST(Capabilities, DescribesTheLinuxDesktop) {
     EXPECT_FALSE(facts.manufacturer.empty());
     EXPECT_EQ(facts.pixelAspectRatio, 1);
     EXPECT_GT(facts.screenDPI, 0);
-    EXPECT_EQ(facts.languages, (Tags{"fr-CA", "de"}));
-    EXPECT_EQ(facts.language, "fr");
-    EXPECT_EQ(facts.localeId, "fr-CA");
+    EXPECT_EQ(facts.languages, (Tags{"de", "fr-CA"}));
+    EXPECT_EQ(facts.language, "de");
+    EXPECT_EQ(facts.localeId, "de");
+}
+
+TEST(Capabilities, PutsTheLanguageListBeforeTheSystemLocale) {
+    ScopedEnv env;
+    env.set("LANG", "en_US.UTF-8");
+    env.set("LANGUAGE", "de_DE.UTF-8");
+    EXPECT_EQ(runtime::Capabilities::detect().languages, (Tags{"de-DE", "en-US"}));
+    env.set("LANGUAGE", "");
+    EXPECT_EQ(runtime::Capabilities::detect().languages, (Tags{"en-US"}));
 }
 
 TEST(Capabilities, FallsBackToEnglishWhenTheSystemNamesNoLanguage) {

@@ -8,6 +8,7 @@
 // Made with `create`: the tweens hold the splash's arms weakly, so a splash that nobody holds
 // any more simply stops.
 
+#include "app/Settings.h"
 #include "app/assets/clips/Splash01FC.h"
 
 #include "platform/signals/Signal.h"
@@ -23,7 +24,7 @@ namespace app {
 
 class Splash : public Splash01FC {
 public:
-    static constexpr double FRAMES_PER_SECOND = 24;
+    static constexpr double FRAMES_PER_SECOND = Settings::FPS;
 
     static std::shared_ptr<Splash> create(tween::Tweens& tweens, uint32_t colour);
     // Use `create`: a splash only plays once its tweens are started there.

@@ -4,6 +4,7 @@
 // properties. A tween holds its target weakly and writes nothing once the target is gone, so
 // the setters may keep a plain pointer to it.
 
+#include "app/Settings.h"
 #include "platform/clips/MovieClip.h"
 #include "platform/tween/TweenSpec.h"
 
@@ -16,7 +17,7 @@ public:
     ItemTweens() = delete;
 
     // The clip clock's rate: a clip's frames last 1/24 s each.
-    static constexpr double FRAMES_PER_SECOND = 24;
+    static constexpr double FRAMES_PER_SECOND = Settings::FPS;
 
     // Seconds for the clip to play all its frames at the clip clock's rate.
     static double playSeconds(const clips::MovieClip& clip);

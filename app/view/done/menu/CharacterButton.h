@@ -7,6 +7,7 @@
 //
 // These are not the home screen's character buttons: no splats, no intro, another layout.
 
+#include "app/Settings.h"
 #include "app/view/components/SuperSimpleButton.h"
 #include "platform/signals/Connection.h"
 
@@ -27,7 +28,7 @@ namespace app::donemenu {
 
 class CharacterButton : public components::SuperSimpleButton {
 public:
-    static constexpr double CLIP_FPS = 24;
+    static constexpr double CLIP_FPS = Settings::FPS;
 
     ~CharacterButton() override;
 

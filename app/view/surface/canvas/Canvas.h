@@ -9,6 +9,7 @@
 // stroke. A refresh releases the previous snapshot, makes the next and reports it on
 // onSnapshotUpdated.
 
+#include "app/Settings.h"
 #include "sketchwell/Sketchwell.h"
 
 #include "platform/inject/Dependencies.h"
@@ -29,9 +30,10 @@ public:
     static constexpr int32_t MAX_HISTORY = 0;
     // Above the paint's depth 0, so the outline shows over the paint.
     static constexpr int32_t OUTLINE_DEPTH = 1;
-    static constexpr double REFRESH_DELAY_MS = 500;
+    static constexpr double REFRESH_DELAY_MS = Settings::CANVAS_AUTO_SNAP_TIME;
     // The special item tools keep live items for a while after a stroke: wait for them.
-    static constexpr double INTERACTIVE_REFRESH_DELAY_MS = 3000;
+    static constexpr double INTERACTIVE_REFRESH_DELAY_MS =
+        Settings::CANVAS_AUTO_SNAP_TIME_WHEN_iTOOL;
 
     using Dependencies = inject::Deps<tween::Clock>;
 

@@ -8,6 +8,7 @@
 // image standing in for the canvas is up before the canvas goes. During a transition into the
 // painting state the canvas stays hidden until the navigator reports it finished.
 
+#include "app/Settings.h"
 #include "app/view/surface/canvas/Canvas.h"
 
 #include "framework/basis/StateMediator.h"
@@ -41,7 +42,7 @@ class ToolsModel;
 
 class CanvasMediator : public framework::StateMediator<Canvas> {
 public:
-    static constexpr double HIDE_DELAY_MS = 100;
+    static constexpr double HIDE_DELAY_MS = Settings::CANVAS_HIDE_DELAY;
     static constexpr double REENABLE_DELAY_S = 2;
     // The lower drawer's x when shut: the input area is then the whole area's width.
     static constexpr double DRAWER_SHUT_OFFSET = 80;

@@ -9,6 +9,7 @@
 // starts 1.5 s after the run. `stop` hides the clip where it stands, so a run that is cut short
 // and played again goes on from that frame.
 
+#include "app/Settings.h"
 #include "framework/skyframe/Sprite.h"
 #include "platform/inject/Dependencies.h"
 #include "platform/signals/Connection.h"
@@ -33,7 +34,7 @@ namespace app {
 
 class MotivationAnimation : public framework::Sprite {
 public:
-    static constexpr double FRAME_MS = 1000.0 / 24;
+    static constexpr double FRAME_MS = 1000.0 / Settings::FPS;
     static constexpr double VOICE_DELAY_MS = 1500;
     static constexpr const char* SOUND_GROUP = "fx";
 
