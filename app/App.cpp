@@ -11,7 +11,9 @@
 #include "framework/runtime/TrackerLogger.h"
 #include "platform/clips/MovieClip.h"
 #include "platform/native/Sprite.h"
+#include "platform/navigation/StateNavigator.h"
 #include "platform/runtime/Application.h"
+#include "platform/tween/Clock.h"
 
 #include <algorithm>
 #include <cmath>

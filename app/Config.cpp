@@ -33,6 +33,8 @@
 #include "app/signals/service/ReqSaveCurrentImage.h"
 #include "app/signals/service/SaveCurrentImageResult.h"
 
+#include "framework/assets/AssetScale.h"
+#include "framework/assets/SoundAssets.h"
 #include "framework/basis/LocalStoreDataModel.h"
 #include "framework/basis/Log.h"
 #include "framework/basis/PersistantDataModelEvent.h"
@@ -45,9 +47,12 @@
 #include "framework/skyframe/SkyframeAppRoot.h"
 #include "platform/gestures/GestureManager.h"
 #include "platform/gpu/Skyframe.h"
+#include "platform/gpu/Stage.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/EventCommandMap.h"
 #include "platform/inject/Injector.h"
+#include "platform/native/Stage.h"
+#include "platform/navigation/StateNavigator.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Folders.h"
 #include "platform/tween/Clock.h"
@@ -73,9 +78,10 @@ void Config::configure(inject::Context& context) {
 }
 
 void Config::bindEvents(inject::Context& context) {
-    context.injector().get<inject::EventCommandMap>().map<PersistantUserDataUpdated,
-                                                          framework::PersistantDataModelEvent>(
-        framework::PersistantDataModelEvent::SET);
+    context.injector()
+        .get<inject::EventCommandMap>()
+        .map<PersistantUserDataUpdated, framework::PersistantDataModelEvent>(
+            framework::PersistantDataModelEvent::SET);
 }
 
 void Config::mapModels(inject::Context& context) {
@@ -110,7 +116,7 @@ void Config::mapServices(inject::Context& context) {
     inject::Injector& injector = context.injector();
     const auto& applicationFolder =
         injector.get<runtime::File>(framework::SkyframeAppRoot::APPLICATION_FOLDER);
-    injector.mapValue<std::string>("dataRootPath", applicationFolder.url() + "/");
+    injector.mapValue<std::string>("dataRootPath", applicationFolder.nativePath() + "/");
     injector.mapOwned<IPhotoLibrary>(std::make_unique<NoPhotoLibrary>());
     injector.mapSingleton<PhotoLibraryService>();
     _tracker = std::make_shared<framework::GATracker>();
@@ -151,7 +157,10 @@ void Config::mapViewSupport(inject::Context& context) {
     inject::Injector& injector = context.injector();
     auto& clock = injector.get<tween::Clock>();
     injector.mapInstance<tween::Tweens>(clock.tweens());
-    injector.mapInstance<gpu::RenderDevice>(injector.get<gpu::Skyframe>().device());
+    auto& skyframe = injector.get<gpu::Skyframe>();
+    injector.mapInstance<gpu::RenderDevice>(skyframe.device());
+    injector.mapValue<std::weak_ptr<gpu::Stage>>(skyframe.sharedStage());
+    injector.mapInstance<signals::Signal<>>("frames", clock.onFrame);
     injector.mapOwned<gestures::GestureManager>(std::make_unique<gestures::GestureManager>(clock));
 }
 

@@ -28,9 +28,28 @@
 #include "app/signals/model/canvas/RequestClearCanvasSignal.h"
 #include "app/signals/service/ReqSaveCurrentImage.h"
 
+#include "app/model/ToolsModel.h"
+#include "app/model/canvas/CanvasModel.h"
+#include "app/model/content/ArtModel.h"
+#include "app/model/content/InteractiveModel.h"
+#include "app/model/content/StickerModel.h"
+#include "app/service/ArtService.h"
+#include "app/service/PhotoLibraryService.h"
+#include "app/signals/service/SaveCurrentImageResult.h"
+#include "framework/assets/SoundAssets.h"
 #include "framework/model/IDevice.h"
 #include "framework/model/IDeviceBehaviourModel.h"
+#include "framework/service/ITracker.h"
+#include "framework/skyframe/NativePacer.h"
+#include "platform/gpu/Skyframe.h"
+#include "platform/gpu/Stage.h"
+#include "platform/inject/DirectCommandMap.h"
 #include "platform/inject/SignalCommandMap.h"
+#include "platform/native/Stage.h"
+#include "platform/navigation/StateHistory.h"
+#include "platform/navigation/StateNavigator.h"
+#include "platform/runtime/Application.h"
+#include "platform/tween/Tweens.h"
 
 namespace app {
 

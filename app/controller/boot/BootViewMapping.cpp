@@ -15,7 +15,24 @@
 #include "app/view/drawer/top/TopDrawer.h"
 #include "app/view/drawer/top/TopDrawerMediator.h"
 
+#include "app/model/ResolutionModel.h"
+#include "app/model/canvas/CanvasModel.h"
+#include "app/model/content/ArtModel.h"
+#include "app/model/content/CharacterModel.h"
+#include "app/model/content/InteractiveModel.h"
+#include "app/model/content/StickerModel.h"
+#include "app/signals/drawer/lower/BrushSelectionChanged.h"
+#include "app/signals/drawer/lower/BucketSelectionChanged.h"
+#include "app/signals/drawer/lower/CustomBrushSelectionChanged.h"
+#include "app/signals/drawer/lower/DrawerHandleClick.h"
+#include "app/signals/drawer/lower/LowerDrawerSetX.h"
+#include "app/signals/drawer/lower/LowerDrawerTransition.h"
+#include "app/signals/drawer/top/TopDrawerSelectionChanged.h"
+#include "app/signals/model/ToolChangedSignal.h"
+#include "framework/assets/SoundAssets.h"
+#include "framework/assets/TextureAssets.h"
 #include "platform/inject/MediatorMap.h"
+#include "platform/navigation/StateNavigator.h"
 
 namespace app {
 

@@ -70,6 +70,7 @@ public:
     // The scratch home, the application folder and the data mirror; nothing starts yet.
     explicit AppRig(AppOptions options = {}) : _options(std::move(options)) {
         mirror(DATA_TREE, appFolder() / "data");
+        mirror(DATA_TREE.parent_path() / "fonts", appFolder() / "fonts");
         for (const char* image : {"Default-Landscape.png", "Default-LandscapeLeft@2x.png"}) {
             const auto launchImage = DATA_TREE.parent_path() / image;
             if (std::filesystem::exists(launchImage)) {
@@ -155,7 +156,8 @@ public:
         return condition();
     }
     bool runUntilState(const std::string& path, double maxMs = 20000) {
-        return runUntil([&] { return state() == path && !navigator().isInTransition(); }, maxMs);
+        return runUntil([&] { return state() == path && !navigator().isInTransition(); },
+                        maxMs);
     }
 
     // Input at window coordinates, taken in by the next frame.
@@ -208,7 +210,13 @@ public:
     inject::Injector& injector() { return _app->contextOrNull()->injector(); }
     template <typename T> T& get() { return injector().get<T>(); }
     navigation::StateNavigator& navigator() { return get<navigation::StateNavigator>(); }
-    std::string state() { return navigator().currentState().path(); }
+    // Empty until the context is built on the first frame.
+    std::string state() {
+        if (_app->contextOrNull() == nullptr) {
+            return {};
+        }
+        return navigator().currentState().path();
+    }
     framework::testkit::LogCapture& logs() { return static_cast<CapturedApp&>(*_app).logs(); }
     tween::Clock& clock() { return _clock; }
 

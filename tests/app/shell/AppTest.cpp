@@ -9,7 +9,10 @@
 #include "app/view/home/HomeScreen.h"
 #include "app/view/modal/settings/SettingsModal.h"
 #include "app/view/surface/cornerbutton/CornerButton.h"
+#include "app/view/surface/cornerbutton/SettingsButton.h"
 
+#include "app/view/components/SimpleButton.h"
+#include "app/view/modal/settings/SoundBtn.h"
 #include "framework/assets/AssetGroupLoader.h"
 #include "framework/assets/SoundAssets.h"
 #include "platform/image/ImageCodec.h"

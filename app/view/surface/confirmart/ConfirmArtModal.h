@@ -7,6 +7,7 @@
 // left; the outro plays it backwards. Each reports its end once, and each drops the other's
 // report, so a modal left while rising sinks from where it is and still reports.
 
+#include "platform/inject/Dependencies.h"
 #include "platform/native/Geometry.h"
 #include "platform/native/Sprite.h"
 #include "platform/signals/Connection.h"
@@ -36,6 +37,10 @@ public:
     static constexpr double BUTTON_OFFSET_X = 300;
     static constexpr double RISE_TIME = 0.5;
     static constexpr double TARGET_LAG = 0.15;
+
+    // "frames": the clock's frame signal, as the app maps it.
+    using Dependencies = inject::Deps<gestures::GestureManager, tween::Tweens,
+                                      inject::Named<signals::Signal<>, "frames">>;
 
     // Everything given outlives the view; image loads step on `frames`.
     ConfirmArtModal(gestures::GestureManager& gestures, tween::Tweens& tweens,

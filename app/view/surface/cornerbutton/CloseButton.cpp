@@ -3,10 +3,10 @@
 #include "app/assets/clips/ui/CloseFC.h"
 #include "app/view/surface/cornerbutton/CornerButtonFrame.h"
 
-namespace app {
+namespace app::cornerbutton {
 
 CloseButton::CloseButton(gestures::GestureManager& gestures, tween::Tweens& tweens)
     : BasicCrossFaderButton(gestures, tweens, cornerframe::make<CloseFC>(1),
                             cornerframe::make<CloseFC>(2)) {}
 
-} // namespace app
+} // namespace app::cornerbutton

@@ -4,7 +4,7 @@
 
 #include "app/view/surface/components/CrossFaderButton.h"
 
-namespace app {
+namespace app::cornerbutton {
 
 class CloseButton : public components::surface::CrossFaderButton {
 public:
@@ -12,4 +12,4 @@ public:
     CloseButton(gestures::GestureManager& gestures, tween::Tweens& tweens);
 };
 
-} // namespace app
+} // namespace app::cornerbutton

@@ -34,8 +34,8 @@ void CornerButton::init(const native::Rectangle& area) {
     if (!_btns.empty()) {
         return;
     }
-    _settingsBtn = std::make_shared<SettingsButton>(_gestures, _tweens);
-    _closeBtn = std::make_shared<CloseButton>(_gestures, _tweens);
+    _settingsBtn = std::make_shared<cornerbutton::SettingsButton>(_gestures, _tweens);
+    _closeBtn = std::make_shared<cornerbutton::CloseButton>(_gestures, _tweens);
     addButton(_settingsBtn, INSET_X);
     addButton(_closeBtn, area.x + area.width - INSET_X);
 }

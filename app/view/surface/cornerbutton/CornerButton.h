@@ -9,6 +9,7 @@
 // takes no taps from the start of its fade-out until it is made active again.
 
 #include "app/view/surface/components/CrossFaderButton.h"
+#include "platform/inject/Dependencies.h"
 #include "platform/native/Geometry.h"
 #include "platform/native/Sprite.h"
 #include "platform/signals/Signal.h"
@@ -26,8 +27,10 @@ class Tweens;
 
 namespace app {
 
+namespace cornerbutton {
 class CloseButton;
 class SettingsButton;
+} // namespace cornerbutton
 
 class CornerButton : public native::Sprite {
 public:
@@ -43,6 +46,8 @@ public:
     static constexpr double IN_TIME = 0.5;
 
     // The manager and the tweens outlive the view.
+    using Dependencies = inject::Deps<gestures::GestureManager, tween::Tweens>;
+
     CornerButton(gestures::GestureManager& gestures, tween::Tweens& tweens);
     ~CornerButton() override;
 
@@ -55,8 +60,8 @@ public:
     void goPink();
     void goBlue();
 
-    const std::shared_ptr<SettingsButton>& settingsButton() const { return _settingsBtn; }
-    const std::shared_ptr<CloseButton>& closeButton() const { return _closeBtn; }
+    const std::shared_ptr<cornerbutton::SettingsButton>& settingsButton() const { return _settingsBtn; }
+    const std::shared_ptr<cornerbutton::CloseButton>& closeButton() const { return _closeBtn; }
     // None before the first choice.
     const std::shared_ptr<Button>& activeButton() const { return _activeBtn; }
 
@@ -73,8 +78,8 @@ private:
 
     gestures::GestureManager& _gestures;
     tween::Tweens& _tweens;
-    std::shared_ptr<SettingsButton> _settingsBtn;
-    std::shared_ptr<CloseButton> _closeBtn;
+    std::shared_ptr<cornerbutton::SettingsButton> _settingsBtn;
+    std::shared_ptr<cornerbutton::CloseButton> _closeBtn;
     std::vector<std::shared_ptr<Button>> _btns;
     std::shared_ptr<Button> _activeBtn;
     signals::ConnectionList _buttonConnections;

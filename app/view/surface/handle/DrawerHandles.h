@@ -8,6 +8,7 @@
 // The curved line along the drawer's edge takes no input: a touch on it falls through.
 
 #include "app/view/surface/components/SuperSimpleButton.h"
+#include "platform/inject/Dependencies.h"
 #include "platform/native/Geometry.h"
 #include "platform/native/Sprite.h"
 #include "platform/signals/Signal.h"
@@ -39,6 +40,9 @@ public:
     // The handle and the line stand this far left of the view's origin: the drawer's width
     // less the part of it that stays on screen when shut.
     static constexpr double HANDLE_X = -340;
+
+    using Dependencies =
+        inject::Deps<gestures::GestureManager, tween::Tweens, std::weak_ptr<gpu::Stage>>;
 
     // The manager and the tweens outlive the view; the GPU stage may go first.
     DrawerHandles(gestures::GestureManager& gestures, tween::Tweens& tweens,
