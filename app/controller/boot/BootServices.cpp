@@ -10,9 +10,8 @@
 namespace app {
 
 BootServices::BootServices(framework::ITracker& tracker, PhotoLibraryService& photoLibrary,
-                           const framework::IDevice& device)
-    : BootServices(tracker, photoLibrary, device,
-                   runtime::desktopFolder(runtime::processEnvironment())) {}
+                           const framework::IDevice& device, const runtime::EnvLookup& env)
+    : BootServices(tracker, photoLibrary, device, runtime::desktopFolder(env)) {}
 
 BootServices::BootServices(framework::ITracker& tracker, PhotoLibraryService& photoLibrary,
                            const framework::IDevice& device, runtime::File desktopFolder)

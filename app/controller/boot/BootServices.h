@@ -5,6 +5,7 @@
 
 #include "platform/inject/Dependencies.h"
 #include "platform/runtime/File.h"
+#include "platform/runtime/Folders.h"
 
 #include <string_view>
 
@@ -22,11 +23,13 @@ public:
     // The analytics property the app reports to.
     static constexpr std::string_view TRACKER_PROPERTY_ID = "UA-00000000-1";
 
-    using Dependencies = inject::Deps<framework::ITracker, PhotoLibraryService, framework::IDevice>;
+    using Dependencies = inject::Deps<framework::ITracker, PhotoLibraryService, framework::IDevice,
+                                      runtime::EnvLookup>;
 
-    // The desktop folder is the user's (runtime::desktopFolder).
+    // The desktop folder is the user's, found through the app's environment
+    // (runtime::desktopFolder).
     BootServices(framework::ITracker& tracker, PhotoLibraryService& photoLibrary,
-                 const framework::IDevice& device);
+                 const framework::IDevice& device, const runtime::EnvLookup& env);
     // A test names the desktop folder.
     BootServices(framework::ITracker& tracker, PhotoLibraryService& photoLibrary,
                  const framework::IDevice& device, runtime::File desktopFolder);

@@ -63,7 +63,7 @@ class AppRig {
 public:
     static constexpr int WIDTH = 1152;
     static constexpr int HEIGHT = 768;
-    static constexpr double FRAME_MS = 1000.0 / 60;
+    static constexpr double FRAME_MS = 1000.0 / 30;
 
     static bool hasData() { return std::filesystem::exists(DATA_TREE / "gfx" / "@2x" / "atlas"); }
 
@@ -109,8 +109,11 @@ public:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    // Opens the window and launches the app; false (with the reason) when no window opens.
+    // Opens the window and launches the app; false (with the reason) when no window opens. The
+    // device reads the user's languages from the process's environment.
     bool start() {
+        setenv("LANGUAGE", _options.language.c_str(), 1);
+        setenv("LANG", _options.language.c_str(), 1);
         auto opened = runtime::SdlWindow::open("app test", WIDTH, HEIGHT);
         if (!opened.isOk()) {
             _error = opened.error().message();
@@ -156,8 +159,7 @@ public:
         return condition();
     }
     bool runUntilState(const std::string& path, double maxMs = 20000) {
-        return runUntil([&] { return state() == path && !navigator().isInTransition(); },
-                        maxMs);
+        return runUntil([&] { return state() == path && !navigator().isInTransition(); }, maxMs);
     }
 
     // Input at window coordinates, taken in by the next frame.
@@ -219,6 +221,16 @@ public:
     }
     framework::testkit::LogCapture& logs() { return static_cast<CapturedApp&>(*_app).logs(); }
     tween::Clock& clock() { return _clock; }
+    // The last log lines, for a failure's message.
+    std::string lastLines(std::size_t count = 30) {
+        const auto& lines = logs().lines();
+        std::string text;
+        for (std::size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size();
+             ++i) {
+            text += "\n  " + lines[i].level + " " + lines[i].message;
+        }
+        return text;
+    }
 
     // The window as it was last drawn.
     std::shared_ptr<native::BitmapData> frame() const {

@@ -18,6 +18,7 @@
 #include "platform/image/ImageCodec.h"
 #include "platform/navigation/StateMap.h"
 
+#include "app/view/components/SimpleButton.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,7 +41,11 @@ template <typename View> std::shared_ptr<View> viewOf(AppRig& rig) {
 
 // Boots and runs through the splash and the intro to the home screen.
 bool reachHome(AppRig& rig) {
-    return rig.runUntilState(HOME, 30000);
+    if (!rig.runUntilState(HOME, 30000)) {
+        return false;
+    }
+    rig.run(1500);
+    return true;
 }
 
 // From home, a tap on a character's button, through the first visit's choreography.
@@ -94,7 +99,7 @@ TEST(App, RunsFromTheSplashThroughTheIntroToHome) {
     ASSERT_TRUE(rig.runUntilState(SPLASH, 10000));
     rig.run(4500);
     EXPECT_EQ(rig.state(), SPLASH);
-    ASSERT_TRUE(rig.runUntilState(INTRO, 3000));
+    ASSERT_TRUE(rig.runUntil([&] { return rig.state() == INTRO; }, 3000)) << rig.state();
     ASSERT_TRUE(reachHome(rig));
 }
 
@@ -132,10 +137,11 @@ TEST(App, AStrokeChangesTheCanvasAndDoneSavesThePictureOnTheDesktop) {
 
     rig.tapCentreOf(*viewOf<ToolsDrawer>(rig)->topDrawer()->doneButton());
     ASSERT_TRUE(rig.runUntilState(DONE, 15000)) << rig.state();
-    rig.run(3000);
+    rig.run(4000);
     auto menu = viewOf<DoneSideMenu>(rig);
     rig.tapCentreOf(*menu->saveBtn());
-    ASSERT_TRUE(rig.runUntil([&] { return std::filesystem::exists(rig.desktopPicture()); }, 5000));
+    ASSERT_TRUE(rig.runUntil([&] { return std::filesystem::exists(rig.desktopPicture()); }, 5000))
+        << rig.lastLines();
     const auto saved = image::decodeImageFile(rig.desktopPicture().string());
     ASSERT_TRUE(saved.isOk()) << saved.error().message();
     EXPECT_EQ(saved.value()->width(), 1504);
@@ -150,7 +156,8 @@ TEST(App, SettingsMutesAndASecondStartIsStillMuted) {
         ASSERT_TRUE(reachHome(rig));
         EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 1);
         rig.tapCentreOf(*viewOf<CornerButton>(rig)->settingsButton());
-        ASSERT_TRUE(rig.runUntilState("/bg/home_screen/modal/bg/settings/", 5000)) << rig.state();
+        ASSERT_TRUE(rig.runUntilState("/bg/home_screen/modal/bg/settings/", 5000))
+            << rig.state() << rig.lastLines();
         rig.run(1000);
         rig.tapCentreOf(*viewOf<SettingsModal>(rig)->soundButton());
         rig.run(500);

@@ -60,7 +60,9 @@ public:
     void goPink();
     void goBlue();
 
-    const std::shared_ptr<cornerbutton::SettingsButton>& settingsButton() const { return _settingsBtn; }
+    const std::shared_ptr<cornerbutton::SettingsButton>& settingsButton() const {
+        return _settingsBtn;
+    }
     const std::shared_ptr<cornerbutton::CloseButton>& closeButton() const { return _closeBtn; }
     // None before the first choice.
     const std::shared_ptr<Button>& activeButton() const { return _activeBtn; }
