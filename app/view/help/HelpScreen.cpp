@@ -32,7 +32,11 @@ constexpr double SECOND_WIDTH = 426;
 constexpr double BUTTONS_GAP = 40;
 constexpr double BUTTONS_Y = -90;
 constexpr double PAGE_01_TEXT_TOP = 160;
-// Page 2.
+// A line longer than the page wraps this far from the page's edges, the title's margin.
+constexpr double PAGE_01_TEXT_MARGIN = 100;
+// Page 2. Its text shares the page with the open lower drawer of the demo, whose left edge
+// lies about 1230 units right of the text's: a wider box would run lines under the drawer.
+constexpr double PAGE_02_WIDTH = 1180;
 constexpr double PAGE_02_TEXT_X = -888;
 constexpr double PAGE_02_TEXT_Y = -350;
 constexpr double PAGE_02_ARROW_GAP = 20;
@@ -224,7 +228,8 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage01() {
     arrow->setPosition(0, BUTTONS_Y);
     content->addChild(arrow);
 
-    auto label = createText(LocId::HELP_PAGE_01, BODY_POINTS, 0, text::Align::Center);
+    auto label = createText(LocId::HELP_PAGE_01, BODY_POINTS,
+                            _pageSize.width - 2 * PAGE_01_TEXT_MARGIN, text::Align::Center);
     label->setPivot(label->boxWidth() / 2, 0);
     label->setPosition(0, PAGE_01_TEXT_TOP);
     content->addChild(label);
@@ -234,7 +239,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage01() {
 std::shared_ptr<gpu::Sprite> HelpScreen::createPage02() {
     auto page = createPageContainer();
     auto content = addCentredContent(*page);
-    auto label = createText(LocId::HELP_PAGE_02, BODY_POINTS, TITLE_WIDTH, text::Align::Left);
+    auto label = createText(LocId::HELP_PAGE_02, BODY_POINTS, PAGE_02_WIDTH, text::Align::Left);
     label->setPosition(PAGE_02_TEXT_X, PAGE_02_TEXT_Y);
     content->addChild(label);
     // Mirrored and turned down, it points from the text to the drawer's column.
