@@ -3,6 +3,7 @@
 #include "framework/model/IDevice.h"
 #include "platform/gpu/Skyframe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace framework {
@@ -15,8 +16,11 @@ double positiveOr(double value, double fallback) {
 
 } // namespace
 
+// Below 1 the viewport shows fewer pixels than the stage has units: the picture is scaled down
+// as a whole, and dividing by the factor would make the text grow in stage units, out of the
+// layout it was tuned for. There the text keeps its design size and shrinks with the picture.
 double FontUtil::ptToPx(double pt, double contentScaleFactor) {
-    return pt * (1 / positiveOr(contentScaleFactor, 1));
+    return pt * (1 / std::max(positiveOr(contentScaleFactor, 1), 1.0));
 }
 
 double FontUtil::ptToPx(double pt, const gpu::Skyframe& skyframe) {

@@ -74,6 +74,25 @@ void drawPanel(cairo_t* cr, const TextureSpec& spec) {
         roundedRect(cr, 0, h * 0.3, w, h * 0.4, h * 0.2);
         setColour(cr, WHITE);
         cairo_fill(cr);
+    } else if (spec.glyph == "plate") {
+        // The bar a label sits on, tinted by the view: white, so the tint shows as it is. Its
+        // corners stay within a third of its height, so it stretches as a nine-slice.
+        const double r = h * 0.28;
+        roundedRect(cr, s * 0.04, s * 0.04, w - s * 0.08, h - s * 0.08, r);
+        fillAndOutline(cr, WHITE, s * 0.035);
+        roundedRect(cr, s * 0.12, s * 0.12, w - s * 0.24, h - s * 0.24, r * 0.75);
+        setColour(cr, INK, 0.15);
+        cairo_set_line_width(cr, s * 0.025);
+        cairo_stroke(cr);
+    } else if (spec.glyph == "column") {
+        // Behind both characters' buttons of the side menu, over either theme's colour: a pale
+        // card in no character's colour.
+        roundedRect(cr, s * 0.04, s * 0.04, w - s * 0.08, h - s * 0.08, s * 0.3);
+        setColour(cr, WHITE, 0.55);
+        cairo_fill_preserve(cr);
+        setColour(cr, WHITE, 0.9);
+        cairo_set_line_width(cr, s * 0.03);
+        cairo_stroke(cr);
     } else if (spec.glyph == "ring") {
         circle(cr, w / 2, h / 2, s * 0.44);
         setColour(cr, WHITE);
@@ -82,12 +101,16 @@ void drawPanel(cairo_t* cr, const TextureSpec& spec) {
         setColour(cr, INK);
         cairo_set_line_width(cr, s * 0.02);
         cairo_stroke(cr);
-    } else {
-        const std::uint32_t colour = spec.glyph == "round" ? WHITE : colourNamed(spec.glyph);
+    } else if (spec.glyph == "shadow") {
+        // Under a round button and the top of its white label: dark, so the label reads.
         circle(cr, w / 2, h / 2, s * 0.45);
-        fillAndOutline(cr, colour, s * 0.03);
+        setColour(cr, INK, 0.3);
+        cairo_fill(cr);
+    } else {
+        circle(cr, w / 2, h / 2, s * 0.45);
+        fillAndOutline(cr, colourNamed(spec.glyph), s * 0.03);
         circle(cr, w / 2, h / 2, s * 0.38);
-        setColour(cr, spec.glyph == "round" ? BLUE : WHITE, 0.5);
+        setColour(cr, WHITE, 0.5);
         cairo_set_line_width(cr, s * 0.03);
         cairo_stroke(cr);
     }

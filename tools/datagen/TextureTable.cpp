@@ -44,7 +44,7 @@ constexpr std::array RULES{
     Rule{"help_page_dot", 40, 40, G::SceneHome, S::Dot, ""},
     // The settings modal and the side menu show over screens of every scene group.
     Rule{"settings_bg", 900, 700, G::Default, S::Panel, "modal"},
-    Rule{"settings_btn_gen_bg", 180, 180, G::Default, S::Panel, "round"},
+    Rule{"settings_btn_gen_bg", 820, 180, G::Default, S::Panel, "plate"},
     Rule{"settings_btn_home", 140, 140, G::Default, S::RoundButton, "home"},
     Rule{"settings_btn_help", 140, 140, G::Default, S::RoundButton, "help"},
     Rule{"settings_btn_sound0001", 140, 140, G::Default, S::RoundButton, "sound_off"},
@@ -57,8 +57,8 @@ constexpr std::array RULES{
     // The done screen and its gallery room.
     Rule{"done_menu_btn_back", 180, 180, G::SceneEnd, S::RoundButton, "back"},
     Rule{"done_menu_btn_save", 180, 180, G::SceneEnd, S::RoundButton, "save"},
-    Rule{"done_menu_btn_bg", 220, 220, G::SceneEnd, S::Panel, "round"},
-    Rule{"done_menu_char_bg", 300, 300, G::SceneEnd, S::Splat, "pink"},
+    Rule{"done_menu_btn_bg", 220, 220, G::SceneEnd, S::Panel, "shadow"},
+    Rule{"done_menu_char_bg", 260, 520, G::SceneEnd, S::Panel, "column"},
     Rule{"end_room_chars_mossa", 240, 340, G::SceneEnd, S::CharacterFace, "mossa"},
     Rule{"end_room_chars_tibbet", 240, 340, G::SceneEnd, S::CharacterFace, "tibbet"},
     Rule{"end_room_chars_fizzet", 220, 300, G::SceneEnd, S::CharacterFace, "fizzet"},

@@ -137,7 +137,7 @@ void DoneScreen::buildSavedMessage() {
     label->setHtmlText(txt != nullptr ? txt->html(std::string(LocId::DONE_PIC_SAVED)) : "");
     label->setPivot(label->boxWidth() / 2, label->boxHeight() / 2);
     _savedMsg->addChild(label);
-    // The plate's art is a round button: stretched to carry the whole line of text.
+    // The plate carries a line of its own size; a locale's longer line stretches it.
     background->setWidth(std::max(background->width(), label->boxWidth() + PLATE_MARGIN * 2));
     background->setHeight(std::max(background->height(), label->boxHeight() + PLATE_MARGIN));
     _savedMsg->flatten();

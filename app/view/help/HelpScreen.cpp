@@ -32,7 +32,11 @@ constexpr double SECOND_WIDTH = 426;
 constexpr double BUTTONS_GAP = 40;
 constexpr double BUTTONS_Y = -90;
 constexpr double PAGE_01_TEXT_TOP = 160;
-// Page 2.
+// A line longer than the page wraps this far from the page's edges.
+constexpr double PAGE_01_TEXT_MARGIN = 40;
+// Page 2. Its text shares the page with the open lower drawer of the demo, whose left edge
+// lies about 1230 units right of the text's: a wider box would run lines under the drawer.
+constexpr double PAGE_02_WIDTH = 1180;
 constexpr double PAGE_02_TEXT_X = -888;
 constexpr double PAGE_02_TEXT_Y = -350;
 constexpr double PAGE_02_ARROW_GAP = 20;
@@ -224,7 +228,8 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage01() {
     arrow->setPosition(0, BUTTONS_Y);
     content->addChild(arrow);
 
-    auto label = createText(LocId::HELP_PAGE_01, BODY_POINTS, 0, text::Align::Center);
+    auto label = createText(LocId::HELP_PAGE_01, BODY_POINTS,
+                            _pageSize.width - 2 * PAGE_01_TEXT_MARGIN, text::Align::Center);
     label->setPivot(label->boxWidth() / 2, 0);
     label->setPosition(0, PAGE_01_TEXT_TOP);
     content->addChild(label);
@@ -234,11 +239,12 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage01() {
 std::shared_ptr<gpu::Sprite> HelpScreen::createPage02() {
     auto page = createPageContainer();
     auto content = addCentredContent(*page);
-    auto label = createText(LocId::HELP_PAGE_02, BODY_POINTS, TITLE_WIDTH, text::Align::Left);
+    auto label = createText(LocId::HELP_PAGE_02, BODY_POINTS, PAGE_02_WIDTH, text::Align::Left);
     label->setPosition(PAGE_02_TEXT_X, PAGE_02_TEXT_Y);
     content->addChild(label);
-    // Mirrored and turned down, it points from the text to the drawer's column.
-    auto arrow = gfx->imageAlign(std::string(GfxId::HELP_ARROW01), "center", "top");
+    // Mirrored and turned down, it points from the text to the drawer's column. Its pivot is
+    // the edge that the mirror and the turn bring to the top, so all of it lies below the text.
+    auto arrow = gfx->imageAlign(std::string(GfxId::HELP_ARROW01), "right", "center");
     arrow->setScaleX(-1);
     arrow->setRotation(90);
     arrow->setPosition(0, PAGE_02_TEXT_Y + label->boxHeight() + PAGE_02_ARROW_GAP);
@@ -252,8 +258,11 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage03() {
     auto label = createText(LocId::HELP_PAGE_03, PAGE_03_POINTS, PAGE_03_WIDTH, text::Align::Left);
     label->setPosition(PAGE_03_TEXT_X, PAGE_03_TEXT_Y);
     content->addChild(label);
+    // On the text box's right edge, pointing at the eraser in the drawer: at the page's centre
+    // it would lie over the text's last lines.
     auto arrow = gfx->imageAlign(std::string(GfxId::HELP_ARROW02), "center", "bottom");
-    arrow->setPosition(0, _pageSize.height / 2 - PAGE_03_ARROW_FROM_BOTTOM);
+    arrow->setPosition(PAGE_03_TEXT_X + PAGE_03_WIDTH,
+                       _pageSize.height / 2 - PAGE_03_ARROW_FROM_BOTTOM);
     content->addChild(arrow);
     return page;
 }

@@ -26,7 +26,7 @@ void SettingsModal::init(bool muted, const native::Rectangle& area, const native
     }
     _area = area;
     _position = position;
-    setPosition(position.x + OFFSET_X, hiddenY());
+    setPosition(position.x, hiddenY());
 
     _panel = std::make_shared<components::EasyNineSliceImage>(gfx->getTexture(PANEL), PANEL_BORDER);
     _panel->setSize(PANEL_WIDTH, PANEL_HEIGHT);

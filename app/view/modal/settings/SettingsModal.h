@@ -3,9 +3,10 @@
 // Its mediator (SettingsModalMediator.h) turns the rows' signals into requests and store
 // writes, and tells it the stored volume.
 //
-// The view stands 100 units left of the stage centre; the intro brings it up to the centre
-// line, the outro sinks it out of sight again and reports when it has gone. Either takes over
-// from the other at once, also from an intro still waiting out its delay.
+// The view stands on the stage's centre column, the rows centred on its origin and the panel
+// behind them; the intro brings it up to the centre line, the outro sinks it out of sight again
+// and reports when it has gone. Either takes over from the other at once, also from an intro
+// still waiting out its delay.
 
 #include "app/view/modal/settings/SettingsButton.h"
 
@@ -48,7 +49,6 @@ public:
     static constexpr double PANEL_WIDTH = 1300;
     static constexpr double PANEL_HEIGHT = 900;
     static constexpr double PANEL_SHIFT_X = 5;
-    static constexpr double OFFSET_X = -100;
     static constexpr int ROWS_HEIGHT = 560;
     static constexpr double INTRO_DELAY = 0.25;
     static constexpr double INTRO_TIME = 0.5;

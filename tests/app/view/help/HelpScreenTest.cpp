@@ -2,6 +2,7 @@
 // drive them: pages reached by a swipe or by the dots, the screen left and entered again.
 
 #include "app/view/home/CharacterButtons.h"
+#include "platform/gpu/Sprite.h"
 #include "platform/gputext/TextLabel.h"
 #include "tests/app/view/help/HelpRig.h"
 
@@ -193,6 +194,57 @@ TEST(HelpScreen, PageOnesCharacterButtonsPlayTheirClipsWithoutTheirSplats) {
     EXPECT_FALSE(mossa.character()->isPlaying());
     EXPECT_EQ(triggers, 1);
     EXPECT_EQ(rig.page(), 0);
+}
+
+// Where a label's ink lies in `space`: what the child sees of it, not the box it was laid out in.
+gpu::Rectangle inkIn(const gputext::TextLabel& label, const gpu::DisplayObject& space) {
+    const gpu::Rectangle ink = label.layout().inkBounds();
+    const gpu::Point topLeft = space.globalToLocal(label.localToGlobal({ink.x, ink.y}));
+    const gpu::Point bottomRight =
+        space.globalToLocal(label.localToGlobal({ink.right(), ink.bottom()}));
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+// What a child reads on each page, in every locale: every line within the page's width and
+// clear of the demo drawer standing over it.
+TEST(HelpScreen, KeepsEveryPagesLinesWithinThePageAndClearOfTheDrawerInEveryLocale) {
+    for (const char* locale : {"de", "en-GB", "es", "es-MX", "fr", "it", "ko-KR", "nl", "pl", "pt",
+                               "ru", "zh-CHT", "zh-TW"}) {
+        SCOPED_TRACE(locale);
+        const std::string name(locale);
+        FntId::useCjkFamilies(name == "ko-KR" || name.starts_with("zh"));
+        HelpRig rig(locale);
+        if (!rig.isReady()) {
+            FntId::useCjkFamilies(false);
+            GTEST_SKIP() << "no software renderer or no generated data tree";
+        }
+        rig.enter();
+        const HelpScreen& view = *rig.view;
+        for (int index = 0; index < HelpScreen::PAGE_COUNT; ++index) {
+            SCOPED_TRACE(index);
+            rig.showPage(index);
+            rig.run(3000);
+            const gpu::Rectangle page = view.pages()->itemAt(index)->getBounds(&view);
+            const gpu::Rectangle drawer = rig.drawer().getBounds(&view);
+            const auto& content =
+                dynamic_cast<const gpu::Sprite&>(*view.pages()->itemAt(index)).children();
+            ASSERT_FALSE(content.empty());
+            const auto& items = dynamic_cast<const gpu::Sprite&>(*content.back()).children();
+            for (const gpu::DisplayObjectPtr& item : items) {
+                const auto* label = dynamic_cast<const gputext::TextLabel*>(item.get());
+                if (label == nullptr) {
+                    continue;
+                }
+                const gpu::Rectangle text = inkIn(*label, view);
+                EXPECT_GE(text.x, page.x);
+                EXPECT_LE(text.right(), page.right());
+                if (view.isDrawerShowing()) {
+                    EXPECT_LE(text.right(), drawer.x);
+                }
+            }
+        }
+        FntId::useCjkFamilies(false);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/view/components/EasyNineSliceImage.h"
 #include "app/view/modal/settings/SettingsRows.h"
 #include "app/view/modal/settings/SoundBtn.h"
+#include "framework/skyframe/FontUtil.h"
 #include "platform/gputext/TextLabel.h"
 #include "tests/app/view/modal/settings/SettingsRig.h"
 
@@ -26,7 +27,7 @@ TEST(SettingsModal, StartsOutOfSightWithItsPanelAndThreeRows) {
     rig.make();
     const SettingsModal& view = *rig.view;
     EXPECT_FALSE(view.visible());
-    EXPECT_DOUBLE_EQ(view.x(), CENTRE_X - 100);
+    EXPECT_DOUBLE_EQ(view.x(), CENTRE_X);
     EXPECT_DOUBLE_EQ(view.y(), HIDDEN_Y);
     EXPECT_DOUBLE_EQ(view.panel()->width(), 1300);
     EXPECT_DOUBLE_EQ(view.panel()->height(), 900);
@@ -50,12 +51,46 @@ TEST(SettingsModal, StartsOutOfSightWithItsPanelAndThreeRows) {
         EXPECT_EQ(row.label()->format().color, 0x3A1601u);
         EXPECT_EQ(row.label()->format().family, std::string(FntId::Calibri_Bold()));
         // 96 pt at the skyframe's scale.
-        EXPECT_NEAR(row.label()->format().size, 96 / rig.scene.skyframe->contentScaleFactor(),
-                    1e-9);
+        EXPECT_NEAR(row.label()->format().size,
+                    framework::FontUtil::ptToPx(96, *rig.scene.skyframe), 1e-9);
     }
     EXPECT_EQ(SettingsModal::getY(1, 2, 560), 280);
     EXPECT_EQ(SettingsModal::getY(1, 3, 100), 33);
     EXPECT_EQ(rig.logs.count("CRITICAL"), 0);
+}
+
+// As a child sees the panel once it has risen, in the locale with the longest labels too: the
+// panel on the stage's centre, every label on its row's plate, the icons in one column.
+TEST(SettingsModal, CentresThePanelWithEachLabelOnItsPlate) {
+    for (const char* locale : {"en-GB", "pl", "ko-KR"}) {
+        SCOPED_TRACE(locale);
+        FntId::useCjkFamilies(std::string(locale) == "ko-KR");
+        SettingsRig rig(locale);
+        if (!rig.isReady()) {
+            FntId::useCjkFamilies(false);
+            GTEST_SKIP() << "no software renderer or no generated data tree";
+        }
+        rig.make();
+        rig.enter();
+        rig.clock.tick(1000);
+        const gpu::DisplayObject& stage = rig.scene.skyframe->stage();
+        const gpu::Rectangle panel = rig.view->panel()->getBounds(&stage);
+        EXPECT_NEAR(panel.x + panel.width / 2, CENTRE_X, 10);
+        EXPECT_NEAR(panel.y + panel.height / 2, CENTRE_Y, 10);
+        const double iconX = rig.view->buttons()[0]->icon()->getBounds(&stage).x;
+        for (const auto& row : rig.view->buttons()) {
+            SCOPED_TRACE(row->label()->source());
+            const gpu::Rectangle plate = row->plate()->getBounds(&stage);
+            const gpu::Rectangle label = row->label()->getBounds(&stage);
+            EXPECT_GE(label.x, plate.x);
+            EXPECT_LE(label.right(), plate.right());
+            EXPECT_GE(label.y, plate.y);
+            EXPECT_LE(label.bottom(), plate.bottom());
+            EXPECT_DOUBLE_EQ(row->icon()->getBounds(&stage).x, iconX);
+            EXPECT_TRUE(row->getBounds(&stage).intersection(panel) == row->getBounds(&stage));
+        }
+        FntId::useCjkFamilies(false);
+    }
 }
 
 // The transition completes at once; the panel rises from 0.25 s to 0.75 s with an overshoot.
