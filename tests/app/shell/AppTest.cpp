@@ -15,8 +15,10 @@
 #include "app/view/modal/settings/SoundBtn.h"
 #include "framework/assets/AssetGroupLoader.h"
 #include "framework/assets/SoundAssets.h"
+#include "framework/basis/IPersistantDataModel.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/navigation/StateMap.h"
+#include "platform/text/TextEngine.h"
 
 #include "app/view/components/SimpleButton.h"
 #include <gtest/gtest.h>
@@ -91,6 +93,10 @@ TEST(App, BootsToTheSplashWithTheBootLinesInOrder) {
     }
     EXPECT_EQ(next, expected.size()) << "missing or out of order: " << expected[next];
     EXPECT_EQ(rig.app().progressOrNull(), nullptr);
+    EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 1) << "a first start plays at full volume";
+    const auto stored = rig.get<framework::IPersistantDataModel>().getValue("VOLUME");
+    EXPECT_EQ(std::get<double>(stored), 1);
+    EXPECT_TRUE(rig.injector().has<text::TextEngine>());
 }
 
 TEST(App, RunsFromTheSplashThroughTheIntroToHome) {
