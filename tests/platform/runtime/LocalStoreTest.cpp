@@ -169,8 +169,9 @@ TEST(LocalStore, FailsToFlushIntoAnUnwritableFolderAndKeepsItsValues) {
 TEST(LocalStore, ReadsBackALargeStoreItWrote) {
     ScratchFolder temp;
     StoreData values;
-    for (int i = 0; i < 240000; ++i) {
-        values.emplace("K" + std::to_string(1000000 + i), double(i % 10));
+    // 105 bytes a setting compactly, 111 indented: 4.04 MB against 4.27 MB.
+    for (int i = 0; i < 38500; ++i) {
+        values.emplace(std::to_string(100000 + i) + std::string(94, 'k'), double(i % 10));
     }
     values.emplace("HALF", 0.5);
     values.emplace("NEGATIVE_ZERO", -0.0);
