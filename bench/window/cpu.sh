@@ -39,8 +39,8 @@ before=$(ticks)
 sleep "$SECONDS_EACH"
 idle=$(share "$before" "$(ticks)")
 
-WINDOW=$(xdotool search --pid "$APP_PID" | head -n 1)
-xdotool mousemove --window "$WINDOW" 200 200 mousedown 1
+# The window is centred on the 1280 x 1024 screen: its canvas lies at about 100..1000 x 150..850.
+xdotool mousemove 200 300 mousedown 1
 before=$(ticks)
 end=$(($(date +%s) + SECONDS_EACH))
 x=200
@@ -50,7 +50,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
     if [ "$x" -gt 900 ] || [ "$x" -lt 200 ]; then
         step=$((-step))
     fi
-    xdotool mousemove --window "$WINDOW" "$x" $((200 + (x % 300)))
+    xdotool mousemove "$x" $((300 + (x % 400)))
 done
 painting=$(share "$before" "$(ticks)")
 xdotool mouseup 1
