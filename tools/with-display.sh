@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command with an X display, so the tests that need one (the GL renderer's golden
 # scenes) run instead of being skipped: the caller's DISPLAY when it has one, otherwise a
-# virtual display started on the first free number and stopped afterwards.
+# virtual display started on the first free number and stopped afterwards. make test uses it
+# for the normal build only: with a display SDL reaches D-Bus and the GL driver, whose
+# never-freed memory the sanitizer build would report as leaks.
 set -euo pipefail
 
 if [[ -n "${DISPLAY:-}" ]]; then
