@@ -5,11 +5,13 @@
 #include "app/controller/PostBootCommand.h"
 #include "app/controller/SetupBootCommand.h"
 
+#include "framework/assets/AssetGroupLoader.h"
 #include "framework/assets/RuntimeRASSBundle.h"
 #include "framework/basis/Device.h"
 #include "framework/basis/Log.h"
 #include "framework/runtime/TrackerLogger.h"
 #include "platform/clips/MovieClip.h"
+#include "platform/inject/Context.h"
 #include "platform/native/Sprite.h"
 #include "platform/navigation/StateNavigator.h"
 #include "platform/runtime/Application.h"
@@ -46,6 +48,16 @@ App::~App() = default;
 framework::AppClasses App::classes() {
     return framework::AppClasses::of<Config, SetupBootCommand, PostBootCommand, framework::Device,
                                      assets::RuntimeRASSBundle>();
+}
+
+double App::msUntilDue() {
+    if (inject::Context* context = contextOrNull()) {
+        const auto* loader = context->injector().getOrNull<assets::AssetGroupLoader>();
+        if (loader != nullptr && loader->inProgress()) {
+            return 0;
+        }
+    }
+    return runtime().clock.msUntilDue();
 }
 
 void App::initDefaults() {

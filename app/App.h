@@ -31,6 +31,10 @@ public:
     void updateProgress(double progress) override;
     void removeSplash() override;
 
+    // Milliseconds until the app needs its next frame although nothing on screen moves: 0 while
+    // assets load (the loader works a little each frame), else the clock's next work.
+    double msUntilDue();
+
     // Null while no progress is shown.
     ProgressBrushFC* progressOrNull() const { return _progress.get(); }
 

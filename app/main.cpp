@@ -60,6 +60,8 @@ int run() {
             sounds->pump();
             clock.tick(ms);
         },
+        // A sound that plays reports its end on a later frame.
+        [&root, &sounds] { return sounds->isSilent() ? root->msUntilDue() : 0; },
         runtime::MainLoop::Drive::Tick);
     loop.run();
     return 0;

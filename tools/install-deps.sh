@@ -10,7 +10,7 @@ packages=(
   googletest libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev
   libpango1.0-dev fonts-comic-neue fonts-crosextra-carlito fonts-noto-cjk
-  espeak-ng
+  espeak-ng xvfb
 )
 
 missing=()

@@ -231,11 +231,14 @@ void DisplayObject::dropCache() const {
 }
 
 void DisplayObject::markAncestorCachesStale() {
+    DisplayObject* top = this;
     for (DisplayObject* o = _parent; o != nullptr; o = o->_parent) {
         if (o->_cache != nullptr) {
             o->_cache->isStale = true;
         }
+        top = o;
     }
+    top->noteTreeChanged();
 }
 
 void DisplayObject::markTransformChanged() {

@@ -12,7 +12,8 @@
 // alters what a cache holds walks up the parent chain and marks the caches there stale:
 // `markContentChanged` for changes of an object's own pixels (and of a container's child
 // list), `markTransformChanged` for changes that only move, hide or fade the object, which
-// leave its own cache valid.
+// leave its own cache valid. The same walk ends at the root, which hears of every change (a
+// stage then knows that its next frame must be drawn).
 
 #include "platform/gpu/ColorMatrix.h"
 #include "platform/gpu/Geometry.h"
@@ -116,6 +117,8 @@ public:
 protected:
     void markTransformChanged();
     void markContentChanged();
+    // Called on the root of the tree at every change anywhere in it.
+    virtual void noteTreeChanged() {}
 
 private:
     friend class DisplayObjectContainer;

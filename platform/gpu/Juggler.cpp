@@ -29,6 +29,11 @@ bool Juggler::contains(const IAnimatable* object) const {
            });
 }
 
+bool Juggler::isAnimating() const {
+    return std::any_of(_entries.begin(), _entries.end(),
+                       [](const Entry& e) { return e.key != nullptr && !e.object.expired(); });
+}
+
 void Juggler::purge() {
     for (Entry& e : _entries) {
         e.key = nullptr;

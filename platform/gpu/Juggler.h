@@ -23,6 +23,8 @@ public:
     // Returns whether the object was on the clock.
     bool remove(const IAnimatable* object);
     bool contains(const IAnimatable* object) const;
+    // Whether anything is on the clock, so the next advance moves something.
+    bool isAnimating() const;
     void purge();
 
     // A negative or non-finite time counts as 0.

@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace gpu {
 
 NativeOverlayContainer::NativeOverlayContainer(RenderDevice& device,
@@ -38,6 +40,7 @@ void NativeOverlayContainer::setLayout(const IntRect& viewport, int stageWidth, 
     _stageHeight = stageHeight;
     _stage->setSize(stageWidth, stageHeight);
     _renderer.reset();
+    _isFresh = true;
     if (viewport.isEmpty() || stageWidth <= 0 || stageHeight <= 0) {
         return;
     }
@@ -70,16 +73,23 @@ void NativeOverlayContainer::makeTexture() {
 }
 
 void NativeOverlayContainer::restore() {
+    _isFresh = true;
     if (_renderer != nullptr) {
         makeTexture();
     }
 }
 
 void NativeOverlayContainer::render() {
+    update();
+    draw();
+}
+
+bool NativeOverlayContainer::update() {
     if (_renderer == nullptr || _texture == nullptr) {
-        return;
+        return std::exchange(_isFresh, false);
     }
     const std::vector<native::IntRect>& rects = _renderer->render();
+    const bool isChanged = std::exchange(_isFresh, false) || !rects.empty();
     const native::BitmapData& buffer = _renderer->buffer();
     const uint32_t* pixels = buffer.pixels();
     const IntRect bounds{0, 0, std::min(_viewport.width, buffer.width()),
@@ -102,6 +112,13 @@ void NativeOverlayContainer::render() {
                                               r.width);
         }
         SDL_UpdateTexture(_texture, &sr, _scratch.data(), r.width * 4);
+    }
+    return isChanged;
+}
+
+void NativeOverlayContainer::draw() {
+    if (_renderer == nullptr || _texture == nullptr) {
+        return;
     }
     const SDL_Rect destination{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
     SDL_RenderCopy(_device.renderer(), _texture, nullptr, &destination);

@@ -45,7 +45,12 @@ public:
     // Buffer pixels per stage unit.
     double scale() const;
 
-    // Redraws and uploads what changed, then draws the overlay over the viewport.
+    // Redraws and uploads what changed; returns whether anything did (a layout or a restore
+    // counts as a change).
+    bool update();
+    // Draws the overlay over the viewport.
+    void draw();
+    // Both: what changed, then the overlay.
     void render();
     // The topmost native object that takes the pointer at a stage point, or null.
     native::DisplayObject* hitTest(Point stagePoint) const;
@@ -64,6 +69,8 @@ private:
     int _stageWidth = 0;
     int _stageHeight = 0;
     bool _isPremultipliedBlend = false;
+    // Made again, so the next update counts as a change even with nothing to redraw.
+    bool _isFresh = false;
     std::vector<uint32_t> _scratch;
 };
 

@@ -49,11 +49,21 @@ void Painter::paintStage(const Stage& stage, const IntRect& viewport) {
     setClip(viewport);
     const Matrix toViewport =
         Matrix::scaling(sx, sy).then(Matrix::translation(viewport.x, viewport.y));
+    _stageTextures.clear();
+    _recording.push_back(&_stageTextures);
     for (const auto& child : stage.children()) {
         paint(*child, toViewport, 1.0);
     }
     flush();
+    _recording.pop_back();
     setClip(std::nullopt);
+}
+
+bool Painter::haveStageTexturesChanged() const {
+    return std::any_of(_stageTextures.begin(), _stageTextures.end(), [](const auto& d) {
+        const TexturePtr texture = d.texture.lock();
+        return texture != nullptr && texture->generation() != d.generation;
+    });
 }
 
 void Painter::paint(const DisplayObject& object, const Matrix& parentToTarget, double parentAlpha) {

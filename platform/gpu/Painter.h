@@ -1,5 +1,5 @@
 #pragma once
-// Draws the GPU display tree with SDL_Renderer, every frame:
+// Draws the GPU display tree with SDL_Renderer, in every frame where something changed:
 // 1. clears the render target with the stage colour and maps stage units into the viewport;
 // 2. walks the tree depth first, skipping what is hidden or at alpha 0, composing transforms
 //    and alpha on the way down;
@@ -11,7 +11,8 @@
 //    first when it is out of date: into a render target, read back, filtered on the CPU when
 //    there is a filter, and kept as an ordinary texture that survives a lost renderer.
 //
-// Buffers are kept from frame to frame, so a warm frame allocates nothing.
+// Buffers are kept from frame to frame, so a warm frame allocates nothing. The painter keeps the
+// textures a stage drew from, so Skyframe can tell whether an unchanged tree needs drawing again.
 
 #include "platform/gpu/Geometry.h"
 #include "platform/gpu/RenderCache.h"
@@ -51,6 +52,10 @@ public:
     // Sends what is batched.
     void flush();
 
+    // Whether a texture that the last paintStage drew from changed since (filled again,
+    // restored or released), so the same tree would now look different.
+    bool haveStageTexturesChanged() const;
+
 private:
     void paintUncached(const DisplayObject& object, const Matrix& toTarget, double alpha);
     void paintCached(const DisplayObject& object, const Matrix& toTarget, double alpha);
@@ -69,6 +74,8 @@ private:
     std::optional<IntRect> _clip;
     // The dependency lists of the caches being rendered, innermost last.
     std::vector<std::vector<RenderCache::Dependency>*> _recording;
+    // Every texture the last paintStage drew from, with the generation it had.
+    std::vector<RenderCache::Dependency> _stageTextures;
     std::vector<uint32_t> _readback;
     double _stagePixelsPerUnit = 1;
 };

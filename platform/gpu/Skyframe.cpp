@@ -22,8 +22,10 @@ Skyframe::Skyframe(SDL_Renderer* renderer, const IntRect& viewport, RootFactory 
           std::make_shared<Stage>(cleanViewport(viewport).width, cleanViewport(viewport).height)),
       _overlay(std::make_unique<NativeOverlayContainer>(*_device, std::move(nativeStage))),
       _painter(*_device), _rootFactory(std::move(rootFactory)), _viewport(cleanViewport(viewport)) {
-    _device->onRestored().add(signals::ListenerKey(this, 0),
-                              [this] { _stage->onContextCreated().dispatch(); });
+    _device->onRestored().add(signals::ListenerKey(this, 0), [this] {
+        _needsDraw = true;
+        _stage->onContextCreated().dispatch();
+    });
 }
 
 Skyframe::~Skyframe() {
@@ -31,6 +33,7 @@ Skyframe::~Skyframe() {
 }
 
 void Skyframe::setViewport(const IntRect& viewport) {
+    _needsDraw = true;
     _viewport = cleanViewport(viewport);
 }
 
@@ -58,17 +61,46 @@ void Skyframe::initialize() {
     _stage->onContextCreated().dispatch();
 }
 
-void Skyframe::nextFrame(double seconds) {
+void Skyframe::start() {
+    _needsDraw = _needsDraw || !_isStarted;
+    _isStarted = true;
+}
+
+void Skyframe::stop() {
+    _needsDraw = _needsDraw || _isStarted;
+    _isStarted = false;
+}
+
+bool Skyframe::nextFrame(double seconds) {
     initialize();
     if (_isStarted) {
         _juggler->advanceTime(seconds);
         _stage->enterFrame();
     }
-    render();
+    return renderIfChanged();
 }
 
 void Skyframe::render() {
     _overlay->setLayout(_viewport, _stage->stageWidth(), _stage->stageHeight());
+    _overlay->update();
+    draw();
+}
+
+bool Skyframe::renderIfChanged() {
+    _overlay->setLayout(_viewport, _stage->stageWidth(), _stage->stageHeight());
+    // The overlay's damage is redrawn and uploaded whether or not the GPU tree changed.
+    const bool isOverlayChanged = _overlay->update();
+    const bool isTreeChanged =
+        _stage->hasChanged() || (_isStarted && _painter.haveStageTexturesChanged());
+    if (!isOverlayChanged && !isTreeChanged && !_needsDraw) {
+        return false;
+    }
+    draw();
+    return true;
+}
+
+void Skyframe::draw() {
+    _hasDrawn = true;
     if (_isStarted) {
         _painter.paintStage(*_stage, _viewport);
     } else {
@@ -77,7 +109,10 @@ void Skyframe::render() {
                                255);
         SDL_RenderClear(_device->renderer());
     }
-    _overlay->render();
+    _overlay->draw();
+    // After the walk: content that makes its texture as it is first drawn is drawn already.
+    _needsDraw = false;
+    _stage->markDrawn();
 }
 
 bool Skyframe::handleEvent(const SDL_Event& event) {

@@ -10,12 +10,14 @@
 //    added to the stage), then the stage's onContextCreated;
 // 3. `start` begins rendering and the clock; `stop` freezes both (the native overlay still
 //    shows). Each `nextFrame` of a started framework advances the clock, runs the stage's frame
-//    and renders;
+//    and renders, but only when something changed since the last frame it drew: the GPU tree,
+//    a texture it drew from, the native layer's damage, the layout, or an `invalidate` (the
+//    window was uncovered). A frame with no change draws, uploads and presents nothing;
 // 4. a lost renderer (the reset events handed to `handleEvent`) makes every texture again, then
 //    the stage reports onContextCreated once more.
-// The caller presents the frame (SDL_RenderPresent) after `nextFrame` or `render`, and leaves
-// the renderer's own viewport, scale and logical size alone: the framework maps stage units to
-// output pixels itself. The framework must go before its renderer.
+// The caller presents the frame (SDL_RenderPresent) after `render` or a `nextFrame` that drew, and
+// leaves the renderer's own viewport, scale and logical size alone: the framework maps stage units
+// to output pixels itself. The framework must go before its renderer.
 //
 // Input: one pointer in stage units. The native layer gets every pointer event (its own hit
 // testing finds a target or the stage); the GPU tree gets a press only when no native object
@@ -32,6 +34,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace gpu {
 
@@ -70,15 +73,19 @@ public:
 
     void initialize();
     bool isInitialized() const { return _isInitialized; }
-    void start() { _isStarted = true; }
-    void stop() { _isStarted = false; }
+    void start();
+    void stop();
     bool isStarted() const { return _isStarted; }
 
     // One frame: initialises when needed; when started, advances the clock by `seconds` and
-    // runs the stage's frame; then renders.
-    void nextFrame(double seconds);
-    // Draws the GPU tree (when started) and the native overlay above it.
+    // runs the stage's frame; then renders when something changed. Returns whether it drew.
+    bool nextFrame(double seconds);
+    // Draws the GPU tree (when started) and the native overlay above it, changed or not.
     void render();
+    // Whether a frame was drawn since the last call: the one to present.
+    bool takeDrawn() { return std::exchange(_hasDrawn, false); }
+    // The next frame draws even when nothing changed (the window's pixels were lost).
+    void invalidate() { _needsDraw = true; }
     // Handles the renderer's reset events; returns whether the event was one of them.
     bool handleEvent(const SDL_Event& event);
 
@@ -90,6 +97,9 @@ public:
     signals::Signal<>& onRootCreated() { return _onRootCreated; }
 
 private:
+    bool renderIfChanged();
+    void draw();
+
     std::unique_ptr<RenderDevice> _device;
     // Before the stage, so it outlives the views: a view going with the stage takes its clips
     // off the clock.
@@ -104,6 +114,8 @@ private:
     bool _isStarted = false;
     bool _handlesLostContext = true;
     bool _isGpuTouch = false;
+    bool _needsDraw = true;
+    bool _hasDrawn = false;
     signals::Signal<> _onContextCreated;
     signals::Signal<> _onRootCreated;
 };

@@ -34,6 +34,12 @@ Stage::Stage(int width, int height) : _width(std::max(1, width)), _height(std::m
 void Stage::setSize(int width, int height) {
     _width = std::max(1, width);
     _height = std::max(1, height);
+    _hasChanged = true;
+}
+
+void Stage::setColor(uint32_t rgb) {
+    _color = rgb & 0xFFFFFF;
+    _hasChanged = true;
 }
 
 DisplayObject* Stage::hitTestStage(Point stagePoint) {

@@ -7,6 +7,9 @@
 // moves and the release of that touch go to the same object, wherever the pointer is then; each
 // event bubbles from the target up to the stage. An untouchable stage takes no new touches (a
 // touch already begun still moves and ends, so a pressed view never sticks).
+//
+// The stage hears of every change in its tree (and of its own size and colour), so Skyframe
+// draws only frames in which something changed: `hasChanged` until `markDrawn`.
 
 #include "platform/gpu/DisplayObjectContainer.h"
 
@@ -22,7 +25,11 @@ public:
     void setSize(int width, int height);
 
     uint32_t color() const { return _color; }
-    void setColor(uint32_t rgb) { _color = rgb & 0xFFFFFF; }
+    void setColor(uint32_t rgb);
+
+    // Whether anything that shows changed since the last `markDrawn` (true at first).
+    bool hasChanged() const { return _hasChanged; }
+    void markDrawn() { _hasChanged = false; }
 
     // The topmost visible, touchable object at a stage point, or null; always null while the
     // stage is untouchable.
@@ -43,12 +50,16 @@ public:
     // The stage has no size of its own beyond its children; hit testing ignores its transform.
     Rectangle localBounds() const override { return {0, 0, double(_width), double(_height)}; }
 
+protected:
+    void noteTreeChanged() override { _hasChanged = true; }
+
 private:
     void dispatchTouch(TouchPhase phase, Point stagePoint);
 
     int _width;
     int _height;
     uint32_t _color = 0xFFFFFF;
+    bool _hasChanged = true;
     std::weak_ptr<DisplayObject> _touchTarget;
     signals::Signal<> _onEnterFrame;
     signals::Signal<> _onContextCreated;

@@ -507,8 +507,16 @@ void BitmapData::multiplyByChannel(const BitmapData& mask, const IntRect& maskRe
             kernels::copyRow(row.data(), from, area.width);
             from = row.data();
         }
+        // A mask value of 255 leaves a pixel as it is, so only the row's span between its
+        // first and last other value is multiplied.
+        const uint32_t full = 0xFFu << shift;
+        const int first = kernels::findFirstMasked(from, area.width, full, full, false);
+        if (first < 0) {
+            return;
+        }
+        const int last = kernels::findLastMasked(from, area.width, full, full, false);
         uint32_t* to = _pixels.get() + size_t(y + dy) * size_t(_width) + size_t(area.x + dx);
-        kernels::multiplyByMaskChannelRow(to, from, area.width, shift);
+        kernels::multiplyByMaskChannelRow(to + first, from + first, last - first + 1, shift);
     });
     logChange(shifted(area, dx, dy));
 }

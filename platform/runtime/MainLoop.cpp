@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace runtime {
@@ -19,12 +20,35 @@ namespace {
 constexpr double MAX_FRAME_MS = 100.0;
 // The stage hears of activation after the application's own listeners.
 constexpr int STAGE_BROADCAST_PRIORITY = std::numeric_limits<int>::min();
+// The longest single wait for an event (SDL takes an int of milliseconds); a longer one is
+// waited out in turns.
+constexpr int MAX_WAIT_MS = 60 * 60 * 1000;
+
+// The window's pixels may be gone: drawn again even when nothing changed.
+bool isPixelLoss(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) {
+        return false;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double nowMs() {
+    return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
 } // namespace
 
 MainLoop::MainLoop(SdlWindow& window, Application& application, gpu::Skyframe& skyframe, Tick tick,
-                   Drive drive)
+                   Due due, Drive drive)
     : _window(window), _application(application), _skyframe(skyframe), _tick(std::move(tick)),
-      _drive(drive), _pictureWidth(skyframe.viewport().width),
+      _due(std::move(due)), _drive(drive), _pictureWidth(skyframe.viewport().width),
       _pictureHeight(skyframe.viewport().height) {
     _application.onActivate().add(
         {this, 0}, [this] { _skyframe.nativeOverlay().stage().onActivate().dispatch(); },
@@ -40,37 +64,66 @@ MainLoop::~MainLoop() {
 }
 
 void MainLoop::run() {
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    uint64_t last = SDL_GetPerformanceCounter();
+    double last = nowMs();
+    double slept = 0;
     bool isRunning = true;
     while (isRunning) {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        const double elapsed = std::min(MAX_FRAME_MS, double(now - last) * 1000.0 / frequency);
-        last = now;
+        const double start = nowMs();
+        // Sleeping while idle is time that passed on purpose; only the rest is capped.
+        const double elapsed = std::min(MAX_FRAME_MS, std::max(0.0, start - last - slept)) + slept;
+        last = start;
         isRunning = frame(elapsed);
-        const double frameMs = 1000.0 / _application.frameRate();
-        const double spent = double(SDL_GetPerformanceCounter() - now) * 1000.0 / frequency;
-        // Presenting with vsync paces the loop; without it, wait out the rest of the frame.
-        if (isRunning && spent < frameMs - 1.0) {
-            SDL_Delay(uint32_t(frameMs - spent));
-        }
+        slept = isRunning ? waitForNextFrame(start) : 0;
     }
 }
 
 bool MainLoop::frame(double elapsedMs) {
+    bool hadInput = false;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         handle(event);
+        hadInput = true;
     }
     _tick(elapsedMs);
     if (_drive == Drive::Loop) {
         _skyframe.nextFrame(elapsedMs / 1000.0);
     }
-    SDL_RenderPresent(_window.renderer());
+    const bool drew = _skyframe.takeDrawn();
+    if (drew) {
+        SDL_RenderPresent(_window.renderer());
+    }
+    _wasQuiet = !hadInput && !drew;
     return !_application.hasExited();
 }
 
+double MainLoop::idleWaitMs(double frameMs) const {
+    if (!_wasQuiet || !_due || _skyframe.juggler().isAnimating()) {
+        return 0;
+    }
+    const double due = _due();
+    return std::isnan(due) || due <= frameMs ? 0 : due;
+}
+
+double MainLoop::waitForNextFrame(double frameStartMs) {
+    const double frameMs = 1000.0 / _application.frameRate();
+    const double idleMs = idleWaitMs(frameMs);
+    if (idleMs <= 0) {
+        // Presenting with vsync paces the loop; without it, wait out the rest of the frame.
+        const double spent = nowMs() - frameStartMs;
+        if (spent < frameMs - 1.0) {
+            SDL_Delay(uint32_t(frameMs - spent));
+        }
+        return 0;
+    }
+    const double before = nowMs();
+    SDL_WaitEventTimeout(nullptr, int(std::ceil(std::min(idleMs, double(MAX_WAIT_MS)))));
+    return nowMs() - before;
+}
+
 void MainLoop::handle(const SDL_Event& event) {
+    if (isPixelLoss(event)) {
+        _skyframe.invalidate();
+    }
     if (_skyframe.handleEvent(event) || _application.handle(event)) {
         return;
     }

@@ -2,6 +2,12 @@
 // The desktop window: an SDL window with its renderer. Under SDL_VIDEODRIVER=dummy it is the
 // same window without a display, drawn by SDL's software renderer, so headless runs and tests
 // take the same road as a real one.
+//
+// The renderer is a hardware one when there is one. A GL that runs on the CPU (llvmpipe, as
+// on a machine without a GPU) loses to SDL's software renderer presenting straight to the
+// window: several times the CPU per frame and 50 MB more memory at 1152 x 768 (bench/README.md),
+// so then the window takes the software renderer. A renderer named by SDL_RENDER_DRIVER is
+// taken as it is.
 
 #include "platform/base/Expected.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tween {
 
@@ -12,6 +13,19 @@ double cleanMs(double ms) {
 }
 
 } // namespace
+
+double Clock::msUntilDue() const {
+    if (_tweens.isAnimating()) {
+        return 0.0;
+    }
+    double due = std::numeric_limits<double>::infinity();
+    for (const Timer& t : _timers) {
+        if (!t.isDone) {
+            due = std::min(due, std::max(0.0, t.deadline - _now));
+        }
+    }
+    return due;
+}
 
 TimerId Clock::setTimeout(double ms, std::function<void()> call) {
     return schedule(cleanMs(ms), 0.0, std::move(call));

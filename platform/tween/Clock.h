@@ -45,6 +45,10 @@ public:
     void tick(double elapsedMs);
     // Milliseconds since the clock was made.
     double now() const { return _now; }
+    // Milliseconds from now until a tick has work: 0 while tweens or delayed calls play, else
+    // the time to the earliest pending timer; infinity when nothing is scheduled. A main loop
+    // may sleep that long when nothing else needs a frame.
+    double msUntilDue() const;
 
     // Calls once, ms from now.
     TimerId setTimeout(double ms, std::function<void()> call);

@@ -126,6 +126,21 @@ void Tweens::advance(double elapsedMs) {
     }
 }
 
+bool Tweens::isAnimating() const {
+    if (_isPaused) {
+        return false;
+    }
+    if (!_pending.empty()) {
+        return true;
+    }
+    return std::any_of(_top.begin(), _top.end(), [](const TopLevel& entry) {
+        const std::shared_ptr<Animation> held = entry.owned ? nullptr : entry.held.lock();
+        const Animation* node = entry.owned ? entry.owned.get() : held.get();
+        return node != nullptr && node->parentOrNull() == nullptr && node->isActive() &&
+               !node->isPaused();
+    });
+}
+
 void Tweens::settle() {
     std::erase_if(_top, [](const TopLevel& entry) {
         if (entry.owned) {

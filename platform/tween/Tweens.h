@@ -52,6 +52,9 @@ public:
     double time() const { return _elapsedMs / 1000.0; }
     // Moves tween time on and renders everything that plays; nothing while paused.
     void advance(double elapsedMs);
+    // Whether the next advance would render anything: something plays (or waits out its delay)
+    // and the engine is not paused.
+    bool isAnimating() const;
 
     // For the nodes and handles of this library.
     void hold(const std::shared_ptr<Animation>& timeline);

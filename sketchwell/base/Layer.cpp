@@ -124,8 +124,9 @@ void Layer::erase() {
     if (_disposed) {
         return;
     }
-    // The scratch is white only over the live content: white elsewhere would change nothing.
-    const IntRect area = liveContentPixels();
+    // Only where some layer holds paint can anything be erased: the tip is not even drawn over
+    // empty layers, and the scratch is white only over the rest of the live content.
+    const IntRect area = liveContentPixels().intersection(erasablePaintBounds());
     if (area.isEmpty()) {
         return;
     }
@@ -153,13 +154,30 @@ void Layer::erase() {
     // Red is 0 where the content covers fully and 255 where it does not: that is the mask,
     // by which every unlocked layer's pixels are multiplied in place.
     const native::Point at{double(area.x + covered.x), double(area.y + covered.y)};
-    for (Layer* layer = this; layer != nullptr;) {
-        if (!layer->_disposed && !layer->_locked) {
-            layer->_bitmapData->multiplyByChannel(*scratch, covered, at, native::Channel::Red);
+    forEachErasable([&](BitmapData& pixels) {
+        pixels.multiplyByChannel(*scratch, covered, at, native::Channel::Red);
+    });
+}
+
+template <typename Visit> void Layer::forEachErasable(Visit&& visit) const {
+    for (const Layer* layer = this; layer != nullptr;) {
+        if (!layer->_disposed && !layer->_locked && layer->_bitmapData) {
+            visit(*layer->_bitmapData);
         }
         const auto below = layer->layerBelow.lock();
         layer = below.get();
     }
+}
+
+IntRect Layer::erasablePaintBounds() const {
+    IntRect bounds;
+    forEachErasable([&bounds](const BitmapData& pixels) {
+        const IntRect painted = pixels.contentBounds();
+        if (!painted.isEmpty()) {
+            bounds = bounds.isEmpty() ? painted : bounds.unite(painted);
+        }
+    });
+    return bounds;
 }
 
 std::shared_ptr<BitmapData> Layer::disposeKeepingPixels() {

@@ -48,8 +48,9 @@ public:
 
     // Removes paint under the live content from this layer and from every unlocked layer down
     // the `layerBelow` chain, in proportion to how much the content covers each pixel. Only
-    // the pixels inside the bounds of the fully covered ones are touched. The live content is
-    // not baked; the caller clears it afterwards.
+    // the pixels inside the bounds of the fully covered ones are touched, and of those only the
+    // ones that hold paint; nothing is drawn at all over layers that hold none there. The live
+    // content is not baked; the caller clears it afterwards.
     void erase();
 
     // A fresh bitmap in place of the current one; the live content stays. Nothing when locked.
@@ -124,6 +125,10 @@ private:
     void replaceBitmap();
     // The pixels the graphic container covers, cut to the bitmap; empty when it holds nothing.
     native::IntRect liveContentPixels() const;
+    // The bitmaps an erase reaches: this layer's and those down the chain, unless locked.
+    template <typename Visit> void forEachErasable(Visit&& visit) const;
+    // Where those bitmaps hold any paint (the union of their content bounds).
+    native::IntRect erasablePaintBounds() const;
 
     native::Rectangle _viewport;
     uint32_t _transparentColor;

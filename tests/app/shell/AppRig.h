@@ -130,7 +130,8 @@ public:
         _app = framework::SkyframeAppRoot::launch<CapturedApp>(std::move(runtime), classes());
         _loop = std::make_unique<runtime::MainLoop>(
             *_window, *_application, *_app->skyframeOrNull(),
-            [this](double ms) { _clock.tick(ms); }, runtime::MainLoop::Drive::Tick);
+            [this](double ms) { _clock.tick(ms); }, [this] { return _app->msUntilDue(); },
+            runtime::MainLoop::Drive::Tick);
         return true;
     }
     // Takes the app down (a second start in the same rig reads the same store).

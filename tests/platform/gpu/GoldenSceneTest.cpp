@@ -134,7 +134,7 @@ TEST(GoldenScene, TintsTheSameOnTheGlRenderer) {
     skyframe.start();
     buildTintScene(skyframe);
     skyframe.render();
-    EXPECT_TRUE(testkit::matchesGolden(*window.readFrame(), "tint_and_group_alpha", 3));
+    EXPECT_TRUE(testkit::matchesGolden(*window.readFrame(), "tint_and_group_alpha_gl", 3));
 }
 
 // Nested clip rectangles (only their intersection shows the inner square) and a greyed group.

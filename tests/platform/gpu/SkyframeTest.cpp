@@ -1,7 +1,10 @@
 #include "SceneFixture.h"
 
+#include "platform/gpu/Image.h"
 #include "platform/gpu/Quad.h"
 #include "platform/gpu/Sprite.h"
+#include "platform/native/Shape.h"
+#include "platform/native/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +94,58 @@ TEST(RenderCache, FollowsChangesInsideTheCachedSprite) {
     outer->unflatten();
     quad->setColor(0x00FF00);
     EXPECT_EQ(centre(scene), 0x00FF00u);
+}
+
+// A frame in which nothing changed leaves the window's pixels alone (here painted black behind
+// the framework's back) and says so; each kind of change draws the next frame again, once.
+TEST(Skyframe, DrawsOnlyFramesInWhichSomethingChanged) {
+    testkit::Scene scene(16, 16);
+    ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
+    Skyframe& skyframe = *scene.skyframe;
+    auto quad = std::make_shared<Quad>(4, 4, 0xFF0000);
+    skyframe.stage().addChild(quad);
+    native::BitmapData white(2, 2, false, 0xFFFFFFFF);
+    TexturePtr texture = skyframe.device().createTexture(white).value();
+    auto image = std::make_shared<Image>(texture);
+    image->setPosition(8, 8);
+    skyframe.stage().addChild(image);
+    auto shape = std::make_shared<native::Shape>();
+    skyframe.nativeOverlay().stage().addChild(shape);
+    SDL_Renderer* renderer = scene.window.renderer();
+    auto paintBlack = [&] {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"a moved quad", [&] { quad->setX(2); }},
+        {"a hidden quad", [&] { quad->setVisible(false); }},
+        {"a removed child", [&] { skyframe.stage().removeChild(*quad); }},
+        {"the stage colour", [&] { skyframe.stage().setColor(0x00FF00); }},
+        {"a texture filled again",
+         [&] { ASSERT_TRUE(skyframe.device().reload(*texture, white, 1).isOk()); }},
+        {"native paint",
+         [&] {
+             shape->graphics().beginFill(0x0000FF);
+             shape->graphics().drawRect(0, 0, 2, 2);
+         }},
+        {"lost pixels", [&] { skyframe.invalidate(); }},
+        {"a stop", [&] { skyframe.stop(); }},
+    };
+    EXPECT_TRUE(skyframe.nextFrame(0.016));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        paintBlack();
+        EXPECT_FALSE(skyframe.nextFrame(0.016));
+        EXPECT_EQ(scene.window.readFrame()->getPixel32(12, 12), 0xFF000000u);
+
+        c.make();
+        EXPECT_TRUE(skyframe.nextFrame(0.016));
+        EXPECT_NE(scene.window.readFrame()->getPixel32(12, 12), 0xFF000000u);
+        EXPECT_FALSE(skyframe.nextFrame(0.016));
+    }
 }
 
 } // namespace

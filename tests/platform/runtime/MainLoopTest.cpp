@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,7 +40,9 @@ struct LoopFixture {
           skyframe(
               window.renderer(), {0, 0, windowSize, windowSize},
               [this, stageSize] { return makeRoot(stageSize); }, nativeStage),
-          loop(window, application, skyframe, [this](double) { nativeStage->enterFrame(); }) {
+          loop(
+              window, application, skyframe, [this](double) { nativeStage->enterFrame(); },
+              [this] { return dueMs; }) {
         skyframe.stage().setSize(stageSize, stageSize);
         skyframe.stage().setColor(0x000000);
         skyframe.start();
@@ -75,6 +78,7 @@ struct LoopFixture {
     std::shared_ptr<native::Sprite> square = std::make_shared<native::Sprite>();
     std::shared_ptr<gpu::Quad> background;
     gpu::Skyframe skyframe;
+    double dueMs = std::numeric_limits<double>::infinity();
     runtime::MainLoop loop;
 };
 
@@ -134,6 +138,49 @@ TEST(MainLoop, RoutesThePointerInStageUnitsNativeLayerFirst) {
     EXPECT_EQ(log, (std::vector<std::string>{"native down", "gpu began 12,2", "gpu moved 13,4",
                                              "gpu ended 13,4"}));
     EXPECT_EQ(f.nativeStage->pointer(), (native::Point{13, 4}));
+}
+
+struct Animated : gpu::IAnimatable {
+    void advanceTime(double) override {}
+};
+
+// After a frame with no input and nothing drawn the loop may sleep until the clock's next work;
+// a frame that drew or took input, work due within a frame, a clip on the GPU clock, or no
+// schedule at all keep it to the frame rate.
+TEST(MainLoop, SleepsOnlyAfterAQuietFrameUntilTheClockHasWork) {
+    constexpr double FRAME_MS = 1000.0 / 60;
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    LoopFixture f(32, 32);
+    ASSERT_TRUE(f.loop.frame(16.0));
+    EXPECT_FALSE(f.loop.wasQuiet());
+    EXPECT_EQ(f.loop.idleWaitMs(FRAME_MS), 0.0);
+
+    f.loop.frame(16.0);
+    EXPECT_TRUE(f.loop.wasQuiet());
+    EXPECT_EQ(f.loop.idleWaitMs(FRAME_MS), NEVER);
+    f.dueMs = 500;
+    EXPECT_EQ(f.loop.idleWaitMs(FRAME_MS), 500.0);
+    f.dueMs = 10;
+    EXPECT_EQ(f.loop.idleWaitMs(FRAME_MS), 0.0);
+    f.dueMs = NEVER;
+    auto clip = std::make_shared<Animated>();
+    f.skyframe.juggler().add(clip);
+    EXPECT_EQ(f.loop.idleWaitMs(FRAME_MS), 0.0);
+    f.skyframe.juggler().remove(clip.get());
+    runtime::MainLoop unscheduled(f.window, f.application, f.skyframe, [](double) {});
+    unscheduled.frame(16.0);
+    EXPECT_TRUE(unscheduled.wasQuiet());
+    EXPECT_EQ(unscheduled.idleWaitMs(FRAME_MS), 0.0);
+
+    SDL_Event move = mouseEvent(SDL_MOUSEMOTION, 3, 3);
+    ASSERT_EQ(SDL_PushEvent(&move), 1);
+    f.loop.frame(16.0);
+    EXPECT_FALSE(f.loop.wasQuiet());
+    f.loop.frame(16.0);
+    EXPECT_TRUE(f.loop.wasQuiet());
+    f.square->setX(1);
+    f.loop.frame(16.0);
+    EXPECT_FALSE(f.loop.wasQuiet());
 }
 
 } // namespace

@@ -184,4 +184,28 @@ TEST(Clock, BadElapsedTimesCountAsNothing) {
     EXPECT_EQ(fired, 1); // a zero-time timer still fires on the first tick
 }
 
+// What a sleeping main loop reads: nothing scheduled is never due, a timer is due at its
+// deadline, playing tweens and delayed calls are due at once, and a paused engine waits.
+TEST(Clock, SaysHowLongUntilItHasWork) {
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    Clock clock;
+    EXPECT_EQ(clock.msUntilDue(), NEVER);
+
+    const TimerId later = clock.setTimeout(500, [] {});
+    clock.setInterval(800, [] {});
+    clock.tick(200);
+    EXPECT_DOUBLE_EQ(clock.msUntilDue(), 300.0);
+
+    clock.tweens().delayedCall(5.0, [] {});
+    EXPECT_DOUBLE_EQ(clock.msUntilDue(), 0.0);
+    clock.tweens().pauseAll();
+    EXPECT_DOUBLE_EQ(clock.msUntilDue(), 300.0);
+
+    clock.cancel(later);
+    EXPECT_DOUBLE_EQ(clock.msUntilDue(), 600.0);
+    clock.tweens().resumeAll();
+    clock.tick(5000);
+    EXPECT_DOUBLE_EQ(clock.msUntilDue(), 400.0); // the interval keeps to its grid; the call is gone
+}
+
 } // namespace
