@@ -15,8 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A settings store holds a handful of short values; a file far beyond that is not ours.
-constexpr std::size_t MAX_STORE_BYTES = std::size_t(4) * 1024 * 1024;
 constexpr int MAX_SET_ASIDE_NUMBER = 1000;
 
 std::string escaped(std::string_view text) {
@@ -118,9 +116,11 @@ Json toJson(const StoreValue& value) {
 
 } // namespace
 
-LocalStore::LocalStore(File folder, std::string name, std::string_view localPath, bool /*isSecure*/)
+LocalStore::LocalStore(File folder, std::string name, std::string_view localPath, bool /*isSecure*/,
+                       std::size_t maxBytes)
     : _name(std::move(name)),
-      _file(storeFolder(std::move(folder), localPath).resolve(escaped(_name) + ".json")) {
+      _file(storeFolder(std::move(folder), localPath).resolve(escaped(_name) + ".json")),
+      _maxBytes(maxBytes) {
     load();
 }
 
@@ -159,7 +159,7 @@ void LocalStore::load() {
     if (::lstat(_file.path().c_str(), &info) != 0 && errno == ENOENT) {
         return;
     }
-    const ReadResult read = readFile(_file, MAX_STORE_BYTES);
+    const ReadResult read = readFile(_file, _maxBytes);
     if (!read.isOk()) {
         setAside(read.error());
         return;

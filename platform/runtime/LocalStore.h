@@ -20,12 +20,16 @@ namespace runtime {
 
 class LocalStore : public ILocalStore {
 public:
+    // A settings store holds a handful of short values; a file far beyond that is not ours.
+    static constexpr std::size_t MAX_BYTES = std::size_t(4) * 1024 * 1024;
+
     // Opens the store `name` under `folder`, in the sub-folder `localPath` when it is given, and
     // loads its file. Any name is safe: characters other than letters, digits, "_" and "-" are
     // escaped in the file name, so no name leaves the folder. The secure flag asks for an
     // encrypted store on systems that have one; the desktop has none and keeps a plain file.
+    // A file larger than `maxBytes` is not read (a fuzz target lowers it to reach it).
     LocalStore(File folder, std::string name, std::string_view localPath = {},
-               bool isSecure = false);
+               bool isSecure = false, std::size_t maxBytes = MAX_BYTES);
 
     const std::string& name() const override { return _name; }
     StoreData& data() override { return _data; }
@@ -48,6 +52,7 @@ private:
 
     std::string _name;
     File _file;
+    std::size_t _maxBytes;
     StoreData _data;
     StoreLoadReport _loadReport;
 };
