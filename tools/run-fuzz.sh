@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of the fuzz build for a set time (make fuzz; fuzz/README.md), FUZZ_JOBS
+# of them at once, each on a working corpus in the build folder that starts from its seeds in
+# fuzz/corpus/ (the seeds in the tree are never written). A target goes on after a failing input
+# (libFuzzer's fork mode), so one known fault does not end its run. At the end it prints each
+# target's executions and coverage, and what each kept failing input breaks; any fails the run.
+#   tools/run-fuzz.sh [build folder] [seconds per target]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-fuzz}
+seconds=${2:-180}
+jobs=${FUZZ_JOBS:-4}
+out=$build/fuzz-out
+
+run_target() {
+    local target=$1 dir=$out/$1
+    rm -rf "$dir/found"
+    mkdir -p "$dir/corpus" "$dir/found"
+    "$build/fuzz/$target" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+        -max_total_time="$seconds" -timeout=10 -artifact_prefix="$dir/found/" \
+        "$dir/corpus" "fuzz/corpus/$target" >"$dir/log" 2>&1 || true
+}
+
+# What a kept input breaks: the first line that says so when the target runs it again.
+breakage() {
+    "$build/fuzz/$1" "$2" 2>&1 |
+        grep -m1 -oE 'property does not hold: .*|ERROR: [A-Za-z]+: [a-z-]+|runtime error: .*|deadly signal' ||
+        echo 'no longer fails'
+}
+
+targets=()
+for seeds in fuzz/corpus/*/; do
+    targets+=("$(basename "$seeds")")
+done
+echo "run-fuzz: ${#targets[@]} targets, ${seconds} s each, ${jobs} at once; logs in $out/<target>/log"
+for target in "${targets[@]}"; do
+    while (($(jobs -rp | wc -l) >= jobs)); do
+        wait -n
+    done
+    run_target "$target" &
+done
+wait
+
+status=0
+printf '%-16s %12s %8s %8s %8s\n' target executions cov ft failing
+for target in "${targets[@]}"; do
+    # The fork mode's status lines: "#<executions>: cov: <n> ft: <n> corp: <n> ...".
+    last=$(grep -E '^#[0-9]+: cov:' "$out/$target/log" | tail -1)
+    read -r runs cov ft < <(sed -E 's/^#([0-9?]+): cov: ([0-9?]+) ft: ([0-9?]+).*/\1 \2 \3/' <<<"${last:-#? cov: ? ft: ?}")
+    found=$(find "$out/$target/found" -type f | wc -l)
+    ((found == 0)) || status=1
+    printf '%-16s %12s %8s %8s %8s\n' "$target" "$runs" "$cov" "$ft" "$found"
+done
+# Each distinct breakage once, with one input that shows it (of the first 20 kept).
+for target in "${targets[@]}"; do
+    find "$out/$target/found" -type f | sort | head -20 | while read -r input; do
+        echo "$target: $(breakage "$target" "$input")|$input"
+    done | sort -t'|' -k1,1 -u | sed 's/|/ e.g. /'
+done
+exit $status
