@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t MAX_BYTES = 4096;
+constexpr std::size_t MAX_BYTES = 1024;
 
 const runtime::File& folder() {
     static const runtime::File made = [] {

@@ -1,12 +1,15 @@
 // PNG bytes from outside: a decode succeeds with a bitmap of the promised size or fails with its
 // code, and a small bitmap written as PNG reads back pixel for pixel.
 
+#include "fuzz/Checksums.h"
 #include "fuzz/ImageFuzz.h"
 
 #include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const image::DecodeResult decoded = image::decodePng({data, size}, fuzz::MAX_PIXELS);
+    std::vector<std::uint8_t> bytes(data, data + size);
+    fuzz::fixPngChecksums(bytes);
+    const image::DecodeResult decoded = image::decodePng(bytes, fuzz::MAX_PIXELS);
     const native::BitmapData* bitmap = fuzz::checkDecoded(decoded);
     if (bitmap == nullptr || !fuzz::isSmall(*bitmap)) {
         return 0;

@@ -2,6 +2,7 @@
 // with a reason, the sound system refuses whatever the check refuses, and a decoded sound is no
 // longer than the check measured it, so a small file cannot make the decoder run on.
 
+#include "fuzz/Checksums.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/runtime/SoundFormat.h"
 #include "platform/runtime/SoundSystem.h"
@@ -36,7 +37,9 @@ void checkProbe(const runtime::SoundCheck& probe, std::span<const std::uint8_t> 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::span<const std::uint8_t> bytes(data, size);
+    std::vector<std::uint8_t> fixed(data, data + size);
+    fuzz::fixOggChecksums(fixed);
+    const std::span<const std::uint8_t> bytes(fixed);
     const runtime::SoundCheck probe = runtime::SoundFormat::check(bytes, "fuzz");
     checkProbe(probe, bytes);
 

@@ -14,9 +14,11 @@ out=$build/fuzz-out
 
 run_target() {
     local target=$1 dir=$out/$1
+    local dict=()
+    [[ -f fuzz/dict/$target.dict ]] && dict=(-dict="fuzz/dict/$target.dict")
     rm -rf "$dir/found"
     mkdir -p "$dir/corpus" "$dir/found"
-    "$build/fuzz/$target" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    "$build/fuzz/$target" "${dict[@]}" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
         -max_total_time="$seconds" -timeout=10 -artifact_prefix="$dir/found/" \
         "$dir/corpus" "fuzz/corpus/$target" >"$dir/log" 2>&1 || true
 }
@@ -24,8 +26,8 @@ run_target() {
 # What a kept input breaks: the first line that says so when the target runs it again.
 breakage() {
     "$build/fuzz/$1" "$2" 2>&1 |
-        grep -m1 -oE 'property does not hold: .*|ERROR: [A-Za-z]+: [a-z-]+|runtime error: .*|deadly signal' ||
-        echo 'no longer fails'
+        grep -m1 -oE 'Pango refuses.*|property does not hold: .*|ERROR: [A-Za-z]+: [a-z-]+|runtime error: .*|deadly signal' |
+        sed -E 's/ on line [0-9]+ char [0-9]+//' | grep . || echo 'no longer fails'
 }
 
 targets=()
