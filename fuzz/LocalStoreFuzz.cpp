@@ -1,6 +1,6 @@
 // A store file from outside, found at start-up: a store that loads it flushes and opens again
 // with the same data, and a file it cannot load is set aside byte for byte. The read limit is
-// lowered to the size of the fuzzer's inputs, so that inputs reach it.
+// lowered far below the real one, so that the fuzzer's short inputs reach it.
 
 #include "fuzz/FuzzCheck.h"
 #include "platform/runtime/LocalStore.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t MAX_BYTES = 1024;
+constexpr std::size_t MAX_BYTES = 256;
 
 const runtime::File& folder() {
     static const runtime::File made = [] {
