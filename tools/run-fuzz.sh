@@ -25,9 +25,11 @@ run_target() {
 
 # What a kept input breaks: the first line that says so when the target runs it again.
 breakage() {
-    "$build/fuzz/$1" "$2" 2>&1 |
+    local what
+    what=$("$build/fuzz/$1" "$2" 2>&1 |
         grep -m1 -oE 'Pango refuses.*|property does not hold: .*|ERROR: [A-Za-z]+: [a-z-]+|runtime error: .*|deadly signal' |
-        sed -E 's/ on line [0-9]+ char [0-9]+//' | grep . || echo 'no longer fails'
+        sed -E 's/ on line [0-9]+ char [0-9]+//' || true)
+    echo "${what:-no longer fails}"
 }
 
 targets=()
