@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of the fuzz build for a set time (make fuzz; fuzz/README.md), FUZZ_JOBS
 # of them at once, each on a working corpus in the build folder that starts from its seeds in
-# fuzz/corpus/ (the seeds in the tree are never written). A target goes on after a failing input
-# (libFuzzer's fork mode), so one known fault does not end its run. At the end it prints each
+# fuzz/corpus/ (the seeds in the tree are never written). A target is started again after a
+# failing input, so one known fault does not end its run. At the end it prints each
 # target's executions and coverage, and what each kept failing input breaks; any fails the run.
 #   tools/run-fuzz.sh [build folder] [seconds per target]
 set -euo pipefail
@@ -13,14 +13,17 @@ jobs=${FUZZ_JOBS:-4}
 out=$build/fuzz-out
 
 run_target() {
-    local target=$1 dir=$out/$1
+    local target=$1 dir=$out/$1 end=$((SECONDS + seconds))
     local dict=()
     [[ -f fuzz/dict/$target.dict ]] && dict=(-dict="fuzz/dict/$target.dict")
-    rm -rf "$dir/found"
+    rm -rf "$dir/found" "$dir/log"
     mkdir -p "$dir/corpus" "$dir/found"
-    "$build/fuzz/$target" "${dict[@]}" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-        -max_total_time="$seconds" -timeout=10 -artifact_prefix="$dir/found/" \
-        "$dir/corpus" "fuzz/corpus/$target" >"$dir/log" 2>&1 || true
+    # A failing input ends a run; the next one goes on from the corpus gathered so far.
+    while ((SECONDS < end)); do
+        "$build/fuzz/$target" "${dict[@]}" -max_total_time=$((end - SECONDS)) -timeout=10 \
+            -print_final_stats=1 -artifact_prefix="$dir/found/" "$dir/corpus" "fuzz/corpus/$target" \
+            >>"$dir/log" 2>&1 || true
+    done
 }
 
 # What a kept input breaks: the first line that says so when the target runs it again.
@@ -48,9 +51,9 @@ wait
 status=0
 printf '%-16s %12s %8s %8s %8s\n' target executions cov ft failing
 for target in "${targets[@]}"; do
-    # The fork mode's status lines: "#<executions>: cov: <n> ft: <n> corp: <n> ...".
-    last=$(grep -E '^#[0-9]+: cov:' "$out/$target/log" | tail -1)
-    read -r runs cov ft < <(sed -E 's/^#([0-9?]+): cov: ([0-9?]+) ft: ([0-9?]+).*/\1 \2 \3/' <<<"${last:-#? cov: ? ft: ?}")
+    runs=$(grep -o 'number_of_executed_units: [0-9]*' "$out/$target/log" | awk '{n += $2} END {print n + 0}')
+    cov=$(grep -o ' cov: [0-9]*' "$out/$target/log" | tail -1 | awk '{print $2}')
+    ft=$(grep -o ' ft: [0-9]*' "$out/$target/log" | tail -1 | awk '{print $2}')
     found=$(find "$out/$target/found" -type f | wc -l)
     ((found == 0)) || status=1
     printf '%-16s %12s %8s %8s %8s\n' "$target" "$runs" "$cov" "$ft" "$found"
