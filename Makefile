@@ -1,12 +1,15 @@
 # make run    installs what is missing, builds and starts the app
 # make test   installs what is missing, builds and runs every test, normal and sanitizer builds
 # make        builds only; make bench builds and runs the benchmarks; make format formats the tree
+# make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS (fuzz/README.md)
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
+FUZZ := build-fuzz
+FUZZ_SECONDS ?= 180
 GEN := -G Ninja
 
-.PHONY: all build asan deps run test bench clean format format-check
+.PHONY: all build asan fuzz-build fuzz deps run test bench clean format format-check
 
 all: build
 
@@ -19,11 +22,22 @@ $(BUILD)/build.ninja:
 $(ASAN)/build.ninja:
 	cmake -S . -B $(ASAN) $(GEN) -DCMAKE_BUILD_TYPE=Debug -DMT_SANITIZE=ON -DMT_BENCH=OFF
 
+$(FUZZ)/build.ninja:
+	cmake -S . -B $(FUZZ) $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-16 \
+		-DCMAKE_CXX_COMPILER=clang++-16 -DMT_FUZZ=ON -DMT_BENCH=OFF
+
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 asan: $(ASAN)/build.ninja
 	cmake --build $(ASAN) -j $(JOBS)
+
+fuzz-build: $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_targets
+
+fuzz: deps
+	$(MAKE) fuzz-build
+	tools/run-fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
 
 run: deps
 	$(MAKE) build
@@ -34,6 +48,8 @@ test: deps
 	$(MAKE) build asan
 	cd $(BUILD) && ../tools/with-display.sh ctest --output-on-failure -j $(JOBS)
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-build
+	cd $(FUZZ) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	$(MAKE) build
@@ -46,4 +62,4 @@ format:
 	@tools/check-format.sh --fix
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)

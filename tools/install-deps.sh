@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config make clang-format-14
+  cmake ninja-build g++ pkg-config make clang-format-14 clang-16 libclang-rt-16-dev
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpng-dev libjpeg62-turbo-dev
   googletest libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libpugixml-dev

@@ -128,9 +128,11 @@ Json toJson(const StoreValue& value) {
 
 } // namespace
 
-LocalStore::LocalStore(File folder, std::string name, std::string_view localPath, bool /*isSecure*/)
+LocalStore::LocalStore(File folder, std::string name, std::string_view localPath, bool /*isSecure*/,
+                       std::size_t maxBytes)
     : _name(std::move(name)),
-      _file(storeFolder(std::move(folder), localPath).resolve(escaped(_name) + ".json")) {
+      _file(storeFolder(std::move(folder), localPath).resolve(escaped(_name) + ".json")),
+      _maxBytes(maxBytes) {
     load();
 }
 
@@ -170,7 +172,7 @@ void LocalStore::load() {
     if (::lstat(_file.path().c_str(), &info) != 0 && errno == ENOENT) {
         return;
     }
-    const ReadResult read = readFile(_file, MAX_FILE_BYTES);
+    const ReadResult read = readFile(_file, _maxBytes);
     if (!read.isOk()) {
         setAside(read.error());
         return;
@@ -211,10 +213,10 @@ platform::Expected<FlushStatus> LocalStore::flush(std::size_t /*minDiskSpace*/) 
     }
     const std::string text = serialize(_data);
     // A file the next start would refuse loses every setting; the old file is better kept.
-    if (text.size() > MAX_FILE_BYTES) {
+    if (text.size() > _maxBytes) {
         return platform::Error("Not saving " + _file.nativePath() + ": its " +
                                std::to_string(text.size()) + " bytes are more than the " +
-                               std::to_string(MAX_FILE_BYTES) + " it reads back");
+                               std::to_string(_maxBytes) + " it reads back");
     }
     const platform::Status written = writeFileAtomically(
         _file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

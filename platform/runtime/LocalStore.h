@@ -31,8 +31,9 @@ public:
     // loads its file. Any name is safe: characters other than letters, digits, "_" and "-" are
     // escaped in the file name, so no name leaves the folder. The secure flag asks for an
     // encrypted store on systems that have one; the desktop has none and keeps a plain file.
+    // A file larger than `maxBytes` is not read (a fuzz target lowers it to reach it).
     LocalStore(File folder, std::string name, std::string_view localPath = {},
-               bool isSecure = false);
+               bool isSecure = false, std::size_t maxBytes = MAX_FILE_BYTES);
 
     const std::string& name() const override { return _name; }
     StoreData& data() override { return _data; }
@@ -55,6 +56,7 @@ private:
 
     std::string _name;
     File _file;
+    std::size_t _maxBytes;
     StoreData _data;
     StoreLoadReport _loadReport;
 };

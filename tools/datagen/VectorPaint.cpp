@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace datagen {
 namespace {
@@ -18,10 +19,11 @@ struct DeviceBox {
 
 // The pixels of the target that the drawing may touch, with a pixel to spare for smoothing.
 DeviceBox deviceBoxOf(cairo_t* cr, const native::Rectangle& bounds) {
-    double left = INFINITY;
-    double top = INFINITY;
-    double right = -INFINITY;
-    double bottom = -INFINITY;
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    double left = INF;
+    double top = INF;
+    double right = -INF;
+    double bottom = -INF;
     for (const double ux : {bounds.x, bounds.right()}) {
         for (const double uy : {bounds.y, bounds.bottom()}) {
             double dx = ux;

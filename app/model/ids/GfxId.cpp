@@ -36,7 +36,8 @@ constexpr std::array FRAME_FAMILIES{
     GfxFrameFamily{GfxId::STICKERS_ICON_MOSSA_SELECTED, 15},
 };
 
-constexpr std::array ALL{
+// A plain array: deducing a std::array's type from 511 elements is past clang's nesting limit.
+constexpr std::string_view ALL[]{
     GfxId::ART_ICON,
     GfxId::CHAR_TIBBET_SNORT,
     GfxId::CHAR_MOSSA_SNORT,

@@ -125,7 +125,7 @@ TEST(MovieClip, TakesATweenedFrameRoundedAndClamped) {
     DrawLog log;
     auto clip = log.make(6);
     clip->gotoAndStop(3);
-    clip->setCurrentFrame(NAN);
+    clip->setCurrentFrame(std::nan(""));
     EXPECT_EQ(clip->currentFrame(), 3);
 }
 

@@ -81,7 +81,6 @@ TEST(StateMap, StacksViewsInMappingOrderWithinEachLayer) {
 }
 
 struct WithAssets : StateView {
-    static constexpr std::string_view NAME = "assets";
     const std::string* gfx = nullptr;
     int snd = 0;
 };

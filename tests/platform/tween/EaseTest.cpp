@@ -28,7 +28,7 @@ constexpr EaseCase CASES[] = {
     {"quintOut", &Ease::quintOut, 0.96875},
     {"backIn", &Ease::backIn, -0.0876975},
     {"backOut", &Ease::backOut, 1.0876975},
-    {"elasticOut", &Ease::elasticOut, 1.0 + std::pow(2.0, -5.0) * 0.5},
+    {"elasticOut", &Ease::elasticOut, 1.0 + 0.03125 * 0.5}, // 2^-5 of the swing
     {"sineOut", &Ease::sineOut, SQRT_HALF},
 };
 
