@@ -32,6 +32,8 @@ constexpr double SECOND_WIDTH = 426;
 constexpr double BUTTONS_GAP = 40;
 constexpr double BUTTONS_Y = -90;
 constexpr double PAGE_01_TEXT_TOP = 160;
+// A text stops this far above the page's lower edge; a longer one is scaled down to end there.
+constexpr double TEXT_BOTTOM_MARGIN = 20;
 // A line longer than the page wraps this far from the page's edges.
 constexpr double PAGE_01_TEXT_MARGIN = 40;
 // Page 2. Its text shares the page with the open lower drawer of the demo, whose left edge
@@ -190,6 +192,17 @@ std::shared_ptr<gputext::TextLabel> HelpScreen::createText(std::string_view id, 
     return label;
 }
 
+// A locale's text can be taller than the page: it is scaled down about its top to end above
+// the page's lower edge, leaving `below` free under it, rather than run under the bottom bar.
+void HelpScreen::fitAbovePageBottom(gputext::TextLabel& label, double below) const {
+    const double room = _pageSize.height / 2 - TEXT_BOTTOM_MARGIN - below - label.y();
+    const double height = label.boxHeight();
+    if (height <= room || height <= 0 || room <= 0) {
+        return;
+    }
+    label.setScale(room / height);
+}
+
 // What a page shows is laid out about the page's centre.
 std::shared_ptr<gpu::Sprite> HelpScreen::addCentredContent(gpu::Sprite& page) const {
     auto content = std::make_shared<gpu::Sprite>();
@@ -232,6 +245,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage01() {
                             _pageSize.width - 2 * PAGE_01_TEXT_MARGIN, text::Align::Center);
     label->setPivot(label->boxWidth() / 2, 0);
     label->setPosition(0, PAGE_01_TEXT_TOP);
+    fitAbovePageBottom(*label, 0);
     content->addChild(label);
     return page;
 }
@@ -247,7 +261,9 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage02() {
     auto arrow = gfx->imageAlign(std::string(GfxId::HELP_ARROW01), "right", "center");
     arrow->setScaleX(-1);
     arrow->setRotation(90);
-    arrow->setPosition(0, PAGE_02_TEXT_Y + label->boxHeight() + PAGE_02_ARROW_GAP);
+    fitAbovePageBottom(*label, PAGE_02_ARROW_GAP + arrow->height());
+    arrow->setPosition(0,
+                       PAGE_02_TEXT_Y + label->boxHeight() * label->scaleY() + PAGE_02_ARROW_GAP);
     content->addChild(arrow);
     return page;
 }
@@ -257,6 +273,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage03() {
     auto content = addCentredContent(*page);
     auto label = createText(LocId::HELP_PAGE_03, PAGE_03_POINTS, PAGE_03_WIDTH, text::Align::Left);
     label->setPosition(PAGE_03_TEXT_X, PAGE_03_TEXT_Y);
+    fitAbovePageBottom(*label, 0);
     content->addChild(label);
     // On the text box's right edge, pointing at the eraser in the drawer: at the page's centre
     // it would lie over the text's last lines.
@@ -272,6 +289,7 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage04() {
     auto content = addCentredContent(*page);
     auto label = createText(LocId::HELP_PAGE_04, PAGE_04_POINTS, PAGE_04_WIDTH, text::Align::Left);
     label->setPosition(PAGE_04_TEXT_X, PAGE_04_TEXT_Y);
+    fitAbovePageBottom(*label, 0);
     content->addChild(label);
     return page;
 }

@@ -109,6 +109,7 @@ private:
     void buildIndicator();
     std::shared_ptr<gpu::Sprite> createPageContainer() const;
     std::shared_ptr<gpu::Sprite> addCentredContent(gpu::Sprite& page) const;
+    void fitAbovePageBottom(gputext::TextLabel& label, double below) const;
     std::shared_ptr<gpu::Sprite> createPage01();
     std::shared_ptr<gpu::Sprite> createPage02();
     std::shared_ptr<gpu::Sprite> createPage03();

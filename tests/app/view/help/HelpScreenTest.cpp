@@ -205,8 +205,8 @@ gpu::Rectangle inkIn(const gputext::TextLabel& label, const gpu::DisplayObject& 
     return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-// What a child reads on each page, in every locale: every line within the page's width and
-// clear of the demo drawer standing over it.
+// What a child reads on each page, in every locale: every line within the page and clear of
+// the demo drawer standing over it.
 TEST(HelpScreen, KeepsEveryPagesLinesWithinThePageAndClearOfTheDrawerInEveryLocale) {
     for (const char* locale : {"de", "en-GB", "es", "es-MX", "fr", "it", "ko-KR", "nl", "pl", "pt",
                                "ru", "zh-CHT", "zh-TW"}) {
@@ -238,6 +238,8 @@ TEST(HelpScreen, KeepsEveryPagesLinesWithinThePageAndClearOfTheDrawerInEveryLoca
                 const gpu::Rectangle text = inkIn(*label, view);
                 EXPECT_GE(text.x, page.x);
                 EXPECT_LE(text.right(), page.right());
+                EXPECT_GE(text.y, page.y);
+                EXPECT_LE(text.y + text.height, page.y + page.height);
                 if (view.isDrawerShowing()) {
                     EXPECT_LE(text.right(), drawer.x);
                 }
