@@ -55,7 +55,9 @@ struct BrokenCase {
     std::function<void(AppRig&)> check = [](AppRig&) {};
 };
 
-void PrintTo(const BrokenCase& brokenCase, std::ostream* out) { *out << brokenCase.name; }
+void PrintTo(const BrokenCase& brokenCase, std::ostream* out) {
+    *out << brokenCase.name;
+}
 
 bool paint(AppRig& rig) {
     auto home = rig.get<navigation::StateMap>().viewOrNull<HomeScreen>();
@@ -82,9 +84,7 @@ const std::vector<BrokenCase>& brokenCases() {
     static const std::vector<BrokenCase> cases = {
         {.name = "StickerFileRemoved",
          .breakData =
-             [](AppRig& rig) {
-                 rig.removeFile(std::string(STICKERS) + "/" + A_STICKER + ".png");
-             },
+             [](AppRig& rig) { rig.removeFile(std::string(STICKERS) + "/" + A_STICKER + ".png"); },
          .level = "",
          .line = "",
          .paints = true,
@@ -103,8 +103,7 @@ const std::vector<BrokenCase>& brokenCases() {
          .level = "WARNING",
          .line = "No stickers found in ",
          .paints = true,
-         .check =
-             [](AppRig& rig) { EXPECT_TRUE(rig.get<StickerModel>().commonIds().empty()); }},
+         .check = [](AppRig& rig) { EXPECT_TRUE(rig.get<StickerModel>().commonIds().empty()); }},
         {.name = "UiAtlasPageOfGarbage",
          .breakData =
              [](AppRig& rig) {
