@@ -10,10 +10,10 @@
 #include "bench/app/BenchApp.h"
 
 #include "app/model/ToolsModel.h"
-#include "app/model/ids/ToolId.h"
-#include "app/view/components/SimpleButton.h"
 #include "app/model/content/InteractiveModel.h"
 #include "app/model/content/StickerModel.h"
+#include "app/model/ids/ToolId.h"
+#include "app/view/components/SimpleButton.h"
 #include "app/view/done/menu/DoneSideMenu.h"
 #include "app/view/drawer/ToolsDrawer.h"
 #include "app/view/drawer/top/TopDrawer.h"
@@ -216,7 +216,8 @@ bool benchStartup() {
     for (int run = 0; run < STARTUP_RUNS; ++run) {
         const std::string output = runChild("--startup");
         if (output.empty()) {
-            std::fprintf(stderr, "app_bench: start-up run %d failed (app_bench --startup shows why)\n",
+            std::fprintf(stderr,
+                         "app_bench: start-up run %d failed (app_bench --startup shows why)\n",
                          run + 1);
             return false;
         }

@@ -107,9 +107,13 @@ bool BenchApp::isInTransition() {
     return _app->contextOrNull() != nullptr && navigator().isInTransition();
 }
 
-inject::Injector& BenchApp::injector() { return _app->contextOrNull()->injector(); }
+inject::Injector& BenchApp::injector() {
+    return _app->contextOrNull()->injector();
+}
 
-navigation::StateNavigator& BenchApp::navigator() { return get<navigation::StateNavigator>(); }
+navigation::StateNavigator& BenchApp::navigator() {
+    return get<navigation::StateNavigator>();
+}
 
 void BenchApp::tap(double x, double y) {
     mouse(SDL_MOUSEBUTTONDOWN, x, y);
