@@ -240,11 +240,13 @@ void AssetGroupLoader::expandAtlas(GroupLoad& groupLoad, const std::string& path
     const std::string indexPath = atlasIndexPath(path);
     if (!runtime::File(indexPath).exists()) {
         framework::log().critical("Atlas not found: " + indexPath);
+        _textures.addBrokenAtlas(groupLoad.groupId);
         return;
     }
     AtlasIndex index = AtlasIndex::read(indexPath);
     if (!index.isOk()) {
         framework::log().critical("Atlas could not be read: " + index.error());
+        _textures.addBrokenAtlas(groupLoad.groupId);
         return;
     }
     if (!index.skipped().empty()) {
@@ -303,6 +305,7 @@ void AssetGroupLoader::runPage(const GroupLoad& groupLoad, const Unit& unit) {
     if (!decoded.isOk()) {
         framework::log().critical("Atlas page could not be loaded: " + unit.file.nativePath() +
                                   ": " + decoded.error().message());
+        _textures.addBrokenAtlas(groupLoad.groupId);
         return;
     }
     std::vector<std::string> skipped;
@@ -311,6 +314,7 @@ void AssetGroupLoader::runPage(const GroupLoad& groupLoad, const Unit& unit) {
     if (!error.empty()) {
         framework::log().critical(
             "Atlas page could not be made a texture: " + unit.file.nativePath() + ": " + error);
+        _textures.addBrokenAtlas(groupLoad.groupId);
         return;
     }
     if (!skipped.empty()) {
@@ -336,6 +340,7 @@ void AssetGroupLoader::runLocale(const GroupLoad& groupLoad, const Unit& unit) {
     LocaleFile file = LocaleFile::read(unit.file.path());
     if (!file.isOk()) {
         framework::log().critical("Locale file could not be loaded: " + file.message());
+        _texts.addBrokenLocale(groupLoad.groupId);
         return;
     }
     for (const std::string& note : file.notes()) {

@@ -164,7 +164,7 @@ const LocaleEntry* TextAssets::findOrNull(std::string_view id) const {
 
 const LocaleEntry* TextAssets::findOrLog(const std::string& id) const {
     const LocaleEntry* entry = findOrNull(id);
-    if (entry == nullptr) {
+    if (entry == nullptr && _brokenGroups.empty()) {
         framework::log().critical("Text not found: " + id);
     }
     return entry;
@@ -197,6 +197,7 @@ void TextAssets::addLocale(const std::string& assetGroupId, LocaleFile file) {
 void TextAssets::releaseGroup(const std::string& assetGroupId) {
     std::erase_if(_files,
                   [&](const Loaded& loaded) { return loaded.assetGroupId == assetGroupId; });
+    _brokenGroups.erase(assetGroupId);
 }
 
 } // namespace assets

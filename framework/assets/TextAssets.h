@@ -4,10 +4,13 @@
 // `raw` as written (the home screen reads a number of seconds from it). AssetGroupLoader hands
 // in the locale file of a group as it is read and takes it back when the group is unloaded.
 //
-// An id that no loaded locale file holds gives an empty text and one critical log line.
+// An id that no loaded locale file holds gives an empty text and one critical log line; while the
+// locale file of a loaded group is broken (the loader has reported it), without a line, since
+// every text is then missing for that one reason.
 
 #include "framework/assets/LocaleFile.h"
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,8 @@ public:
 
     // For the loader: the newest file is searched first.
     void addLocale(const std::string& assetGroupId, LocaleFile file);
+    // The group's locale file could not be read, as the loader has reported.
+    void addBrokenLocale(const std::string& assetGroupId) { _brokenGroups.insert(assetGroupId); }
     void releaseGroup(const std::string& assetGroupId);
 
     static std::string plainFromHtml(std::string_view html);
@@ -45,6 +50,7 @@ private:
     const LocaleEntry* findOrLog(const std::string& id) const;
 
     std::vector<Loaded> _files;
+    std::set<std::string, std::less<>> _brokenGroups;
 };
 
 } // namespace assets

@@ -61,8 +61,7 @@ std::shared_ptr<gpu::MovieClip> TextureAssets::movie(const std::string& baseId, 
         frames.push_back(it->second.texture);
     }
     if (frames.empty()) {
-        framework::log().critical("No frames for clip: " + baseId);
-        frames.push_back(placeholder());
+        frames.push_back(missing("No frames for clip: " + baseId));
     }
     return std::make_shared<gpu::MovieClip>(std::move(frames), fps);
 }
@@ -72,7 +71,13 @@ gpu::SubTexture TextureAssets::getTexture(const std::string& id) {
     if (it != _regions.end()) {
         return it->second.texture;
     }
-    framework::log().critical("Texture not found: " + id);
+    return missing("Texture not found: " + id);
+}
+
+gpu::SubTexture TextureAssets::missing(const std::string& what) {
+    if (_brokenGroups.empty()) {
+        framework::log().critical(what);
+    }
     return placeholder();
 }
 
@@ -153,6 +158,7 @@ void TextureAssets::releaseGroup(const std::string& groupId) {
         }
     }
     std::erase_if(_regions, [&](const auto& entry) { return entry.second.groupId == groupId; });
+    _brokenGroups.erase(groupId);
 }
 
 } // namespace assets

@@ -10,7 +10,9 @@
 // A page's size in stage units is its size in texels divided by the asset scale factor.
 //
 // A name that no loaded atlas holds gives a small magenta placeholder, so the gap shows on
-// screen, and one critical log line per request.
+// screen, and one critical log line per request. While an atlas of a loaded group is broken
+// (the loader has reported it), a name is most likely missing because of it: the placeholder
+// comes without a line, so that one broken file is one line and not one per texture asked for.
 
 #include "platform/gpu/Atlas.h"
 #include "platform/gpu/Image.h"
@@ -22,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,7 +78,10 @@ public:
                         const native::BitmapData& bitmap,
                         const std::vector<gpu::AtlasRegion>& regions,
                         std::vector<std::string>& skipped);
-    // Releases the group's pages and forgets its names; the handles are kept for a reload.
+    // An atlas of the group could not be read, as the loader has reported.
+    void addBrokenAtlas(const std::string& groupId) { _brokenGroups.insert(groupId); }
+    // Releases the group's pages and forgets its names (and its broken atlases); the handles are
+    // kept for a reload.
     void releaseGroup(const std::string& groupId);
 
 private:
@@ -94,12 +100,14 @@ private:
     };
 
     gpu::SubTexture placeholder();
+    gpu::SubTexture missing(const std::string& what);
     void device_restored_handler();
 
     gpu::RenderDevice& _device;
     const AssetScale& _scale;
     std::map<std::string, Page, std::less<>> _pages;
     std::map<std::string, Region, std::less<>> _regions;
+    std::set<std::string, std::less<>> _brokenGroups;
     gpu::TexturePtr _placeholder;
     std::vector<Restore> _restores;
     std::uint64_t _lastRestoreKey = 0;

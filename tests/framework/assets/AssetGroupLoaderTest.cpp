@@ -157,6 +157,31 @@ TEST(AssetGroupLoader, CompletesDespiteMissingAndBrokenFilesWithOneCriticalLineE
     }
 }
 
+TEST(AssetGroupLoader, WhatABrokenFileLeavesOutIsNotLoggedAgainUntilItsGroupGoes) {
+    AssetTree tree;
+    ASSETS_REQUIRE_RENDERER(tree);
+    tree.writeAtlas("gfx/bad", 8, 8, {{"r", 0, 0, 2, 2}});
+    tree.folder.write("gfx/bad_0.png", "\x89PNG\r\n\x1a\n broken");
+    tree.folder.write("loc/locale.xml", "");
+    tree.map().map("G").withFile(tree.path("gfx/bad")).withFile(tree.path("loc/locale.xml"));
+    tree.map().asLocale();
+    tree.loader().load({"G"});
+    tree.tickUntilIdle();
+    ASSERT_EQ(tree.logs.count("CRITICAL"), 2) << "the page and the locale file";
+
+    auto& textures = tree.service->textures();
+    auto& texts = tree.service->texts();
+    textures.getTexture("r");
+    textures.movie("clip", 24);
+    EXPECT_EQ(texts.text("t"), "");
+    EXPECT_EQ(tree.logs.count("CRITICAL"), 2);
+
+    tree.loader().unload("G");
+    textures.getTexture("r");
+    texts.text("t");
+    EXPECT_EQ(tree.logs.count("CRITICAL"), 4) << "with the group gone, a miss is its own fault";
+}
+
 TEST(AssetGroupLoader, AnUnmappedGroupIsLoggedAndTheLoadCompletes) {
     AssetTree tree;
     ASSETS_REQUIRE_RENDERER(tree);

@@ -20,7 +20,12 @@ std::vector<runtime::File> byName(std::vector<runtime::File> files) {
 
 void ProcessStickers::execute(const std::string& graphicsFolder,
                               const std::function<void()>& onComplete) {
-    registerFolder(runtime::File(_dataRootPath + graphicsFolder + "/img/stickers"), 0);
+    const runtime::File folder(_dataRootPath + graphicsFolder + "/img/stickers");
+    registerFolder(folder, 0);
+    if (_registered == 0) {
+        // The app goes on without them, but an install without stickers is a broken one.
+        framework::log().warn("No stickers found in " + folder.nativePath());
+    }
     framework::log().info("Processing of stickers complete.");
     const std::function<void()> callback = onComplete;
     release();
@@ -38,7 +43,7 @@ void ProcessStickers::registerFolder(const runtime::File& folder, int depth) {
     const std::vector<runtime::File> entries = framework::FileUtil::getAllFiles(folder);
     for (const runtime::File& image :
          byName(framework::FileUtil::getAllSpecifiedFilesFromArray(entries, {"jpg", "png"}))) {
-        _stickers.registerSticker(image.nativePath());
+        _registered += _stickers.registerSticker(image.nativePath()) ? 1 : 0;
     }
     for (const runtime::File& subFolder :
          byName(framework::FileUtil::getAllDirectoriesFromArray(entries))) {

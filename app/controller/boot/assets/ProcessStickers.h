@@ -3,8 +3,8 @@
 // "img/stickers" whose extension, in any case, is "jpg" or "png", at any depth. Each folder's
 // files are taken in the order of their names, before its sub-folders (also by name), so the
 // drawer lists the stickers in the same order on every machine, whatever order the file system
-// lists them in. A missing or empty folder registers nothing. Run through the direct command
-// map like ProcessArt; it releases itself, then calls back.
+// lists them in. A missing or empty folder registers nothing, with a warning. Run through the
+// direct command map like ProcessArt; it releases itself, then calls back.
 
 #include "platform/inject/AsyncCommand.h"
 #include "platform/inject/Dependencies.h"
@@ -39,6 +39,7 @@ private:
     std::string _dataRootPath;
     // Folders read already, so a link back up the tree is not followed round.
     std::set<std::pair<std::uint64_t, std::uint64_t>> _visited;
+    int _registered = 0;
 };
 
 } // namespace app

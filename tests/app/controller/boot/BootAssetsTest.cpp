@@ -155,6 +155,8 @@ TEST(BootAssets, NeverBuildsAPathFromAStoredLocaleOutsideTheList) {
         BootRig rig(1000, 700);
         BOOT_REQUIRE_RENDERER(rig);
         rig.userData.data["ACTIVE_LOCALE"] = value;
+        // A sticker, so that the one warning is the locale's.
+        rig.tree.folder.write("data/gfx/@2x/img/stickers/stickers_common0001.png", "x");
         bootAssets(rig);
         EXPECT_EQ(rig.tree.logs.count("WARNING"), 1);
         for (std::string path : rig.mappedPaths()) {

@@ -106,8 +106,12 @@ TEST_F(ProcessStickersTest, RegistersNothingWithoutAFolderAndStillCallsBack) {
     BOOT_REQUIRE_RENDERER(rig);
     EXPECT_EQ(process(), 1);
     EXPECT_TRUE(rig.stickers().ids().empty());
+    std::string folder = path("");
+    folder.pop_back();
     EXPECT_EQ(rig.tree.logs.messages(),
-              std::vector<std::string>{"Processing of stickers complete."});
+              (std::vector<std::string>{"No stickers found in " + folder,
+                                        "Processing of stickers complete."}));
+    EXPECT_EQ(rig.tree.logs.count("WARNING"), 1);
 }
 
 TEST_F(ProcessStickersTest, FollowsALinkBackUpTheTreeOnlyOnce) {
