@@ -10,8 +10,9 @@
 #include "platform/native/PixelKernels.h"
 
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
-#include <jerror.h>
 #include <jpeglib.h>
+// After jpeglib.h, whose configuration decides which of its messages exist.
+#include <jerror.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -29,7 +30,7 @@ struct JpegErrors {
     jpeg_error_mgr manager; // first, so libjpeg's pointer to it is a pointer to the whole
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
-    bool isTruncated;
+    bool isDamaged; // a warning said the scan data is missing or broken; `message` says how
 };
 
 JpegErrors& errorsOf(j_common_ptr info) {
@@ -42,11 +43,33 @@ void failJpeg(j_common_ptr info) {
     std::longjmp(errors.jump, 1);
 }
 
-// Libraries never print. Warnings are dropped, but for data that ends early: libjpeg would
-// fill the rest with grey, and we refuse such a file.
+// The warnings after which libjpeg fills what it could not decode with grey: the data ends
+// (at the end of the bytes, or at a marker in the middle of a scan), or the scan data is broken.
+bool isDamage(int code) {
+    switch (code) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Libraries never print. Harmless warnings (stray bytes before a marker, an odd JFIF version)
+// are dropped; damage is kept, the first of it, and the file is refused.
 void noteJpegMessage(j_common_ptr info, int level) {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) {
-        errorsOf(info).isTruncated = true;
+    JpegErrors& errors = errorsOf(info);
+    if (level >= 0 || errors.isDamaged || !isDamage(info->err->msg_code)) {
+        return;
+    }
+    errors.isDamaged = true;
+    if (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER) {
+        std::strcpy(errors.message, "the data ends early");
+    } else {
+        info->err->format_message(info, errors.message);
     }
 }
 
@@ -92,15 +115,12 @@ public:
             jpeg_read_scanlines(&_info, &row, 1);
         }
         jpeg_finish_decompress(&_info);
-        return !_errors.isTruncated;
+        return !_errors.isDamaged;
     }
 
     unsigned width() const { return _info.image_width; }
     unsigned height() const { return _info.image_height; }
-    std::string message() const {
-        return std::string("JPEG: ") +
-               (_errors.isTruncated ? "the data ends early" : _errors.message);
-    }
+    std::string message() const { return std::string("JPEG: ") + _errors.message; }
 
 private:
     jpeg_decompress_struct _info;

@@ -34,7 +34,21 @@ void placeIn(const std::weak_ptr<Container>& root, PlacedList& placed, int order
     container->addChildAt(std::move(view), index);
 }
 
+template <typename PlacedList> void takeOut(PlacedList& placed) {
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        if (auto view = it->view.lock()) {
+            view->removeFromParent();
+        }
+    }
+    placed.clear();
+}
+
 } // namespace
+
+ViewLayers::~ViewLayers() {
+    takeOut(_nativeViews);
+    takeOut(_gpuViews);
+}
 
 ViewLayers::ViewLayers(std::weak_ptr<gpu::DisplayObjectContainer> gpuRoot,
                        std::weak_ptr<native::DisplayObjectContainer> nativeRoot)

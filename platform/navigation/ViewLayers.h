@@ -5,7 +5,9 @@
 // put just below the lowest view of a later mapping present in its container, else on top.
 // The native layer lies above the whole GPU layer.
 //
-// The containers are held weakly: a view made after its container has gone is not placed.
+// The containers are held weakly: a view made after its container has gone is not placed. The
+// views leave their containers when the layers go (with the state map), so no view outlives
+// the map's objects and the services it was built with.
 
 #include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/native/DisplayObjectContainer.h"
@@ -20,6 +22,9 @@ class ViewLayers {
 public:
     ViewLayers(std::weak_ptr<gpu::DisplayObjectContainer> gpuRoot,
                std::weak_ptr<native::DisplayObjectContainer> nativeRoot);
+    ~ViewLayers();
+    ViewLayers(const ViewLayers&) = delete;
+    ViewLayers& operator=(const ViewLayers&) = delete;
 
     // `order` is the view's mapping order.
     template <typename View> void place(int order, const std::shared_ptr<View>& view) {

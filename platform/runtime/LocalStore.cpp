@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -15,9 +17,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A settings store holds a handful of short values; a file far beyond that is not ours.
-constexpr std::size_t MAX_STORE_BYTES = std::size_t(4) * 1024 * 1024;
-constexpr int MAX_SET_ASIDE_NUMBER = 1000;
+constexpr double MAX_EXACT_WHOLE = 9007199254740992.0; // 2^53
 
 std::string escaped(std::string_view text) {
     if (text.empty()) {
@@ -103,12 +103,22 @@ std::optional<StoreValue> toValue(const Json& json) {
     }
 }
 
+// A whole number is written without a fraction ("3", not "3.0"); it reads back as the same
+// double. Negative zero keeps its fraction, or it would come back positive.
+Json numberJson(double number) {
+    const bool isWhole = std::trunc(number) == number && std::abs(number) <= MAX_EXACT_WHOLE &&
+                         !(number == 0.0 && std::signbit(number));
+    return isWhole ? Json(std::int64_t(number)) : Json(number);
+}
+
 Json toJson(const StoreValue& value) {
     return std::visit(
         [](const auto& v) -> Json {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return nullptr;
+            } else if constexpr (std::is_same_v<T, double>) {
+                return numberJson(v);
             } else {
                 return v;
             }
@@ -131,7 +141,8 @@ std::string LocalStore::serialize(const StoreData& data) {
     }
     // Texts that are not valid UTF-8 are written with replacement characters instead of
     // failing the whole store.
-    return object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    // Compact, so that everything the store holds costs as little of the reader's limit as it can.
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 platform::Expected<StoreData> LocalStore::parse(std::string_view text) {
@@ -159,7 +170,7 @@ void LocalStore::load() {
     if (::lstat(_file.path().c_str(), &info) != 0 && errno == ENOENT) {
         return;
     }
-    const ReadResult read = readFile(_file, MAX_STORE_BYTES);
+    const ReadResult read = readFile(_file, MAX_FILE_BYTES);
     if (!read.isOk()) {
         setAside(read.error());
         return;
@@ -199,6 +210,12 @@ platform::Expected<FlushStatus> LocalStore::flush(std::size_t /*minDiskSpace*/) 
         return folders.error();
     }
     const std::string text = serialize(_data);
+    // A file the next start would refuse loses every setting; the old file is better kept.
+    if (text.size() > MAX_FILE_BYTES) {
+        return platform::Error("Not saving " + _file.nativePath() + ": its " +
+                               std::to_string(text.size()) + " bytes are more than the " +
+                               std::to_string(MAX_FILE_BYTES) + " it reads back");
+    }
     const platform::Status written = writeFileAtomically(
         _file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     if (!written.isOk()) {

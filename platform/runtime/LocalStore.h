@@ -8,11 +8,13 @@
 // store starts empty and the file is renamed aside to "<name>.json.corrupt-<n>", and
 // `loadReport` says so, for the
 // framework to log. When even the renaming fails, the store keeps
-// its values in memory only and every flush fails, so the file stays as it was.
+// its values in memory only and every flush fails, so the file stays as it was. A flush whose
+// file would be larger than the store reads back fails too, and keeps the old file.
 
 #include "platform/runtime/File.h"
 #include "platform/runtime/ILocalStore.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,11 @@ namespace runtime {
 
 class LocalStore : public ILocalStore {
 public:
+    // A settings store holds a handful of short values; a file far beyond that is not ours.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t(4) * 1024 * 1024;
+    // A bad file is set aside under the first of the numbers 1 to this that is free.
+    static constexpr int MAX_SET_ASIDE_NUMBER = 1000;
+
     // Opens the store `name` under `folder`, in the sub-folder `localPath` when it is given, and
     // loads its file. Any name is safe: characters other than letters, digits, "_" and "-" are
     // escaped in the file name, so no name leaves the folder. The secure flag asks for an

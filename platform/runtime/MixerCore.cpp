@@ -177,7 +177,6 @@ platform::Expected<std::shared_ptr<MixerCore>> MixerCore::open(const SoundSystem
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return error;
     }
-    Mix_Init(MIX_INIT_OGG);
     const int channels = Mix_AllocateChannels(std::max(options.mixingChannels, 1));
     return std::make_shared<MixerCore>(OpenKey(), options.frequency, channels);
 }

@@ -10,7 +10,7 @@
 
 namespace runtime {
 
-// The tags of a sound. The formats read here (WAV, Ogg Vorbis) are not searched for tags, so
+// The tags of a sound. The format read here (WAV) is not searched for tags, so
 // every field is empty; the record exists for callers that pass it on.
 struct SoundId3 {
     std::string songName;

@@ -3,9 +3,14 @@
 // sound systems refuse what this refuses, with its reason, and the silent system takes its
 // length as the sound's length.
 //
-// WAV goes through SDL's strict reader (a chunk cut short is an error, not a shorter sound).
-// Ogg Vorbis is walked page by page: every page must be whole, the first must open a Vorbis
-// stream, and the last must close it; the length comes from the last page's sample position.
+// WAV goes through SDL's strict reader (a chunk cut short is an error, not a shorter sound), and
+// the length is measured on the samples it decoded, never taken from what a header claims: a
+// chunk must fit in the file, so the decoded size is bounded by the file's, and the length limit
+// bounds what the sound becomes at the device's rate.
+//
+// Ogg is refused. The data tree ships WAV only, and the Vorbis decoder underneath the mixer dies
+// (a divide by zero) on a crafted setup header that no check short of a decoder of our own
+// would catch.
 
 #include "platform/base/Expected.h"
 #include "platform/runtime/File.h"
@@ -17,11 +22,8 @@
 
 namespace runtime {
 
-enum class SoundKind { Wav, OggVorbis };
-
 // What the bytes of a whole sound are.
 struct SoundProbe {
-    SoundKind kind = SoundKind::Wav;
     double lengthMs = 0.0;
 };
 
@@ -38,7 +40,6 @@ public:
 
 private:
     static SoundCheck probeWav(std::span<const std::uint8_t> bytes);
-    static SoundCheck probeOgg(std::span<const std::uint8_t> bytes);
 };
 
 } // namespace runtime

@@ -23,7 +23,8 @@ namespace runtime {
 
 // Larger sound files are refused: the app's sounds are short effects and voice lines.
 inline constexpr std::size_t MAX_SOUND_FILE_BYTES = std::size_t(32) * 1024 * 1024;
-// Longer sounds are refused before they are decoded, so a small file cannot claim a huge buffer.
+// Longer sounds are refused before they are converted for the device, so a small file cannot
+// claim a huge buffer.
 inline constexpr double MAX_SOUND_MS = 10.0 * 60.0 * 1000.0;
 
 // The loaded sound (never null), or why there is none.
@@ -36,7 +37,7 @@ public:
     // True when nothing can be heard: every channel is silent and completes on the next pump.
     virtual bool isSilent() const = 0;
 
-    // Decodes a WAV or Ogg Vorbis file whole. A missing, empty, truncated, corrupt or oversized
+    // Decodes a WAV file whole (Ogg is refused). A missing, empty, truncated, corrupt or oversized
     // file gives an error naming it.
     virtual SoundLoadResult load(const File& file) = 0;
     // The same from bytes; `name` stands for the source in errors.

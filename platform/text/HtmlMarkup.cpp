@@ -194,6 +194,16 @@ private:
                     return false;
                 }
             }
+            addAttribute(tag, name, std::move(value));
+        }
+    }
+
+    // A repeated attribute is taken once, the first, as HTML parsers do: Pango refuses a span
+    // that names one attribute twice.
+    static void addAttribute(Tag& tag, const std::string& name, std::string value) {
+        const bool isRepeated = std::any_of(tag.attributes.begin(), tag.attributes.end(),
+                                            [&](const Attribute& a) { return a.name == name; });
+        if (!isRepeated) {
             tag.attributes.push_back({name, std::move(value)});
         }
     }

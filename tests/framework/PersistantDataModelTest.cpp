@@ -4,6 +4,7 @@
 #include "framework/store/CookieModel.h"
 #include "platform/inject/EventBus.h"
 #include "platform/runtime/File.h"
+#include "platform/runtime/LocalStore.h"
 #include "tests/framework/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -315,6 +316,24 @@ TEST_F(PersistantDataOnDisk, StartsEmptyFromACorruptFileWithOneCriticalLine) {
     EXPECT_EQ(::testkit::ScratchFolder::textOf(temp.at("default.json.corrupt-1")),
               "{\"VOLUME\": 0");
     EXPECT_EQ(open()->getValue("VOLUME"), StoreValue(1.0));
+}
+
+// Every set-aside name is taken, so the bad file stays where it is: one line says the store
+// will not be saved, the values live in memory, and the file is never written over.
+TEST_F(PersistantDataOnDisk, NeverSavesOverAFileItCouldNotSetAsideAndSaysSoOnce) {
+    temp.write("default.json", "{\"VOLUME\": 0");
+    for (int n = 1; n <= runtime::LocalStore::MAX_SET_ASIDE_NUMBER; ++n) {
+        temp.write("default.json.corrupt-" + std::to_string(n), "older");
+    }
+    const auto model = open();
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_EQ(logs.lines()[0].level, "CRITICAL");
+    EXPECT_THAT(logs.lines()[0].message, testing::HasSubstr("will not be saved over that file"));
+    model->setValue("VOLUME", 1.0);
+    model->setValue("ACTIVE_LOCALE", std::string("nl_NL"));
+    EXPECT_EQ(model->getValue("VOLUME"), StoreValue(1.0));
+    EXPECT_EQ(logs.lines().size(), 1u);
+    EXPECT_EQ(::testkit::ScratchFolder::textOf(temp.at("default.json")), "{\"VOLUME\": 0");
 }
 
 } // namespace

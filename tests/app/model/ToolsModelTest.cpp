@@ -126,6 +126,30 @@ TEST(ToolsModel, ChoosingTheActiveToolAgainSendsNothing) {
     EXPECT_EQ(rig.tracker.transcript, (std::vector<std::string>{"event SELECT TOOL WAND 0"}));
 }
 
+// A listener that picks another tool while the change is being reported: every listener after
+// it still hears the id of the tool that changed then, and the model ends on the second tool.
+TEST(ToolsModel, ReportsEachChangeWithItsOwnIdWhenAListenerSelectsAnotherTool) {
+    ToolsRig rig;
+    ToolsModel& model = rig.model();
+    model.setTool(ToolId::ERASER);
+    rig.transcript.clear();
+    int owner = 0;
+    const signals::Connection reentering = rig.injector.get<ToolChangedSignal>().connect(
+        signals::ListenerKey(&owner, 0),
+        [&](const std::string& id, sketchwell::ITool*) {
+            if (id == ToolId::BRUSH) {
+                model.setTool(ToolId::WAND);
+            }
+        },
+        1);
+
+    model.setTool(ToolId::BRUSH);
+
+    EXPECT_EQ(rig.transcript, (std::vector<std::string>{"changed WAND", "changed BRUSH"}));
+    EXPECT_EQ(model.activeToolId(), ToolId::WAND);
+    EXPECT_EQ(&model.activeTool(), &model.wand());
+}
+
 TEST(ToolsModel, LogsAnUnknownIdAndChangesNothing) {
     for (const std::string_view id :
          {std::string_view("PENCIL"), std::string_view("brush"), std::string_view("")}) {

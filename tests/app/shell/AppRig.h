@@ -11,6 +11,7 @@
 
 #include "framework/basis/Device.h"
 #include "framework/skyframe/SkyframeAppRoot.h"
+#include "platform/gpu/Geometry.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/Injector.h"
 #include "platform/native/BitmapData.h"
@@ -195,13 +196,19 @@ public:
         run(FRAME_MS);
     }
 
-    // A tap on the middle of a display object of either layer.
-    template <typename Object> void tapCentreOf(const Object& object) {
+    // A tap on the middle of a display object of either layer, in a window whose picture lies
+    // at `viewport` (the whole window unless it was resized).
+    template <typename Object>
+    void tapCentreOf(const Object& object, gpu::IntRect viewport = {0, 0, WIDTH, HEIGHT}) {
         const auto bounds = object.getBounds(&object);
         const auto centre =
             object.localToGlobal({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-        tap(windowX(centre.x), windowY(centre.y));
+        tap(viewport.x + centre.x * viewport.width / 1920.0,
+            viewport.y + centre.y * viewport.height / 1280.0);
     }
+
+    // The window resized as a user would; the main loop hears of it on the next frame.
+    void resize(int width, int height) { SDL_SetWindowSize(_window->window(), width, height); }
 
     // Stage units of the 1920 x 1280 design stage to window coordinates.
     static double windowX(double stageX) { return stageX * WIDTH / 1920.0; }
@@ -233,10 +240,10 @@ public:
     }
 
     // The window as it was last drawn.
-    std::shared_ptr<native::BitmapData> frame() const {
-        auto frame = native::BitmapData::create(WIDTH, HEIGHT, false, 0xFF000000);
+    std::shared_ptr<native::BitmapData> frame(int width = WIDTH, int height = HEIGHT) const {
+        auto frame = native::BitmapData::create(width, height, false, 0xFF000000);
         SDL_RenderReadPixels(_window->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888,
-                             frame->pixels(), WIDTH * 4);
+                             frame->pixels(), width * 4);
         return frame;
     }
 

@@ -1,5 +1,6 @@
 #include "tests/app/shell/AppRig.h"
 
+#include "app/assets/clips/ui/ProgressBrushFC.h"
 #include "app/model/canvas/CanvasModel.h"
 #include "app/model/content/CharacterModel.h"
 #include "app/view/done/DoneScreen.h"
@@ -15,8 +16,11 @@
 #include "app/view/modal/settings/SoundBtn.h"
 #include "framework/assets/AssetGroupLoader.h"
 #include "framework/assets/SoundAssets.h"
+#include "framework/basis/IPersistantDataModel.h"
+#include "platform/gpu/Skyframe.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/navigation/StateMap.h"
+#include "platform/text/TextEngine.h"
 
 #include "app/view/components/SimpleButton.h"
 #include <gtest/gtest.h>
@@ -91,6 +95,10 @@ TEST(App, BootsToTheSplashWithTheBootLinesInOrder) {
     }
     EXPECT_EQ(next, expected.size()) << "missing or out of order: " << expected[next];
     EXPECT_EQ(rig.app().progressOrNull(), nullptr);
+    EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 1) << "a first start plays at full volume";
+    const auto stored = rig.get<framework::IPersistantDataModel>().getValue("VOLUME");
+    EXPECT_EQ(std::get<double>(stored), 1);
+    EXPECT_TRUE(rig.injector().has<text::TextEngine>());
 }
 
 TEST(App, RunsFromTheSplashThroughTheIntroToHome) {
@@ -167,6 +175,46 @@ TEST(App, SettingsMutesAndASecondStartIsStillMuted) {
     ASSERT_TRUE(rig.start());
     ASSERT_TRUE(rig.runUntilState(SPLASH, 10000));
     EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 0);
+}
+
+TEST(App, AResizedWindowShowsTheWholePictureLetterboxedAndTakesTapsWhereTheyLand) {
+    AppRig rig;
+    APP_RIG_START(rig);
+    ASSERT_TRUE(reachHome(rig));
+    rig.resize(1920, 768);
+    rig.run(200);
+    const gpu::IntRect viewport = rig.app().skyframeOrNull()->viewport();
+    EXPECT_EQ(viewport.x, 384);
+    EXPECT_EQ(viewport.y, 0);
+    EXPECT_EQ(viewport.width, 1152);
+    EXPECT_EQ(viewport.height, 768);
+    const auto frame = rig.frame(1920, 768);
+    EXPECT_EQ(frame->getPixel32(100, 384) & 0xFFFFFF, 0u) << "a black bar beside the picture";
+    EXPECT_NE(frame->getPixel32(960, 384) & 0xFFFFFF, 0u);
+    auto home = viewOf<HomeScreen>(rig);
+    rig.tapCentreOf(*home->tibbetBtn(), viewport);
+    ASSERT_TRUE(rig.runUntil([&] { return rig.state() == MAIN; }, 5000)) << rig.state();
+    EXPECT_EQ(rig.get<CharacterModel>().selectedCharacterId(), "tibbet");
+}
+
+TEST(App, TheProgressBrushShowsAFramePerCentAndGoesWithTheLaunchImage) {
+    AppRig rig;
+    APP_RIG_START(rig);
+    ASSERT_TRUE(rig.runUntilState(SPLASH, 10000));
+    App& app = rig.app();
+    app.initProgress();
+    ASSERT_NE(app.progressOrNull(), nullptr);
+    const struct {
+        double fraction;
+        int frame;
+    } cases[] = {{0, 1}, {0.005, 1}, {0.5, 50}, {0.999, 99}, {1, 100}, {1.7, 100}, {-1, 1}};
+    for (const auto& c : cases) {
+        app.updateProgress(c.fraction);
+        EXPECT_EQ(app.progressOrNull()->currentFrame(), c.frame) << c.fraction;
+    }
+    app.removeSplash();
+    EXPECT_EQ(app.progressOrNull(), nullptr);
+    EXPECT_EQ(app.splashOrNull(), nullptr);
 }
 
 } // namespace

@@ -96,6 +96,29 @@ std::vector<uint8_t> jpegClaiming(uint16_t width, uint16_t height) {
     return jpeg;
 }
 
+// A busy picture, so that its scan data is long enough to cut and break in the middle.
+std::vector<uint8_t> busyJpeg() {
+    auto bitmap = native::BitmapData::create(64, 64, false, 0);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            bitmap->setPixel32(x, y,
+                               0xFF000000u | uint32_t((x * 37 + y * 91) % 256) << 16 |
+                                   uint32_t((x * y) % 256) << 8 | uint32_t(x ^ y) * 4);
+        }
+    }
+    return encodeJpeg(*bitmap).value();
+}
+
+// Where the start-of-scan marker is.
+size_t startOfScan(const std::vector<uint8_t>& jpeg) {
+    for (size_t i = 0; i + 3 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) {
+            return i;
+        }
+    }
+    return jpeg.size();
+}
+
 TEST(ImageCodec, PngKeepsEveryPremultipliedPixelThroughARoundTrip) {
     for (bool transparent : {true, false}) {
         SCOPED_TRACE(transparent);
@@ -175,6 +198,46 @@ TEST(ImageCodec, RefusesBadBytesWithAClearError) {
         EXPECT_EQ(result.error().code<ImageError>(), c.error) << result.error().message();
         EXPECT_FALSE(result.error().message().empty());
     }
+}
+
+// libjpeg only warns about a scan that stops or breaks, and fills the rest with grey; those
+// files are refused. Its harmless warnings are not.
+TEST(ImageCodec, RefusesAJpegWhoseScanStopsOrBreaksButNotOneWithStrayBytes) {
+    const std::vector<uint8_t> jpeg = busyJpeg();
+    const size_t marker = startOfScan(jpeg);
+    ASSERT_LT(marker + 4, jpeg.size());
+    const size_t scan = marker + 2 + (size_t(jpeg[marker + 2]) << 8 | jpeg[marker + 3]);
+    ASSERT_LT(scan + 200, jpeg.size() - 2); // before the end-of-image marker
+
+    std::vector<uint8_t> stopsEarly(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(scan + 100));
+    stopsEarly.insert(stopsEarly.end(), {0xFF, 0xD9});
+    // Stuffed 0xFF bytes: 24 one bits in a row are no code of any Huffman table.
+    std::vector<uint8_t> badCode = jpeg;
+    const std::vector<uint8_t> ones = {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00};
+    std::copy(ones.begin(), ones.end(), badCode.begin() + std::ptrdiff_t(scan + 50));
+    std::vector<uint8_t> strayBytes = jpeg;
+    strayBytes.insert(strayBytes.begin() + std::ptrdiff_t(marker), {0x12, 0x34, 0x56});
+
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* message;
+    } refused[] = {
+        {"scan data cut, end marker kept", stopsEarly, "JPEG: the data ends early"},
+        {"scan data with a bad code", badCode, "JPEG: Corrupt JPEG data: bad Huffman code"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        const DecodeResult result = decodeImage(c.bytes);
+        ASSERT_FALSE(result.isOk());
+        EXPECT_EQ(result.error().code<ImageError>(), ImageError::Corrupt);
+        EXPECT_EQ(result.error().message(), c.message);
+    }
+    const DecodeResult stray = decodeImage(strayBytes);
+    ASSERT_TRUE(stray.isOk()) << stray.error().message();
+    const DecodeResult whole = decodeImage(jpeg);
+    ASSERT_TRUE(whole.isOk());
+    EXPECT_EQ(storedPixels(*stray.value()), storedPixels(*whole.value()));
 }
 
 TEST(ImageCodec, TheCallerSetsThePixelLimit) {

@@ -167,6 +167,25 @@ TEST(PixelKernels, BlendOverEveryFourthRowEqualsTheScaledKernelWithAStepOfFour) 
     }
 }
 
+// One painted pixel in an empty source, at every offset in turn: sampled or not, at the start,
+// the middle or the end of a block, the kernel must give the scaled kernel's pixels. Stretches
+// aligned to blocks would let a scan that reads short of a block's last sample pass.
+TEST(PixelKernels, BlendOverEveryFourthRowFindsALonePixelAtAnyOffset) {
+    std::mt19937 rng(SEED + 8);
+    const int count = 70; // four whole blocks and a tail
+    const auto before = randomPremultiplied(rng, count);
+    for (int at = 0; at < 4 * count; ++at) {
+        SCOPED_TRACE(at);
+        std::vector<uint32_t> src(size_t(4 * count), 0u);
+        src[size_t(at)] = at % 3 == 0 ? 0xFF20C040u : 0x80402010u;
+        auto fourth = before;
+        auto scaled = before;
+        blendOverEveryFourthRow(fourth.data(), src.data(), count, 255);
+        blendOverScaledRow(scaled.data(), src.data(), count, 0, 4 << 16, 255);
+        ASSERT_EQ(fourth, scaled);
+    }
+}
+
 TEST(PixelKernels, MultiplyByMaskChannelRowScalesByTheChosenByte) {
     std::mt19937 rng(SEED + 7);
     const auto before = randomPremultiplied(rng, COUNT);

@@ -150,8 +150,11 @@ TEST(StateMap, MakesRespondersAtFirstUseAndDestroysMediatorsNewestFirst) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "init two"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "update two / /bg/b/"), 2);
 
+    EXPECT_EQ(rig.gpuRoot->numChildren() + rig.nativeRoot->numChildren(), 2);
     map.reset();
     EXPECT_THAT(rig.journal.take(), ElementsAre("destroy screen", "destroy background"));
+    EXPECT_EQ(rig.gpuRoot->numChildren() + rig.nativeRoot->numChildren(), 0)
+        << "the views go with the map, not with their containers";
     // Detached: changes go on without the old mappings.
     rig.navigator.request("/bg/a/");
     EXPECT_THAT(rig.journal.take(), ElementsAre("finished /bg/a/"));

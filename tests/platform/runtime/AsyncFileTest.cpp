@@ -2,6 +2,7 @@
 #include "platform/runtime/AsyncFileWriter.h"
 
 #include "platform/runtime/File.h"
+#include "tests/platform/runtime/FileSizeLimit.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -152,6 +153,31 @@ TEST(AsyncFileWriter, ReportsAFolderItCannotWriteToAndLeavesNothingBehind) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], testing::HasSubstr("Not a directory"));
     EXPECT_FALSE(completed);
+}
+
+// The second chunk goes past a file-size limit: one error, no completion, the old file whole.
+TEST(AsyncFileWriter, ReportsAFailedWriteOnceAndKeepsTheOldFile) {
+    ScratchFolder temp;
+    const File file(temp.write("picture.jpg", "old picture"));
+    signals::Signal<> frame;
+    std::vector<std::string> errors;
+    bool completed = false;
+    AsyncFileWriter::Callbacks callbacks;
+    callbacks.onComplete = [&] { completed = true; };
+    callbacks.onError = [&](const platform::Error& error) { errors.push_back(error.message()); };
+    AsyncFileWriter writer(frame, file, runtime::Bytes(2 * CHUNK, 7), std::move(callbacks));
+    {
+        const runtime::testkit::FileSizeLimit limit(CHUNK + CHUNK / 2);
+        for (int i = 0; i < 4; ++i) {
+            frame.dispatch();
+        }
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("File too large"));
+    EXPECT_FALSE(completed);
+    EXPECT_TRUE(writer.isDone());
+    EXPECT_EQ(ScratchFolder::textOf(file.path()), "old picture");
+    EXPECT_EQ(runtime::File(temp.root()).getDirectoryListing().size(), 1u);
 }
 
 TEST(AsyncFileWriter, AbandonedBeforeCompletionKeepsTheOldFile) {

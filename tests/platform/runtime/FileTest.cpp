@@ -1,6 +1,7 @@
 #include "platform/runtime/File.h"
 
 #include "platform/runtime/FileReplacement.h"
+#include "tests/platform/runtime/FileSizeLimit.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gmock/gmock.h>
@@ -175,6 +176,23 @@ TEST(WriteFileAtomically, FailsWithoutTouchingAnythingWhenItCannotPutTheFileInPl
     EXPECT_EQ(ScratchFolder::textOf(temp.at("plain")), "not a folder");
     EXPECT_EQ(ScratchFolder::textOf(temp.at("taken/inside")), "kept");
     EXPECT_EQ(namesIn(runtime::File(temp.root())), (std::vector<std::string>{"plain", "taken"}));
+}
+
+// A write that fails part way (here past a file-size limit, as on a full disk) must fail the
+// replacement: committing what was written would put a short file over a good one.
+TEST(WriteFileAtomically, FailsAndKeepsTheOldFileWhenAWriteFails) {
+    ScratchFolder temp;
+    const File file(temp.write("settings.json", "old content"));
+    const std::string text(10000, 'n');
+    platform::Status written;
+    {
+        const runtime::testkit::FileSizeLimit limit(4000);
+        written = runtime::writeFileAtomically(file, bytesOf(text));
+    }
+    ASSERT_FALSE(written.isOk());
+    EXPECT_THAT(written.error().message(), testing::HasSubstr("File too large"));
+    EXPECT_EQ(ScratchFolder::textOf(file.path()), "old content");
+    EXPECT_EQ(namesIn(runtime::File(temp.root())), std::vector<std::string>{"settings.json"});
 }
 
 TEST(FileReplacement, LeavesTheOldFileWholeUntilCommitted) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(LocalStore, WritesNothingUntilFlushedAndCreatesItsFolders) {
     ASSERT_TRUE(flushed.isOk()) << flushed.error().message();
     ASSERT_EQ(flushed, FlushStatus::Flushed);
     EXPECT_EQ(store.file(), runtime::File(temp.at("app/data/sub/dir/default.json")));
-    EXPECT_THAT(ScratchFolder::textOf(store.file().path()), testing::HasSubstr("\"VOLUME\": 1.0"));
+    EXPECT_THAT(ScratchFolder::textOf(store.file().path()), testing::HasSubstr("\"VOLUME\":1"));
 }
 
 TEST(LocalStore, KeepsOddNamesInsideItsFolder) {
@@ -121,6 +122,36 @@ TEST(LocalStore, SetsAsideAFileItCannotRead) {
     EXPECT_TRUE(runtime::File(temp.at("default.json.corrupt-1/inside")).isDirectory());
 }
 
+// A bad store file with every set-aside name taken, in a folder that can be written (so a
+// save would go through if the store allowed it), whoever runs the test.
+void writeAStuckBadFile(const ScratchFolder& temp) {
+    temp.write("default.json", "{\"VOLUME\": 0");
+    for (int n = 1; n <= LocalStore::MAX_SET_ASIDE_NUMBER; ++n) {
+        temp.write("default.json.corrupt-" + std::to_string(n), "older");
+    }
+}
+
+TEST(LocalStore, NeverSavesOverAFileItCouldNeitherReadNorSetAside) {
+    ScratchFolder temp;
+    writeAStuckBadFile(temp);
+    LocalStore store(runtime::File(temp.root()), "default");
+    EXPECT_EQ(store.loadReport().outcome, Outcome::LeftInPlace);
+    ASSERT_FALSE(store.loadReport().status.isOk());
+    EXPECT_THAT(store.loadReport().status.error().message(),
+                testing::HasSubstr(store.file().nativePath()));
+    EXPECT_FALSE(store.loadReport().setAsideFile.has_value());
+    EXPECT_TRUE(store.data().empty());
+
+    store.data()["VOLUME"] = 1.0;
+    const platform::Expected<FlushStatus> flushed = store.flush(10);
+    ASSERT_FALSE(flushed.isOk());
+    EXPECT_THAT(flushed.error().message(), testing::HasSubstr("Not saving over"));
+    EXPECT_FALSE(store.clear().isOk());
+    EXPECT_EQ(ScratchFolder::textOf(store.file().path()), "{\"VOLUME\": 0");
+    EXPECT_EQ(runtime::File(temp.root()).getDirectoryListing().size(),
+              std::size_t(LocalStore::MAX_SET_ASIDE_NUMBER) + 1);
+}
+
 TEST(LocalStore, FailsToFlushIntoAnUnwritableFolderAndKeepsItsValues) {
     ScratchFolder temp;
     temp.write("not-a-folder", "x");
@@ -131,6 +162,49 @@ TEST(LocalStore, FailsToFlushIntoAnUnwritableFolderAndKeepsItsValues) {
     EXPECT_THAT(flushed.error().message(), testing::HasSubstr("not-a-folder"));
     EXPECT_EQ(store.data().at("VOLUME"), StoreValue(0.0));
     EXPECT_EQ(ScratchFolder::textOf(temp.at("not-a-folder")), "x");
+}
+
+// Many short settings, written compactly, stay well within what the store reads back; written
+// indented with a fraction on every whole number they would not.
+TEST(LocalStore, ReadsBackALargeStoreItWrote) {
+    ScratchFolder temp;
+    StoreData values;
+    // 105 bytes a setting compactly, 111 indented: 4.04 MB against 4.27 MB.
+    for (int i = 0; i < 38500; ++i) {
+        values.emplace(std::to_string(100000 + i) + std::string(94, 'k'), double(i % 10));
+    }
+    values.emplace("HALF", 0.5);
+    values.emplace("NEGATIVE_ZERO", -0.0);
+    values.emplace("HUGE", 1e300);
+    {
+        LocalStore store(runtime::File(temp.root()), "default");
+        store.data() = values;
+        ASSERT_EQ(store.flush(10), FlushStatus::Flushed);
+    }
+    LocalStore reopened(runtime::File(temp.root()), "default");
+    ASSERT_EQ(reopened.loadReport().outcome, Outcome::Loaded);
+    EXPECT_EQ(reopened.data(), values);
+    EXPECT_TRUE(std::signbit(std::get<double>(reopened.data().at("NEGATIVE_ZERO"))));
+}
+
+// A text of control characters is six times longer escaped than held: a flush that the next
+// start would refuse fails instead, and the good file stays.
+TEST(LocalStore, RefusesToWriteWhatItWouldNotReadBack) {
+    ScratchFolder temp;
+    LocalStore store(runtime::File(temp.root()), "default");
+    store.data()["VOLUME"] = 0.5;
+    ASSERT_EQ(store.flush(10), FlushStatus::Flushed);
+    const std::string before = ScratchFolder::textOf(store.file().path());
+
+    store.data()["NOTE"] = std::string(LocalStore::MAX_FILE_BYTES / 5, '\x01');
+    const platform::Expected<FlushStatus> flushed = store.flush(10);
+    ASSERT_FALSE(flushed.isOk());
+    EXPECT_THAT(flushed.error().message(), testing::HasSubstr(store.file().nativePath()));
+    EXPECT_THAT(flushed.error().message(), testing::HasSubstr("more than the 4194304"));
+    EXPECT_EQ(ScratchFolder::textOf(store.file().path()), before);
+    EXPECT_EQ(runtime::File(temp.root()).getDirectoryListing().size(), 1u);
+    EXPECT_EQ(LocalStore(runtime::File(temp.root()), "default").data().at("VOLUME"),
+              StoreValue(0.5));
 }
 
 TEST(LocalStore, ClearEmptiesTheDataAndRemovesTheFile) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small sound files made in the test: a WAV of a sine tone, and Ogg pages around a Vorbis
-// identification header (enough for the format checks, not for decoding).
+// identification header (enough to be recognised as Ogg and refused).
 
 #include <cmath>
 #include <cstdint>

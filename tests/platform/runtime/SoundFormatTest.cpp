@@ -9,20 +9,22 @@ namespace {
 
 using namespace runtime::testkit;
 using runtime::SoundFormat;
-using runtime::SoundKind;
 
 TEST(SoundFormat, MeasuresAWholeWav) {
     const auto probe = SoundFormat::probe(makeWav(250, 22050, 2));
     ASSERT_TRUE(probe.isOk()) << probe.error().message();
-    EXPECT_EQ(probe->kind, SoundKind::Wav);
     EXPECT_NEAR(probe->lengthMs, 250, 0.1);
 }
 
-TEST(SoundFormat, MeasuresAClosedOggStream) {
-    const auto probe = SoundFormat::probe(makeOggStream(44100, 66150));
-    ASSERT_TRUE(probe.isOk()) << probe.error().message();
-    EXPECT_EQ(probe->kind, SoundKind::OggVorbis);
-    EXPECT_NEAR(probe->lengthMs, 1500, 1e-9);
+// Ogg is refused by its first bytes, however well-formed its pages, since the decoder under the
+// mixer is not safe on crafted streams.
+TEST(SoundFormat, RefusesOggWhateverItHolds) {
+    for (const Bytes& ogg : {makeOggStream(44100, 66150), makeOggStream(44100, 441)}) {
+        const auto check = SoundFormat::check(ogg, "tune.ogg");
+        ASSERT_FALSE(check.isOk());
+        EXPECT_EQ(check.error().message(),
+                  "Cannot load sound tune.ogg: Ogg sounds are not read, only WAV");
+    }
 }
 
 TEST(SoundFormat, RefusesWhatIsNotAWholeSound) {
@@ -30,27 +32,18 @@ TEST(SoundFormat, RefusesWhatIsNotAWholeSound) {
     cutWav.resize(cutWav.size() - 100);
     Bytes badFormat = makeWav(100);
     badFormat[20] = 0x55; // an unknown encoding
-    Bytes cutOgg = makeOggStream(44100, 1000);
-    cutOgg.resize(cutOgg.size() - 10);
-    Bytes notVorbis = makeOggPage(Bytes(30, 7), 0x06, 0);
     Bytes headerOnly = makeWav(0);
     headerOnly.resize(20);
-    Bytes trailing = makeOggStream(44100, 1000);
-    trailing.push_back(0);
     const struct {
         const char* name;
         Bytes bytes;
     } cases[] = {
         {"empty", {}},
         {"neither format", Bytes{'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0}},
-        {"a cut-off WAV", cutWav},
+        {"a cut-off WAV (its header claims more than it holds)", cutWav},
         {"a WAV header alone", headerOnly},
         {"a WAV of an unknown encoding", badFormat},
-        {"a cut-off Ogg page", cutOgg},
-        {"an Ogg stream that is never closed", makeOggStream(44100, 1000, false)},
-        {"an Ogg stream of something else", notVorbis},
-        {"bytes after the last page", trailing},
-        {"a Vorbis header of rate 0", makeOggStream(0, 1000)},
+        {"a WAV of rate 0", makeWav(100, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -62,11 +55,11 @@ TEST(SoundFormat, CheckNamesTheSoundAndRefusesAnOverlongOne) {
     const auto empty = SoundFormat::check({}, "pop.wav");
     ASSERT_FALSE(empty.isOk());
     EXPECT_EQ(empty.error().message(), "Cannot load sound pop.wav: the file is empty");
-    const double rate = 8000;
-    const auto tooLong = SoundFormat::check(
-        makeOggStream(8000, std::uint64_t((runtime::MAX_SOUND_MS / 1000 + 1) * rate)), "long.ogg");
+    // A few bytes at a rate of 2 Hz last longer than the limit: the length is measured on the
+    // samples, so the file cannot make itself huge at the device's rate.
+    const auto tooLong = SoundFormat::check(makeWav(runtime::MAX_SOUND_MS + 1000, 2), "long.wav");
     ASSERT_FALSE(tooLong.isOk());
-    EXPECT_EQ(tooLong.error().message(), "Cannot load sound long.ogg: the sound is too long");
+    EXPECT_EQ(tooLong.error().message(), "Cannot load sound long.wav: the sound is too long");
 }
 
 } // namespace

@@ -66,6 +66,12 @@ TEST(HtmlMarkup, ConvertsTheSubsetOfTheTexts) {
         {"<font color=\"red\" size=\"big\" face=\"\">plain</font>", 12, "plain"},
         {"<font size=58>bare</font><br / >end", 80, "<span size=\"59392\">bare</span>\nend"},
         {"tab\there\x01", 12, "tab here"},
+        {"<font size=1 size=1>a</font>", 12, "<span size=\"1024\">a</span>"},
+        {"<font color=\"#CC0000\" COLOR=\"#00CC00\" face=mossa face=calibri_Bold size=2>b</font>",
+         12,
+         "<span foreground=\"#cc0000\" font_family=\"Comic Neue,Carlito,Noto Sans CJK TC\" "
+         "size=\"2048\">b</span>"},
+        {"<font size=\"big\" size=\"20\">c</font>", 12, "c"},
     };
     for (const Conversion& c : cases) {
         SCOPED_TRACE(c.html);

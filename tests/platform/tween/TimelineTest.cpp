@@ -255,6 +255,9 @@ TEST_F(TimelineTest, CompletedTimelineCanRestartFromItsOwnCompletion) {
     EXPECT_DOUBLE_EQ(box->x, 5.0);
 }
 
+// Once its engine is gone, a timeline stands still at its start: its target is never set, it
+// reports only what a timeline at its start reports at once (a reverse), and another engine's
+// ticks do not move it.
 TEST_F(TimelineTest, TimelineOutlivingItsEngineStaysHarmless) {
     std::optional<Timeline> tl;
     {
@@ -262,11 +265,21 @@ TEST_F(TimelineTest, TimelineOutlivingItsEngineStaysHarmless) {
         tl.emplace(other.tweens());
         tl->add(tween::to(box, 1.0, {prop(box, "x", 10)}));
     }
+    listen(tl->onComplete(), "complete");
+    listen(tl->onReverseComplete(), "reverse complete");
     tl->restart();
     tl->play();
     tl->reverse();
+    EXPECT_EQ(events, std::vector<std::string>{"reverse complete"});
     tl->add(tween::to(box, 1.0, {prop(box, "y", 10)}));
-    SUCCEED();
+    tl->play();
+    events.clear();
+    tickSeconds(3.0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(box->sets, 0);
+    EXPECT_EQ(box->x, 0.0);
+    EXPECT_EQ(box->y, 0.0);
+    EXPECT_EQ(tl->time(), 0.0);
 }
 
 } // namespace
