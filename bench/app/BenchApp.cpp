@@ -72,6 +72,7 @@ bool BenchApp::start() {
                 _onFrame();
             }
         },
+        [this] { return _sounds->isSilent() ? _app->msUntilDue() : 0; },
         runtime::MainLoop::Drive::Tick);
     return true;
 }

@@ -152,7 +152,7 @@ const std::vector<BrokenCase>& brokenCases() {
                  EXPECT_EQ(contentOf(rig.home() / (std::string(STORE) + ".corrupt-1")),
                            "\x01{\"VOLUME\": zero")
                      << "the bad file is kept";
-                 EXPECT_NE(contentOf(rig.home() / STORE).find("\"VOLUME\": 1"), std::string::npos)
+                 EXPECT_NE(contentOf(rig.home() / STORE).find("\"VOLUME\":1"), std::string::npos)
                      << "a new store holds the defaults";
              }},
     };
