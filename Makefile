@@ -54,6 +54,7 @@ test: deps
 bench: deps
 	$(MAKE) build
 	$(BUILD)/bench/painting/painting_bench
+	$(BUILD)/bench/frames/frames_bench
 
 format-check:
 	@tools/check-format.sh
