@@ -55,6 +55,7 @@ bench: deps
 	$(MAKE) build
 	$(BUILD)/bench/painting/painting_bench
 	$(BUILD)/bench/app/app_bench
+	$(BUILD)/bench/frames/frames_bench
 
 format-check:
 	@tools/check-format.sh

@@ -190,17 +190,25 @@ void StrokeRaster::coverSubScanline(double y, float weight, int left, int right,
     for (int i = 0; i < count; ++i) {
         const double from = std::max(_from[std::size_t(i)], double(left));
         const double to = std::min(_to[std::size_t(i)], double(right));
-        if (from < to) {
-            addToUnion({float(from - left), float(to - left)});
+        if (!(from < to)) {
+            continue;
         }
+        const Span span{float(from - left), float(to - left)};
+        // Mostly the slice is one span so far, and this one overlaps it.
+        if (_spans.size() == 1 && span.from <= _spans[0].to && span.to >= _spans[0].from) {
+            _spans[0] = {std::min(span.from, _spans[0].from), std::max(span.to, _spans[0].to)};
+            continue;
+        }
+        addToUnion(span);
     }
     float* acc = _accumulation.data();
     // An edge at x adds its weight from x on: partly to the pixel it lies in, fully beyond.
-    auto edge = [acc, &lo, &hi](float x, float w) {
+    auto edge = [this, acc, &lo, &hi](float x, float w) {
         const int i = int(x);
         const float f = x - float(i);
         acc[i] += w * (1.0f - f);
         acc[i + 1] += w * f;
+        _edges.push_back(i);
         lo = std::min(lo, i);
         hi = std::max(hi, i + 2);
     };
@@ -211,9 +219,8 @@ void StrokeRaster::coverSubScanline(double y, float weight, int left, int right,
 }
 
 void StrokeRaster::addToUnion(Span s) {
-    // Mostly the slice is one span so far, and s overlaps it.
-    if (_spans.size() == 1 && s.from <= _spans[0].to && s.to >= _spans[0].from) {
-        _spans[0] = {std::min(s.from, _spans[0].from), std::max(s.to, _spans[0].to)};
+    if (_spans.empty()) {
+        _spans.push_back(s);
         return;
     }
     // The spans from the first that ends at or after s begins, up to the last that begins at
@@ -234,6 +241,34 @@ void StrokeRaster::addToUnion(Span s) {
     }
     _spans[i] = s;
     _spans.erase(_spans.begin() + std::ptrdiff_t(i + 1), _spans.begin() + std::ptrdiff_t(j));
+}
+
+void StrokeRaster::sumCoverage() {
+    // The running sum of the accumulation is the coverage; the entries are zeroed for the next
+    // row as they are read. Only the two entries at each edge hold anything: between them the
+    // sum, and so the coverage, stays as it is (adding zeros leaves a float unchanged), and a
+    // wide stroke's row is mostly such a stretch.
+    std::sort(_edges.begin(), _edges.end());
+    float* acc = _accumulation.data();
+    uint8_t* cover = _cover.data();
+    float sum = 0;
+    int next = _edges.front(); // the first entry not yet summed
+    _fullStretches.clear();
+    for (const int edge : _edges) {
+        if (edge > next) {
+            const uint8_t level = toCoverage(sum);
+            std::fill(cover + next, cover + edge, level);
+            if (level == 255) {
+                _fullStretches.push_back({next, edge});
+            }
+            next = edge;
+        }
+        for (; next < edge + 2; ++next) {
+            sum += acc[next];
+            acc[next] = 0;
+            cover[next] = toCoverage(sum);
+        }
+    }
 }
 
 template <typename PaintRow>
@@ -267,21 +302,15 @@ void StrokeRaster::rasterise(const PixelTarget& target, const IntRect& clip, Pai
             continue;
         }
         int lo = int(width) + 2, hi = 0;
+        _edges.clear();
         for (int k = 0; k < subsamples; ++k) {
             coverSubScanline(y + (k + 0.5) / subsamples, weight, area.x, area.right(), lo, hi);
         }
         if (lo >= hi) {
             continue;
         }
-        // The running sum of the accumulation is the coverage; the entries are zeroed for the
-        // next row as they are read.
-        float sum = 0;
+        sumCoverage();
         const int end = std::min(hi, int(width));
-        for (int i = lo; i < hi; ++i) {
-            sum += _accumulation[std::size_t(i)];
-            _accumulation[std::size_t(i)] = 0;
-            _cover[std::size_t(i)] = toCoverage(sum);
-        }
         if (lo < end) {
             paintRow(y, area.x + lo, end - lo, _cover.data() + lo);
         }
@@ -290,10 +319,28 @@ void StrokeRaster::rasterise(const PixelTarget& target, const IntRect& clip, Pai
 
 void StrokeRaster::paintSolid(const PixelTarget& target, const IntRect& clip,
                               uint32_t premultiplied) {
+    const bool isOpaque = premultiplied >> 24 == 0xFF;
     rasterise(target, clip, [&](int y, int x, int count, const uint8_t* cover) {
         uint32_t* row =
             target.pixels + std::size_t(y) * std::size_t(target.stride) + std::size_t(x);
-        kernels::coverSolidRow(row, cover, count, premultiplied);
+        if (!isOpaque) {
+            kernels::coverSolidRow(row, cover, count, premultiplied);
+            return;
+        }
+        // Full coverage of an opaque colour gives exactly the colour: a wide stroke's rows are
+        // mostly filled, not blended.
+        const int first = int(cover - _cover.data());
+        int at = 0;
+        for (const Stretch& full : _fullStretches) {
+            const int from = std::max(full.from - first, at), to = std::min(full.to - first, count);
+            if (from >= to) {
+                continue;
+            }
+            kernels::coverSolidRow(row + at, cover + at, from - at, premultiplied);
+            std::fill(row + from, row + to, premultiplied);
+            at = to;
+        }
+        kernels::coverSolidRow(row + at, cover + at, count - at, premultiplied);
     });
 }
 

@@ -102,6 +102,9 @@ private:
     void coverSubScanline(double y, float weight, int left, int right, int& lo, int& hi);
     // Merges a span into the sub-scanline's union in `_spans`.
     void addToUnion(Span s);
+    // The row's coverage in `_cover` from its accumulation, over the entries the row's edges
+    // touched and all between them, and its full stretches; the accumulation is left zeroed.
+    void sumCoverage();
 
     Matrix _toTarget;
     double _radius = 0;
@@ -121,6 +124,13 @@ private:
     std::vector<double> _from, _to;
     std::vector<Span> _spans;
     std::vector<float> _accumulation;
+    std::vector<int> _edges; // the row's edges: each touched its entry and the next
+    // The stretches of the row's coverage that are full (255), between its edges, in order.
+    struct Stretch {
+        int from, to;
+    };
+    std::vector<Stretch> _fullStretches;
+
     std::vector<uint8_t> _cover;
     std::vector<uint32_t> _rowColours;
 };

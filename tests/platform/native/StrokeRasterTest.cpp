@@ -331,6 +331,44 @@ TEST(StrokeRaster, PaintsThePixelsOfAFullDrawInsideAnyClip) {
     }
 }
 
+// Where a wide opaque line covers its pixels fully they are filled with its colour rather than
+// blended; the pixels must be exactly those of the blend of every pixel by its coverage, which
+// a gradient of that one colour paints. The line runs off the target's edges, over paint, and
+// crosses itself, so rows hold several full stretches, some cut by the target or the clip.
+TEST(StrokeRaster, FillsWhatAnOpaqueLineCoversFullyWithExactlyItsBlend) {
+    const uint32_t colour = 0xFF3366CCu;
+    GradientPaint sameColour;
+    sameColour.colours.fill(colour);
+    auto paint = [&](bool isSolid, const IntRect& clip) {
+        std::vector<uint32_t> pixels(std::size_t(SIZE) * SIZE);
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = i % 7 == 0 ? 0u : 0x80402010u + uint32_t(i % 13);
+        }
+        const PixelTarget target{pixels.data(), SIZE, SIZE, SIZE};
+        StrokeRaster raster;
+        raster.beginPath(Matrix{}, 45);
+        raster.moveTo({-20, 30});
+        raster.quadTo({SIZE + 40, 60}, {SIZE / 2.0, SIZE + 15});
+        raster.lineTo({SIZE / 2.0, -10});
+        raster.lineTo({10, SIZE - 30});
+        if (isSolid) {
+            raster.paintSolid(target, clip, colour);
+        } else {
+            raster.paintGradient(target, clip, sameColour);
+        }
+        return pixels;
+    };
+    for (const IntRect& clip : {IntRect{0, 0, SIZE, SIZE}, IntRect{37, 11, 61, 140}}) {
+        const auto filled = paint(true, clip);
+        const auto blended = paint(false, clip);
+        int wrong = 0;
+        for (std::size_t i = 0; i < filled.size(); ++i) {
+            wrong += filled[i] != blended[i] ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0) << "clip " << clip.x << "," << clip.y;
+    }
+}
+
 // Lines of no length: a point drawn with a round cap is a dot, a move alone draws nothing.
 TEST(StrokeRaster, DrawsADotForALineOfNoLengthAndNothingForAMove) {
     StrokeRaster raster;
