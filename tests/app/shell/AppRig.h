@@ -215,6 +215,7 @@ public:
     static double windowX(double stageX) { return stageX * WIDTH / 1920.0; }
     static double windowY(double stageY) { return stageY * HEIGHT / 1280.0; }
 
+    SDL_Renderer* renderer() const { return _window->renderer(); }
     App& app() { return *_app; }
     runtime::Application& application() { return *_application; }
     inject::Injector& injector() { return _app->contextOrNull()->injector(); }
