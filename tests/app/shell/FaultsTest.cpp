@@ -257,6 +257,28 @@ TEST(Faults, AFullDiskWhileTheSettingsAreStoredKeepsTheOldFileAndSaysSoOnce) {
     EXPECT_EQ(std::get<double>(stored.value().at("VOLUME")), 1) << "the disk has room again";
 }
 
+// The data home is a file, so the app's folder in it can never be made.
+TEST(Faults, AUserDataFolderThatCannotBeMadeKeepsTheSettingsInMemoryAndSaysSoOnce) {
+    AppRig rig;
+    std::filesystem::create_directories(rig.home() / ".local");
+    writeBytes(rig.home() / ".local" / "share", "not a folder");
+    APP_RIG_START(rig);
+    ASSERT_TRUE(reachHome(rig)) << rig.lastLines();
+    ASSERT_TRUE(openSettings(rig)) << rig.state() << rig.lastLines();
+    auto& sounds = rig.get<assets::SoundAssets>();
+    auto& store = rig.get<framework::IPersistantDataModel>();
+    for (const double volume : {0.0, 1.0, 0.0}) {
+        tapSound(rig);
+        EXPECT_EQ(sounds.volume(), volume);
+        EXPECT_EQ(std::get<double>(store.getValue("VOLUME")), volume);
+    }
+    const auto why = linesStartingWith(rig, "Local store \"default\"");
+    ASSERT_EQ(why.size(), 1u) << rig.lastLines(200);
+    EXPECT_EQ(why[0].level, "CRITICAL");
+    EXPECT_NE(why[0].message.find("could not be saved"), std::string::npos) << why[0].message;
+    EXPECT_EQ(errorLines(rig), 0) << rig.lastLines();
+}
+
 // Channel-wise difference above `tolerance`, counted.
 int differingPixels(const native::BitmapData& a, const native::BitmapData& b, int tolerance) {
     int count = 0;
