@@ -279,6 +279,41 @@ TEST(Faults, AUserDataFolderThatCannotBeMadeKeepsTheSettingsInMemoryAndSaysSoOnc
     EXPECT_EQ(errorLines(rig), 0) << rig.lastLines();
 }
 
+// As main opens it: no audio device, so a silent output, said once in the app's log; every
+// sound ends.
+TEST(Faults, WithNoAudioDeviceTheAppRunsSilentlyToPaintingAndEverySoundEnds) {
+    AppRig rig({.soundDriver = "no-such-driver"});
+    APP_RIG_START(rig);
+    ASSERT_TRUE(reachHome(rig)) << rig.state() << rig.lastLines();
+    ASSERT_TRUE(rig.get<assets::SoundAssets>().system().isSilent());
+    EXPECT_EQ(linesStartingWith(rig, "Sound is off, no audio device: ").size(), 1u);
+
+    // One at a time: the voice group may be exclusive, and a stopped run does not end.
+    auto& voice = rig.get<assets::SoundAssets>().getGroup("voice");
+    int played = 0;
+    for (const std::string& id : voice.ids()) {
+        if (!voice.hasItem(id)) {
+            continue;
+        }
+        SCOPED_TRACE(id);
+        int ended = 0;
+        framework::AudioItem* item = voice.play(id);
+        ASSERT_NE(item, nullptr);
+        const signals::Connection connection = item->onComplete().connect(
+            signals::ListenerKey(&ended, 0), [&ended](const std::string&, framework::AudioItem&) {
+                ++ended;
+            });
+        rig.run(2 * AppRig::FRAME_MS);
+        EXPECT_EQ(ended, 1) << "a silent sound ends at once";
+        ++played;
+    }
+    EXPECT_GT(played, 0);
+
+    rig.tapCentreOf(*viewOf<HomeScreen>(rig)->mossaBtn());
+    ASSERT_TRUE(rig.runUntilState(MAIN, 15000)) << rig.state() << rig.lastLines();
+    EXPECT_EQ(errorLines(rig), 0) << rig.lastLines();
+}
+
 // Channel-wise difference above `tolerance`, counted.
 int differingPixels(const native::BitmapData& a, const native::BitmapData& b, int tolerance) {
     int count = 0;
