@@ -11,12 +11,12 @@
 
 #include "app/model/canvas/CanvasModel.h"
 #include "app/service/PhotoLibraryService.h"
+#include "app/view/components/SimpleButton.h"
 #include "app/view/done/DoneScreen.h"
 #include "app/view/done/menu/DoneSideMenu.h"
 #include "app/view/done/menu/LabelledArrowButton.h"
 #include "app/view/drawer/ToolsDrawer.h"
 #include "app/view/drawer/top/TopDrawer.h"
-#include "app/view/components/SimpleButton.h"
 #include "app/view/home/HomeScreen.h"
 #include "app/view/modal/settings/SettingsModal.h"
 #include "app/view/modal/settings/SoundBtn.h"
@@ -201,8 +201,7 @@ TEST(Faults, ASaveTheDesktopCannotTakeKeepsWhatWasThereSaysWhyOnceAndOffersSaveA
 
     rig.logs().clear();
     rig.tapCentreOf(*menu->saveBtn());
-    ASSERT_TRUE(rig.runUntil([&] { return done->savedMsg()->visible(); }, 3000))
-        << rig.lastLines();
+    ASSERT_TRUE(rig.runUntil([&] { return done->savedMsg()->visible(); }, 3000)) << rig.lastLines();
     EXPECT_EQ(rig.logs().count("CRITICAL"), 0) << rig.lastLines();
     const auto saved = image::decodeImageFile(picture.string());
     ASSERT_TRUE(saved.isOk()) << saved.error().message();
@@ -221,7 +220,8 @@ TEST(Faults, WithNoDesktopFolderAtStartThePictureGoesToTheHomeFolder) {
         }
         APP_RIG_START(rig);
         ASSERT_TRUE(rig.runUntilState("/bg/splash/", 10000)) << rig.lastLines();
-        EXPECT_EQ(rig.get<PhotoLibraryService>().testSavePath(), (rig.home() / "test.jpg").string());
+        EXPECT_EQ(rig.get<PhotoLibraryService>().testSavePath(),
+                  (rig.home() / "test.jpg").string());
     }
 }
 
@@ -279,16 +279,9 @@ TEST(Faults, AUserDataFolderThatCannotBeMadeKeepsTheSettingsInMemoryAndSaysSoOnc
     EXPECT_EQ(errorLines(rig), 0) << rig.lastLines();
 }
 
-// As main opens it: no audio device, so a silent output, said once in the app's log; every
-// sound ends.
-TEST(Faults, WithNoAudioDeviceTheAppRunsSilentlyToPaintingAndEverySoundEnds) {
-    AppRig rig({.soundDriver = "no-such-driver"});
-    APP_RIG_START(rig);
-    ASSERT_TRUE(reachHome(rig)) << rig.state() << rig.lastLines();
-    ASSERT_TRUE(rig.get<assets::SoundAssets>().system().isSilent());
-    EXPECT_EQ(linesStartingWith(rig, "Sound is off, no audio device: ").size(), 1u);
-
-    // One at a time: the voice group may be exclusive, and a stopped run does not end.
+// Every voice line, one at a time (the voice group may be exclusive, and a stopped run does not
+// end), must end within two frames, as a silent sound does.
+void expectEveryVoiceToEnd(AppRig& rig) {
     auto& voice = rig.get<assets::SoundAssets>().getGroup("voice");
     int played = 0;
     for (const std::string& id : voice.ids()) {
@@ -300,18 +293,35 @@ TEST(Faults, WithNoAudioDeviceTheAppRunsSilentlyToPaintingAndEverySoundEnds) {
         framework::AudioItem* item = voice.play(id);
         ASSERT_NE(item, nullptr);
         const signals::Connection connection = item->onComplete().connect(
-            signals::ListenerKey(&ended, 0), [&ended](const std::string&, framework::AudioItem&) {
-                ++ended;
-            });
+            signals::ListenerKey(&ended, 0),
+            [&ended](const std::string&, framework::AudioItem&) { ++ended; });
         rig.run(2 * AppRig::FRAME_MS);
         EXPECT_EQ(ended, 1) << "a silent sound ends at once";
         ++played;
     }
     EXPECT_GT(played, 0);
+}
 
+// As main opens it: no audio device, so a silent output, said once in the app's log.
+TEST(Faults, WithNoAudioDeviceTheAppRunsSilentlyToPaintingAndEverySoundEnds) {
+    AppRig rig({.soundDriver = "no-such-driver"});
+    APP_RIG_START(rig);
+    ASSERT_TRUE(reachHome(rig)) << rig.state() << rig.lastLines();
+    ASSERT_TRUE(rig.get<assets::SoundAssets>().system().isSilent());
+    EXPECT_EQ(linesStartingWith(rig, "Sound is off, no audio device: ").size(), 1u);
+    expectEveryVoiceToEnd(rig);
     rig.tapCentreOf(*viewOf<HomeScreen>(rig)->mossaBtn());
     ASSERT_TRUE(rig.runUntilState(MAIN, 15000)) << rig.state() << rig.lastLines();
     EXPECT_EQ(errorLines(rig), 0) << rig.lastLines();
+}
+
+// A root given no sound output at all makes its own silent one; its sounds must end too.
+TEST(Faults, WithNoSoundOutputGivenEverySoundEnds) {
+    AppRig rig;
+    APP_RIG_START(rig);
+    ASSERT_TRUE(reachHome(rig)) << rig.state() << rig.lastLines();
+    ASSERT_TRUE(rig.get<assets::SoundAssets>().system().isSilent());
+    expectEveryVoiceToEnd(rig);
 }
 
 // Channel-wise difference above `tolerance`, counted.
