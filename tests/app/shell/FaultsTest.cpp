@@ -165,6 +165,17 @@ TEST(Faults, ASaveTheDesktopCannotTakeKeepsWhatWasThereSaysWhyOnceAndOffersSaveA
              std::filesystem::create_directories(desktop);
          },
          RLIM_INFINITY},
+        {"the desktop is a file now",
+         [&] {
+             std::filesystem::remove_all(desktop);
+             writeBytes(desktop, oldPicture);
+         },
+         [&] {
+             EXPECT_EQ(readBytes(desktop), oldPicture);
+             std::filesystem::remove(desktop);
+             std::filesystem::create_directories(desktop);
+         },
+         RLIM_INFINITY},
         {"the disk fills up while the picture is written", [&] { writeBytes(picture, oldPicture); },
          [&] {
              EXPECT_EQ(readBytes(picture), oldPicture) << "the earlier picture, whole";
