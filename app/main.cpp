@@ -50,18 +50,20 @@ int run() {
     runtime::Application application(profileOf(env));
     tween::Clock clock;
     auto stage = std::make_shared<native::Stage>(window.pixelWidth(), window.pixelHeight());
-    std::unique_ptr<runtime::ISoundSystem> sounds = framework::SoundOutput::open();
-    auto root = framework::SkyframeAppRoot::launch<app::App>(
-        framework::AppRuntime{window.renderer(), application, clock, stage,
-                              runtime::applicationFolder(), sounds.get(), env});
+    const framework::SoundOutput::Opened output = framework::SoundOutput::open();
+    runtime::ISoundSystem* sounds = output.system.get();
+    auto root = framework::SkyframeAppRoot::launch<app::App>(framework::AppRuntime{
+        window.renderer(), application, clock, stage, runtime::applicationFolder(), sounds, env});
+    // Now that the app's logger is in place.
+    framework::SoundOutput::reportSilence(output);
     runtime::MainLoop loop(
         window, application, *root->skyframeOrNull(),
-        [&clock, &sounds](double ms) {
+        [&clock, sounds](double ms) {
             sounds->pump();
             clock.tick(ms);
         },
         // A sound that plays reports its end on a later frame.
-        [&root, &sounds] { return sounds->isSilent() ? root->msUntilDue() : 0; },
+        [&root, sounds] { return sounds->isSilent() ? root->msUntilDue() : 0; },
         runtime::MainLoop::Drive::Tick);
     loop.run();
     return 0;

@@ -32,6 +32,8 @@ void AssetExtension::extend(inject::Context& context) {
     if (sounds == nullptr) {
         _silence = std::make_unique<runtime::SoundSilentSystem>();
         sounds = _silence.get();
+        _silencePump = injector.get<tween::Clock>().onFrame.connect(
+            signals::ListenerKey(this, 0), [silence = sounds] { silence->pump(); });
     }
     _service = std::make_unique<AssetService>(injector.get<gpu::Skyframe>().device(), *sounds,
                                               injector.get<tween::Clock>());

@@ -6,11 +6,17 @@
 
 namespace framework {
 
-std::unique_ptr<runtime::ISoundSystem>
-SoundOutput::open(const runtime::SoundSystemOptions& options) {
-    return runtime::openSoundSystem(options, [](const platform::Error& reason) {
-        log().info("Sound is off, no audio device: " + reason.message());
-    });
+SoundOutput::Opened SoundOutput::open(const runtime::SoundSystemOptions& options) {
+    Opened opened;
+    opened.system = runtime::openSoundSystem(
+        options, [&opened](const platform::Error& reason) { opened.silence = reason; });
+    return opened;
+}
+
+void SoundOutput::reportSilence(const Opened& opened) {
+    if (opened.silence.has_value()) {
+        log().info("Sound is off, no audio device: " + opened.silence->message());
+    }
 }
 
 } // namespace framework

@@ -168,8 +168,10 @@ platform::Expected<StoreData> LocalStore::parse(std::string_view text) {
 }
 
 void LocalStore::load() {
+    // A folder on the way that is a file holds no store either: nothing there to read or set
+    // aside, and the first flush says why the store cannot be saved.
     struct stat info {};
-    if (::lstat(_file.path().c_str(), &info) != 0 && errno == ENOENT) {
+    if (::lstat(_file.path().c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
         return;
     }
     const ReadResult read = readFile(_file, _maxBytes);

@@ -5,12 +5,15 @@
 // test may break a file) with the user's folders (home, data, desktop) in a scratch folder.
 // Input goes in as SDL events at window coordinates, through the main loop, as a user's would.
 //
-// The log lines are captured from the moment the app installs its own logger on.
+// The log lines are captured from the moment the app installs its own logger on. With a sound
+// driver named in the options, the rig opens the sound output on it as main does, and pumps it
+// every frame, and reports it as main does; otherwise the app makes its own silent sounds.
 
 #include "app/App.h"
 
 #include "framework/basis/Device.h"
 #include "framework/skyframe/SkyframeAppRoot.h"
+#include "framework/sound/SoundOutput.h"
 #include "platform/gpu/Geometry.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/Injector.h"
@@ -21,6 +24,7 @@
 #include "platform/runtime/Capabilities.h"
 #include "platform/runtime/MainLoop.h"
 #include "platform/runtime/SdlWindow.h"
+#include "platform/runtime/SoundSystem.h"
 #include "platform/tween/Clock.h"
 #include "tests/framework/LogCapture.h"
 #include "tests/support/ScratchFolder.h"
@@ -58,6 +62,7 @@ private:
 struct AppOptions {
     std::string language = "en_GB.UTF-8";
     bool isAndroid = false;
+    std::optional<std::string> soundDriver;
 };
 
 class AppRig {
@@ -124,20 +129,32 @@ public:
         _application = std::make_unique<runtime::Application>(
             _options.isAndroid ? runtime::Profile::Android : runtime::Profile::Desktop);
         _stage = std::make_shared<native::Stage>(_window->pixelWidth(), _window->pixelHeight());
+        if (_options.soundDriver) {
+            runtime::SoundSystemOptions sound;
+            sound.driver = *_options.soundDriver;
+            _sounds = framework::SoundOutput::open(sound);
+        }
         framework::AppRuntime runtime{
-            _window->renderer(),        *_application, _clock,       _stage,
-            runtime::File(appFolder()), nullptr,       environment()};
+            _window->renderer(),        *_application,        _clock,       _stage,
+            runtime::File(appFolder()), _sounds.system.get(), environment()};
         _app = framework::SkyframeAppRoot::launch<CapturedApp>(std::move(runtime), classes());
+        framework::SoundOutput::reportSilence(_sounds);
         _loop = std::make_unique<runtime::MainLoop>(
             *_window, *_application, *_app->skyframeOrNull(),
-            [this](double ms) { _clock.tick(ms); }, [this] { return _app->msUntilDue(); },
-            runtime::MainLoop::Drive::Tick);
+            [this](double ms) {
+                if (_sounds.system != nullptr) {
+                    _sounds.system->pump();
+                }
+                _clock.tick(ms);
+            },
+            [this] { return _app->msUntilDue(); }, runtime::MainLoop::Drive::Tick);
         return true;
     }
     // Takes the app down (a second start in the same rig reads the same store).
     void stop() {
         _loop.reset();
         _app.reset();
+        _sounds = {};
         _stage.reset();
         _application.reset();
         _window.reset();
@@ -215,6 +232,7 @@ public:
     static double windowX(double stageX) { return stageX * WIDTH / 1920.0; }
     static double windowY(double stageY) { return stageY * HEIGHT / 1280.0; }
 
+    SDL_Renderer* renderer() const { return _window->renderer(); }
     App& app() { return *_app; }
     runtime::Application& application() { return *_application; }
     inject::Injector& injector() { return _app->contextOrNull()->injector(); }
@@ -306,6 +324,7 @@ private:
     std::unique_ptr<runtime::SdlWindow> _window;
     std::unique_ptr<runtime::Application> _application;
     std::shared_ptr<native::Stage> _stage;
+    framework::SoundOutput::Opened _sounds;
     std::unique_ptr<App> _app;
     std::unique_ptr<runtime::MainLoop> _loop;
     std::string _error;

@@ -6,13 +6,16 @@
 
 namespace {
 
-TEST(SoundOutput, WithNoAudioDeviceItRunsSilentlyAndSaysSoOnce) {
+// Main opens the output before the app's logger is in place; the line waits for the report.
+TEST(SoundOutput, WithNoAudioDeviceItRunsSilentlyAndSaysSoOnceWhenReported) {
     framework::testkit::LogCapture logs;
     runtime::SoundSystemOptions options;
     options.driver = "no-such-driver";
-    auto system = framework::SoundOutput::open(options);
-    ASSERT_NE(system, nullptr);
-    EXPECT_TRUE(system->isSilent());
+    const auto opened = framework::SoundOutput::open(options);
+    ASSERT_NE(opened.system, nullptr);
+    EXPECT_TRUE(opened.system->isSilent());
+    EXPECT_TRUE(logs.lines().empty());
+    framework::SoundOutput::reportSilence(opened);
     ASSERT_EQ(logs.lines().size(), 1u);
     EXPECT_EQ(logs.lines()[0].level, "INFO");
     EXPECT_TRUE(logs.contains("Sound is off, no audio device: "));
@@ -22,8 +25,9 @@ TEST(SoundOutput, OpensTheDeviceQuietlyWhenThereIsOne) {
     framework::testkit::LogCapture logs;
     runtime::SoundSystemOptions options;
     options.driver = "dummy";
-    auto system = framework::SoundOutput::open(options);
-    EXPECT_FALSE(system->isSilent());
+    const auto opened = framework::SoundOutput::open(options);
+    EXPECT_FALSE(opened.system->isSilent());
+    framework::SoundOutput::reportSilence(opened);
     EXPECT_TRUE(logs.lines().empty());
 }
 

@@ -156,6 +156,7 @@ TEST(LocalStore, FailsToFlushIntoAnUnwritableFolderAndKeepsItsValues) {
     ScratchFolder temp;
     temp.write("not-a-folder", "x");
     LocalStore store(runtime::File(temp.at("not-a-folder/app")), "default");
+    EXPECT_EQ(store.loadReport().outcome, Outcome::Fresh) << "there is no file to read";
     store.data()["VOLUME"] = 0.0;
     const platform::Expected<FlushStatus> flushed = store.flush(10);
     ASSERT_FALSE(flushed.isOk());
