@@ -59,7 +59,7 @@ bool BenchApp::start() {
     _window = std::move(opened).value();
     _application = std::make_unique<runtime::Application>(runtime::Profile::Desktop);
     _stage = std::make_shared<native::Stage>(_window->pixelWidth(), _window->pixelHeight());
-    _sounds = framework::SoundOutput::open();
+    _sounds = framework::SoundOutput::open().system;
     _app = framework::SkyframeAppRoot::launch<app::App>(
         framework::AppRuntime{_window->renderer(), *_application, _clock, _stage,
                               runtime::File(MT_APP_FOLDER), _sounds.get(), _environment});

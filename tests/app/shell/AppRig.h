@@ -62,7 +62,7 @@ private:
 struct AppOptions {
     std::string language = "en_GB.UTF-8";
     bool isAndroid = false;
-    std::optional<std::string> soundDriver;
+    std::optional<std::string> soundDriver = std::nullopt;
 };
 
 class AppRig {

@@ -246,8 +246,8 @@ TEST(Flow, EachDrawerCategoryOpensItsListAndItsItemsChangeTheToolOrTheArt) {
     ASSERT_TRUE(tapItem(rig, *lower->artScroller(), 0));
     rig.run(300);
     const std::string firstArt = art.selectedId();
-    EXPECT_FALSE(firstArt.empty()) << "an unpainted canvas takes the art at once"
-                                   << rig.lastLines();
+    EXPECT_FALSE(firstArt.empty())
+        << "an unpainted canvas takes the art at once" << rig.lastLines();
     EXPECT_EQ(rig.state(), MAIN) << "no question asked";
     ASSERT_TRUE(lowerDrawerShut(rig));
 
@@ -265,7 +265,9 @@ TEST(Flow, EachDrawerCategoryOpensItsListAndItsItemsChangeTheToolOrTheArt) {
         {"BRUSH", lower->brushScroller(), 2, {"MULTI_COLOUR_BRUSH"}},
         {"BUCKET", lower->bucketScroller(), 1, {"BUCKET"}},
         {"STICKERS_MOSSA", lower->sheepScroller(), 0, {"IMAGE STAMP", "ANIMATED_STICKER"}},
-        {"INTERACTIVE_MOSSA", lower->bubbleScroller(), 0,
+        {"INTERACTIVE_MOSSA",
+         lower->bubbleScroller(),
+         0,
          {"BUBBLE_BLOWER", "WAND", "MUDDY_PUDDLE"}},
         {"BRUSH", lower->brushScroller(), 3, {"BRUSH"}},
     };
@@ -328,8 +330,8 @@ TEST(Flow, HelpShowsItsFourPagesAndTheDotsFollow) {
     const double y = AppRig::windowY(700);
     for (int page = 1; page < HelpScreen::PAGE_COUNT; ++page) {
         rig.drag(AppRig::windowX(1000), y, AppRig::windowX(300), y, 6);
-        ASSERT_TRUE(rig.runUntil([&] { return !pages->isScrolling() && dots->selectedIndex() == page; },
-                                 3000))
+        ASSERT_TRUE(rig.runUntil(
+            [&] { return !pages->isScrolling() && dots->selectedIndex() == page; }, 3000))
             << "page " << page + 1 << ": on " << pages->horizontalPageIndex() << ", dot "
             << dots->selectedIndex();
         EXPECT_EQ(pages->horizontalPageIndex(), page);
@@ -343,8 +345,8 @@ TEST(Flow, HelpShowsItsFourPagesAndTheDotsFollow) {
     const auto bounds = dots->getBounds(dots.get());
     const auto firstDot = dots->localToGlobal({bounds.x + 10, bounds.y + bounds.height / 2});
     rig.tap(AppRig::windowX(firstDot.x), AppRig::windowY(firstDot.y));
-    ASSERT_TRUE(rig.runUntil([&] { return pages->horizontalPageIndex() == 0 && !pages->isScrolling(); },
-                             3000))
+    ASSERT_TRUE(rig.runUntil(
+        [&] { return pages->horizontalPageIndex() == 0 && !pages->isScrolling(); }, 3000))
         << pages->horizontalPageIndex();
     rig.run(300);
     EXPECT_EQ(dots->selectedIndex(), 0);
@@ -419,8 +421,8 @@ TEST(Flow, TheUsersLanguageSetsTheLocaleItsTextsAndItsFonts) {
         AppRig rig(AppOptions{.language = c.language});
         APP_RIG_START(rig);
         ASSERT_TRUE(rig.runUntilState("/bg/splash/", 10000)) << c.language << rig.lastLines();
-        EXPECT_TRUE(hasLine(rig, "Setting active locale as: " + c.locale)) << c.language
-                                                                            << rig.lastLines();
+        EXPECT_TRUE(hasLine(rig, "Setting active locale as: " + c.locale))
+            << c.language << rig.lastLines();
         auto& texts = rig.get<assets::TextAssets>();
         EXPECT_EQ(texts.text(std::string(LocId::OPT_HOME)), c.home) << c.language;
         EXPECT_EQ(FntId::Mossa(), c.family) << c.language;
