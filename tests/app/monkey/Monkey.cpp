@@ -42,11 +42,14 @@ constexpr double FRAME_MS = AppRig::FRAME_MS;
 uint64_t deathSeed = 0;
 long deathEvent = 0;
 
+#if defined(__SANITIZE_ADDRESS__)
 void reportDeath() {
-    std::fprintf(stderr, "monkey: died at event %ld of seed %llu (MONKEY_SEED=%llu MONKEY_EVENTS=%ld)\n",
+    std::fprintf(stderr,
+                 "monkey: died at event %ld of seed %llu (MONKEY_SEED=%llu MONKEY_EVENTS=%ld)\n",
                  deathEvent, static_cast<unsigned long long>(deathSeed),
                  static_cast<unsigned long long>(deathSeed), deathEvent);
 }
+#endif
 
 struct Target {
     std::string name;
@@ -62,8 +65,14 @@ class Targets {
 public:
     explicit Targets(AppRig& rig) : _rig(rig) {}
 
+    // While a modal is up, only its own buttons and the corner button's: the screen under it
+    // takes no taps, and aiming there would seldom reach the modal's rows.
     std::vector<Target> collect() {
         _found.clear();
+        if (_rig.navigator().isDynamic()) {
+            collectModal();
+            return std::move(_found);
+        }
         if (auto home = viewOf<HomeScreen>(_rig)) {
             add("home mossa", home->mossaBtn());
             add("home tibbet", home->tibbetBtn());
@@ -81,24 +90,30 @@ public:
             add("done mossa", menu->mossaBtn());
             add("done tibbet", menu->tibbetBtn());
         }
+        if (auto help = viewOf<HelpScreen>(_rig)) {
+            add("help mossa", help->mossaBtn());
+            add("help tibbet", help->tibbetBtn());
+        }
+        return std::move(_found);
+    }
+
+private:
+    void collectModal() {
+        if (auto corner = viewOf<CornerButton>(_rig)) {
+            add("corner close", corner->closeButton());
+        }
         if (auto settings = viewOf<SettingsModal>(_rig)) {
             for (const auto& button : settings->buttons()) {
                 add("settings row", button);
             }
             add("settings sound", settings->soundButton());
         }
-        if (auto help = viewOf<HelpScreen>(_rig)) {
-            add("help mossa", help->mossaBtn());
-            add("help tibbet", help->tibbetBtn());
-        }
         if (auto confirm = viewOf<ConfirmArtModal>(_rig)) {
             add("confirm current", confirm->currentButton());
             add("confirm target", confirm->targetButton());
         }
-        return std::move(_found);
     }
 
-private:
     void addDrawer(const ToolsDrawer& drawer) {
         if (const auto& top = drawer.topDrawer()) {
             add("top done", top->doneButton());
@@ -121,7 +136,8 @@ private:
         }
     }
 
-    template <typename Object> void add(const std::string& name, const std::shared_ptr<Object>& object) {
+    template <typename Object>
+    void add(const std::string& name, const std::shared_ptr<Object>& object) {
         if (object == nullptr || !AppRig::isShown(*object)) {
             return;
         }
@@ -140,7 +156,9 @@ private:
 
 Monkey::Monkey(MonkeyOptions options) : _options(options), _random(options.seed) {}
 
-Monkey::~Monkey() { stopApp(); }
+Monkey::~Monkey() {
+    stopApp();
+}
 
 std::string Monkey::nameOf(const std::string& path) {
     if (path.find("/settings/") != std::string::npos) {
@@ -150,9 +168,9 @@ std::string Monkey::nameOf(const std::string& path) {
         return "confirm-art";
     }
     static const std::map<std::string, std::string> screens = {
-        {"/bg/splash/", "splash"},        {"/bg/intro/", "intro"},
-        {"/bg/home_screen/", "home"},     {"/bg/main_screen/", "painting"},
-        {"/bg/done_screen/", "done"},     {"/bg/help_screen/", "help"}};
+        {"/bg/splash/", "splash"},    {"/bg/intro/", "intro"},
+        {"/bg/home_screen/", "home"}, {"/bg/main_screen/", "painting"},
+        {"/bg/done_screen/", "done"}, {"/bg/help_screen/", "help"}};
     const auto found = screens.find(path);
     return found == screens.end() ? path : found->second;
 }
@@ -177,9 +195,9 @@ MonkeyReport Monkey::run() {
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(nullptr);
 #endif
-    _report.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                               wallStart)
-                         .count();
+    _report.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart)
+            .count();
     return _report;
 }
 
@@ -200,9 +218,8 @@ bool Monkey::start() {
     _connections += _rig->app().skyframeOrNull()->painter().onReleasedTextureDrawn().connect(
         signals::ListenerKey(this, 0), [this](const gpu::Texture& texture) {
             if (_releasedDraw.empty()) {
-                _releasedDraw = "a released texture of " + std::to_string(texture.width()) +
-                                " x " + std::to_string(texture.height()) + " was drawn on " +
-                                _rig->state();
+                _releasedDraw = "a released texture of " + std::to_string(texture.width()) + " x " +
+                                std::to_string(texture.height()) + " was drawn on " + _rig->state();
             }
         });
     return true;
@@ -223,13 +240,13 @@ void Monkey::watchNavigator() {
     }
     _isWatching = true;
     auto& navigator = _rig->navigator();
-    _connections += navigator.onStateChanged.connect(
-        signals::ListenerKey(this, 1), [this](const navigation::State& state, bool) {
-            ++_report.states[nameOf(state.path())];
-            trace("  entered " + state.path());
-        });
-    _connections += navigator.onTransitionFinished.connect(
-        signals::ListenerKey(this, 2), [this] { _lastFinish = _report.appMs; });
+    _connections += navigator.onStateChanged.connect(signals::ListenerKey(this, 1),
+                                                     [this](const navigation::State& state, bool) {
+                                                         ++_report.states[nameOf(state.path())];
+                                                         trace("  entered " + state.path());
+                                                     });
+    _connections += navigator.onTransitionFinished.connect(signals::ListenerKey(this, 2),
+                                                           [this] { _lastFinish = _report.appMs; });
 }
 
 bool Monkey::frame() {
@@ -278,16 +295,16 @@ bool Monkey::event() {
     if (roll < 40) {
         return tapAnywhere();
     }
-    if (roll < 58) {
+    if (roll < 62) {
         return tapTarget();
     }
-    if (roll < 70) {
+    if (roll < 74) {
         return dragOnCanvas();
     }
-    if (roll < 78) {
+    if (roll < 82) {
         return throwList();
     }
-    if (roll < 84) {
+    if (roll < 88) {
         return back();
     }
     return wait();
@@ -301,6 +318,9 @@ bool Monkey::tapAnywhere() {
 }
 
 bool Monkey::tapTarget() {
+    if (!_isWatching) {
+        return tapAnywhere();
+    }
     const auto targets = Targets(*_rig).collect();
     if (targets.empty()) {
         return tapAnywhere();
@@ -345,7 +365,13 @@ bool Monkey::throwList() {
                   from.y + (isSideways ? 0 : distance), integer(2, 4));
 }
 
+// BACK on the intro or on home exits the app, and each start plays the splash and the intro
+// again, which costs the most wall time of all: there it is pressed only now and then.
 bool Monkey::back() {
+    const std::string state = _rig->state();
+    if ((state == "/bg/intro/" || state == "/bg/home_screen/") && integer(0, 19) != 0) {
+        return tapAnywhere();
+    }
     trace("BACK");
     _rig->key(SDLK_ESCAPE);
     _report.appMs += 2 * FRAME_MS;
@@ -353,7 +379,7 @@ bool Monkey::back() {
 }
 
 bool Monkey::wait() {
-    const double ms = integer(0, 9) == 0 ? uniform(5000, 40000) : uniform(100, 3000);
+    const double ms = integer(0, 19) == 0 ? uniform(5000, 40000) : uniform(100, 1500);
     trace("wait " + std::to_string(int(ms)) + " ms");
     return frames(ms);
 }
@@ -404,6 +430,8 @@ double Monkey::uniform(double from, double to) {
     return std::uniform_real_distribution<double>(from, to)(_random);
 }
 
-int Monkey::integer(int from, int to) { return std::uniform_int_distribution<int>(from, to)(_random); }
+int Monkey::integer(int from, int to) {
+    return std::uniform_int_distribution<int>(from, to)(_random);
+}
 
 } // namespace app::testkit

@@ -14,7 +14,7 @@
 namespace app::testkit {
 namespace {
 
-constexpr long SHORT_RUN = 1500;
+constexpr long SHORT_RUN = 800;
 
 long long fromEnvironment(const char* name, long long otherwise) {
     const char* value = std::getenv(name);
@@ -33,15 +33,16 @@ TEST(Monkey, PlaysOverEveryScreenAndModalWithoutAFault) {
 
     std::printf("monkey: seed %llu, %ld events, %.0f s of app time, %d starts, %.1f s of wall "
                 "time\nmonkey: states entered:",
-                static_cast<unsigned long long>(options.seed), report.events,
-                report.appMs / 1000, report.starts, report.wallMs / 1000);
+                static_cast<unsigned long long>(options.seed), report.events, report.appMs / 1000,
+                report.starts, report.wallMs / 1000);
     for (const auto& [name, count] : report.states) {
         std::printf(" %s %d,", name.c_str(), count);
     }
     std::printf("\n");
     ASSERT_TRUE(report.failure.empty())
-        << "event " << report.failedAt << " of seed " << options.seed << " (replay with MONKEY_SEED="
-        << options.seed << " MONKEY_EVENTS=" << report.failedAt << "): " << report.failure;
+        << "event " << report.failedAt << " of seed " << options.seed
+        << " (replay with MONKEY_SEED=" << options.seed << " MONKEY_EVENTS=" << report.failedAt
+        << "): " << report.failure;
     EXPECT_EQ(report.events, options.events);
     if (options.events < SHORT_RUN) {
         return;
