@@ -26,7 +26,7 @@ TEST(Monkey, PlaysOverEveryScreenAndModalWithoutAFault) {
         GTEST_SKIP() << "no generated data tree at " << DATA_TREE;
     }
     MonkeyOptions options;
-    options.seed = uint64_t(fromEnvironment("MONKEY_SEED", 1));
+    options.seed = uint64_t(fromEnvironment("MONKEY_SEED", 2));
     options.events = long(fromEnvironment("MONKEY_EVENTS", SHORT_RUN));
     options.traceFrom = long(fromEnvironment("MONKEY_TRACE_FROM", -1));
     const MonkeyReport report = Monkey(options).run();
