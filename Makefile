@@ -2,6 +2,7 @@
 # make test   installs what is missing, builds and runs every test, normal and sanitizer builds
 # make        builds only; make bench builds and runs the benchmarks; make format formats the tree
 # make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS (fuzz/README.md)
+# make monkey runs the random player over the whole app in the sanitizer build (MONKEY_EVENTS)
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
@@ -56,6 +57,13 @@ bench: deps
 	$(BUILD)/bench/painting/painting_bench
 	$(BUILD)/bench/app/app_bench
 	$(BUILD)/bench/frames/frames_bench
+
+MONKEY_EVENTS ?= 100000
+.PHONY: monkey
+monkey: deps
+	$(MAKE) asan
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		MONKEY_EVENTS=$(MONKEY_EVENTS) tests/app/monkey/app_monkey_tests
 
 format-check:
 	@tools/check-format.sh

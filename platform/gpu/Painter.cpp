@@ -204,7 +204,11 @@ void Painter::drawTexture(const TexturePtr& texture, const IntRect& texels, cons
     // Recorded even while released, so a cache notices when the texture is filled again.
     record(texture);
     SDL_Texture* sdl = texture->sdlTexture();
-    if (sdl == nullptr || texels.isEmpty() || local.isEmpty()) {
+    if (sdl == nullptr) {
+        _onReleasedTextureDrawn.dispatch(*texture);
+        return;
+    }
+    if (texels.isEmpty() || local.isEmpty()) {
         return;
     }
     const double tw = texture->width(), th = texture->height();

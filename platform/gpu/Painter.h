@@ -56,6 +56,10 @@ public:
     // restored or released), so the same tree would now look different.
     bool haveStageTexturesChanged() const;
 
+    // Heard for each draw asked of a released texture, which shows nothing: a view still on
+    // show with a page whose group was unloaded. A check for tests; nothing listens otherwise.
+    signals::Signal<const Texture&>& onReleasedTextureDrawn() { return _onReleasedTextureDrawn; }
+
 private:
     void paintUncached(const DisplayObject& object, const Matrix& toTarget, double alpha);
     void paintCached(const DisplayObject& object, const Matrix& toTarget, double alpha);
@@ -78,6 +82,7 @@ private:
     std::vector<RenderCache::Dependency> _stageTextures;
     std::vector<uint32_t> _readback;
     double _stagePixelsPerUnit = 1;
+    signals::Signal<const Texture&> _onReleasedTextureDrawn;
 };
 
 } // namespace gpu

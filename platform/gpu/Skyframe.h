@@ -55,6 +55,7 @@ public:
     Juggler& juggler() { return *_juggler; }
     const std::shared_ptr<Juggler>& sharedJuggler() const { return _juggler; }
     NativeOverlayContainer& nativeOverlay() { return *_overlay; }
+    Painter& painter() { return _painter; }
     // Null until the root is created.
     const DisplayObjectPtr& root() const { return _root; }
 

@@ -74,8 +74,10 @@ constexpr std::array RULES{
     Rule{"drawer_gen_btn_arrow", 120, 120, G::SceneDraw, S::ArrowPart, ""},
     Rule{"drawer_gen_btn_border", 140, 140, G::SceneDraw, S::Panel, "ring"},
     Rule{"drawer_lower_btn_up_border", 140, 140, G::SceneDraw, S::Panel, "edge"},
-    Rule{"drawer_lower_curve_fill", 1920, 120, G::SceneDraw, S::Curve, ""},
-    Rule{"drawer_lower_curve_line", 1920, 40, G::SceneDraw, S::CurveLine, ""},
+    // The done screen's side menu is drawn with the drawers' curves too, and the painting
+    // screen's group is released there: the curves stay loaded with the default group.
+    Rule{"drawer_lower_curve_fill", 1920, 120, G::Default, S::Curve, ""},
+    Rule{"drawer_lower_curve_line", 1920, 40, G::Default, S::CurveLine, ""},
     Rule{"drawer_lower_handle", 200, 60, G::SceneDraw, S::Handle, ""},
     Rule{"drawer_lower_tools_brush_fill_rainbow", 140, 140, G::SceneDraw, S::BrushLayer, "rainbow"},
     Rule{"drawer_lower_tools_brush_fill_fill", 140, 140, G::SceneDraw, S::BrushLayer, "fill"},

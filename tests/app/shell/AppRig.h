@@ -225,6 +225,33 @@ public:
             viewport.y + centre.y * viewport.height / 1280.0);
     }
 
+    // Whether a display object of either layer is on the stage with itself and every parent
+    // visible.
+    template <typename Object> static bool isShown(const Object& object) {
+        if (object.stage() == nullptr || !object.visible()) {
+            return false;
+        }
+        for (const auto* parent = object.parent(); parent != nullptr; parent = parent->parent()) {
+            if (!parent->visible()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The window point at fractions (fx, fy) of a display object's bounds, in a window whose
+    // picture fills it.
+    struct WindowPoint {
+        double x;
+        double y;
+    };
+    template <typename Object>
+    static WindowPoint windowPointIn(const Object& object, double fx, double fy) {
+        const auto bounds = object.getBounds(&object);
+        const auto point =
+            object.localToGlobal({bounds.x + bounds.width * fx, bounds.y + bounds.height * fy});
+        return {windowX(point.x), windowY(point.y)};
+    }
+
     // The window resized as a user would; the main loop hears of it on the next frame.
     void resize(int width, int height) { SDL_SetWindowSize(_window->window(), width, height); }
 

@@ -157,6 +157,27 @@ TEST(App, AStrokeChangesTheCanvasAndDoneSavesThePictureOnTheDesktop) {
     ASSERT_TRUE(rig.runUntil([&] { return viewOf<DoneScreen>(rig)->savedMsg()->visible(); }, 3000));
 }
 
+// The guard releases the painting screen's group on the done screen, whose side menu is
+// drawn with the drawers' curves: they must come from a group that stays loaded there.
+TEST(App, TheDoneScreenDrawsNoTextureOfAReleasedGroup) {
+    AppRig rig;
+    APP_RIG_START(rig);
+    std::vector<std::string> released;
+    const signals::Connection watch =
+        rig.app().skyframeOrNull()->painter().onReleasedTextureDrawn().connect(
+            signals::ListenerKey(&released, 0),
+            [&](const gpu::Texture&) { released.push_back(rig.state()); });
+    ASSERT_TRUE(reachHome(rig));
+    ASSERT_TRUE(paintWith(rig, "mossa"));
+    rig.run(6000);
+    rig.tapCentreOf(*viewOf<ToolsDrawer>(rig)->topDrawer()->doneButton());
+    ASSERT_TRUE(rig.runUntilState(DONE, 15000)) << rig.state();
+    rig.run(2000);
+    EXPECT_FALSE(rig.get<assets::AssetGroupLoader>().isGroupLoaded("SCENE_DRAW"));
+    EXPECT_TRUE(viewOf<DoneSideMenu>(rig)->visible());
+    EXPECT_TRUE(released.empty()) << released.size() << " draws, the first on " << released[0];
+}
+
 TEST(App, SettingsMutesAndASecondStartIsStillMuted) {
     AppRig rig;
     {

@@ -63,6 +63,40 @@ TEST_F(TextureFixture, AViewBuiltOnceFollowsItsPageThroughUnloadAndReload) {
     EXPECT_EQ(rgbAt(*frame, 20, 4), 0x00FF00u);
 }
 
+// The painter tells of every draw asked of a released page, through a cache as well as
+// directly, and of no other: not of a live page, nor of a released one that is hidden.
+TEST_F(TextureFixture, TellsOfEachDrawOfAReleasedTextureAndOfNoOther) {
+    const TexturePtr page = device().createTexture(*solidBitmap(8, 8, 0xFFFF0000)).valueOr(nullptr);
+    ASSERT_NE(page, nullptr);
+    std::vector<const Texture*> drawn;
+    scene.skyframe->painter().onReleasedTextureDrawn().add(
+        signals::ListenerKey(this, 0), [&](const Texture& texture) { drawn.push_back(&texture); });
+    auto left = std::make_shared<Image>(page);
+    stage().addChild(left);
+    auto group = std::make_shared<Sprite>();
+    group->addChild(std::make_shared<Image>(page));
+    group->setX(16);
+    group->flatten();
+    stage().addChild(group);
+    scene.frame();
+    EXPECT_TRUE(drawn.empty());
+
+    page->release();
+    scene.frame();
+    EXPECT_EQ(drawn, (std::vector<const Texture*>{page.get(), page.get()}));
+
+    drawn.clear();
+    left->setVisible(false);
+    group->setVisible(false);
+    scene.frame();
+    EXPECT_TRUE(drawn.empty()) << "hidden views draw nothing";
+
+    left->setVisible(true);
+    ASSERT_TRUE(device().reload(*page, *solidBitmap(8, 8, 0xFF00FF00), 1.0).isOk());
+    scene.frame();
+    EXPECT_TRUE(drawn.empty());
+}
+
 // Both reset events make every live texture again from its own copy (the bitmap it came from
 // is long gone), then report the stage's context; the native overlay is drawn again whole.
 TEST_F(TextureFixture, RestoresEveryTextureFromItsOwnCopyAfterALostRenderer) {
