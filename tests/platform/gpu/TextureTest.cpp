@@ -170,6 +170,64 @@ TEST_F(TextureFixture, LeavesATextureWhoseKeptBitmapWasReleasedReleasedAfterALos
     EXPECT_EQ(rgbAt(*frame, 17, 1), 0xFFFF00u);
 }
 
+// A texture with a pixel source keeps no copy: after a lost renderer it asks the source again
+// and shows what the source gives now. A failing source, or one that gives another size, leaves
+// its texture released with one report each, and the rest come back.
+TEST_F(TextureFixture, MakesATextureFromItsPixelSourceAgainAfterALostRenderer) {
+    std::shared_ptr<const native::BitmapData> next = solidBitmap(8, 8, 0xFF00FF00);
+    int asked = 0;
+    const PixelSource source =
+        [&]() -> platform::Expected<std::shared_ptr<const native::BitmapData>> {
+        ++asked;
+        if (next == nullptr) {
+            return platform::Error("the file is gone");
+        }
+        return next;
+    };
+    const TexturePtr page =
+        device().createTextureWithSource(*solidBitmap(8, 8, 0xFFFF0000), source).valueOr(nullptr);
+    ASSERT_NE(page, nullptr);
+    const TexturePtr resized =
+        device().createTextureWithSource(*solidBitmap(4, 4, 0xFFFF0000), source).valueOr(nullptr);
+    ASSERT_NE(resized, nullptr);
+    const TexturePtr colour = device().createSolidTexture(2, 2, 0xFFFFFF00).valueOr(nullptr);
+    stage().addChild(std::make_shared<Image>(page));
+    auto yellow = std::make_shared<Image>(colour);
+    yellow->setPosition(16, 0);
+    stage().addChild(yellow);
+    EXPECT_EQ(rgbAt(*scene.frame(), 4, 4), 0xFF0000u);
+    EXPECT_EQ(asked, 0) << "the first upload takes the bitmap handed in";
+
+    platform::testkit::RecordingSink sink;
+    SDL_Event event{};
+    event.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_TRUE(scene.skyframe->handleEvent(event));
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(page->isReleased());
+    EXPECT_TRUE(resized->isReleased());
+    EXPECT_EQ(sink.messages,
+              std::vector<std::string>{"texture source gives 8x8 pixels, not the texture's 4x4"});
+    auto frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0x00FF00u);
+    EXPECT_EQ(rgbAt(*frame, 17, 1), 0xFFFF00u);
+
+    next = nullptr;
+    sink.messages.clear();
+    ASSERT_TRUE(scene.skyframe->handleEvent(event));
+    EXPECT_TRUE(page->isReleased());
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"the file is gone"});
+    frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0x000000u);
+    EXPECT_EQ(rgbAt(*frame, 17, 1), 0xFFFF00u);
+
+    // Filled again with a source of its own, the handle keeps no copy either.
+    next = solidBitmap(8, 8, 0xFF0000FF);
+    ASSERT_TRUE(device().reload(*page, *solidBitmap(8, 8, 0xFFFF0000), 1.0, source).isOk());
+    EXPECT_EQ(rgbAt(*scene.frame(), 4, 4), 0xFF0000u);
+    ASSERT_TRUE(scene.skyframe->handleEvent(event));
+    EXPECT_EQ(rgbAt(*scene.frame(), 4, 4), 0x0000FFu);
+}
+
 TEST_F(TextureFixture, IgnoresResetsWhenLostContextHandlingIsOff) {
     scene.skyframe->setHandlesLostContext(false);
     const TexturePtr texture = device().createSolidTexture(4, 4, 0xFFFFFFFF).valueOr(nullptr);
