@@ -15,6 +15,14 @@ namespace {
 // near it, and it bounds what one bad bitmap can take.
 constexpr int MAX_SIDE = 8192;
 
+// Pixels converted or filled at a time: a band of rows, never a whole page, so that an upload
+// costs no second copy of the picture beside the renderer's own.
+constexpr size_t BAND_PIXELS = size_t(64) * 1024;
+
+int bandRows(int width, int height) {
+    return std::clamp(int(BAND_PIXELS / size_t(width)), 1, height);
+}
+
 uint8_t toByte(double v) {
     return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
 }
@@ -178,9 +186,15 @@ void RenderDevice::uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, i
         SDL_UpdateTexture(sdl, nullptr, premultiplied, width * 4);
         return;
     }
-    _scratch.resize(size_t(width) * size_t(height));
-    native::kernels::unpremultiplyRow(_scratch.data(), premultiplied, width * height);
-    SDL_UpdateTexture(sdl, nullptr, _scratch.data(), width * 4);
+    const int rows = bandRows(width, height);
+    _scratch.resize(size_t(width) * size_t(rows));
+    for (int y = 0; y < height; y += rows) {
+        const int count = std::min(rows, height - y);
+        native::kernels::unpremultiplyRow(_scratch.data(),
+                                          premultiplied + size_t(y) * size_t(width), width * count);
+        const SDL_Rect band{0, y, width, count};
+        SDL_UpdateTexture(sdl, &band, _scratch.data(), width * 4);
+    }
 }
 
 platform::Status RenderDevice::upload(Texture& texture, const uint32_t* pixels) {
@@ -215,8 +229,12 @@ void RenderDevice::uploadSource(const Texture& texture, SDL_Texture* sdl, const 
         const uint32_t stored = _isPremultipliedBlend
                                     ? native::kernels::premultiply(texture._solidArgb)
                                     : (texture._solidArgb >> 24 == 0 ? 0 : texture._solidArgb);
-        _scratch.assign(size_t(texture._width) * size_t(texture._height), stored);
-        SDL_UpdateTexture(sdl, nullptr, _scratch.data(), texture._width * 4);
+        const int rows = bandRows(texture._width, texture._height);
+        _scratch.assign(size_t(texture._width) * size_t(rows), stored);
+        for (int y = 0; y < texture._height; y += rows) {
+            const SDL_Rect band{0, y, texture._width, std::min(rows, texture._height - y)};
+            SDL_UpdateTexture(sdl, &band, _scratch.data(), texture._width * 4);
+        }
         return;
     }
     if (pixels == nullptr) {

@@ -228,6 +228,36 @@ TEST_F(TextureFixture, MakesATextureFromItsPixelSourceAgainAfterALostRenderer) {
     EXPECT_EQ(rgbAt(*scene.frame(), 4, 4), 0x0000FFu);
 }
 
+// A picture taller than one band of the upload comes up whole, its last short band too, from
+// its pixels as from a solid colour.
+TEST_F(TextureFixture, UploadsAPictureOfManyBandsWhole) {
+    auto picture = solidBitmap(1024, 81, 0xFFFF0000);
+    picture->fillRect({0, 64, 1024, 17}, 0xFF0000FF);
+    const TexturePtr texture = device().createTexture(*picture).valueOr(nullptr);
+    const TexturePtr solid = device().createSolidTexture(1024, 81, 0xFF00FF00).valueOr(nullptr);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(solid, nullptr);
+    auto top = std::make_shared<Image>(texture);
+    top->setY(-60);
+    stage().addChild(top);
+    auto frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 3), 0xFF0000u);
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0x0000FFu);
+
+    stage().removeChildren();
+    auto end = std::make_shared<Image>(texture);
+    end->setPosition(8, -72);
+    stage().addChild(end);
+    auto bottom = std::make_shared<Image>(solid);
+    bottom->setPosition(16, -72);
+    stage().addChild(bottom);
+    frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 12, 8), 0x0000FFu);
+    EXPECT_EQ(rgbAt(*frame, 12, 9), 0x000000u);
+    EXPECT_EQ(rgbAt(*frame, 20, 8), 0x00FF00u);
+    EXPECT_EQ(rgbAt(*frame, 20, 9), 0x000000u);
+}
+
 TEST_F(TextureFixture, IgnoresResetsWhenLostContextHandlingIsOff) {
     scene.skyframe->setHandlesLostContext(false);
     const TexturePtr texture = device().createSolidTexture(4, 4, 0xFFFFFFFF).valueOr(nullptr);
