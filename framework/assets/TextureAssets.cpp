@@ -3,6 +3,7 @@
 #include "framework/assets/AssetScale.h"
 #include "framework/basis/Log.h"
 #include "platform/gpu/RenderDevice.h"
+#include "platform/image/ImageCodec.h"
 #include "platform/native/BitmapData.h"
 
 #include <algorithm>
@@ -24,6 +25,18 @@ double alignment(std::string_view word, std::string_view start, std::string_view
         framework::log().critical("Unknown image alignment, centred instead: " + std::string(word));
     }
     return 0.5;
+}
+
+// A page's pixels after a lost renderer come from its file again: no copy of a page is kept.
+gpu::PixelSource pageFile(const std::string& pagePath) {
+    return [pagePath]() -> platform::Expected<std::shared_ptr<const native::BitmapData>> {
+        image::DecodeResult decoded = image::decodeImageFile(pagePath);
+        if (!decoded.isOk()) {
+            return platform::Error("Atlas page could not be restored: " + pagePath + ": " +
+                                   decoded.error().message());
+        }
+        return std::shared_ptr<const native::BitmapData>(std::move(decoded).value());
+    };
 }
 
 std::string frameName(const std::string& baseId, int number) {
@@ -124,12 +137,14 @@ std::string TextureAssets::addPage(const std::string& groupId, const std::string
     const double scale = _scale.scaleFactor();
     auto it = _pages.find(pagePath);
     if (it == _pages.end()) {
-        gpu::TextureResult texture = _device.createTexture(bitmap, scale);
+        gpu::TextureResult texture =
+            _device.createTextureWithSource(bitmap, pageFile(pagePath), scale);
         if (!texture.isOk()) {
             return texture.error().message();
         }
         it = _pages.emplace(pagePath, Page{std::move(texture).value(), groupId}).first;
-    } else if (const platform::Status reloaded = _device.reload(*it->second.texture, bitmap, scale);
+    } else if (const platform::Status reloaded =
+                   _device.reload(*it->second.texture, bitmap, scale, pageFile(pagePath));
                !reloaded.isOk()) {
         return reloaded.error().message();
     }

@@ -15,6 +15,14 @@ namespace {
 // near it, and it bounds what one bad bitmap can take.
 constexpr int MAX_SIDE = 8192;
 
+// Pixels converted or filled at a time: a band of rows, never a whole page, so that an upload
+// costs no second copy of the picture beside the renderer's own.
+constexpr size_t BAND_PIXELS = size_t(64) * 1024;
+
+int bandRows(int width, int height) {
+    return std::clamp(int(BAND_PIXELS / size_t(width)), 1, height);
+}
+
 uint8_t toByte(double v) {
     return uint8_t(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
 }
@@ -128,8 +136,24 @@ TextureResult RenderDevice::createTextureKeeping(std::shared_ptr<const native::B
     return texture;
 }
 
+TextureResult RenderDevice::createTextureWithSource(const native::BitmapData& bitmap,
+                                                    PixelSource source, double scale) {
+    if (bitmap.isDisposed()) {
+        return platform::Error("texture source bitmap is released");
+    }
+    if (platform::Status size = checkSize(bitmap.width(), bitmap.height()); !size.isOk()) {
+        return size.error();
+    }
+    TexturePtr texture = make(bitmap.width(), bitmap.height(), scale);
+    texture->_source = std::move(source);
+    if (platform::Status uploaded = upload(*texture, bitmap.pixels()); !uploaded.isOk()) {
+        return uploaded.error();
+    }
+    return texture;
+}
+
 platform::Status RenderDevice::reload(Texture& texture, const native::BitmapData& bitmap,
-                                      double scale) {
+                                      double scale, PixelSource source) {
     texture.release();
     if (bitmap.isDisposed()) {
         return platform::Error("texture source bitmap is released");
@@ -140,8 +164,12 @@ platform::Status RenderDevice::reload(Texture& texture, const native::BitmapData
     texture._width = bitmap.width();
     texture._height = bitmap.height();
     texture._scale = scale > 0 ? scale : 1.0;
-    texture._pixels.assign(bitmap.pixels(),
-                           bitmap.pixels() + size_t(bitmap.width()) * size_t(bitmap.height()));
+    if (source) {
+        texture._source = std::move(source);
+    } else {
+        texture._pixels.assign(bitmap.pixels(),
+                               bitmap.pixels() + size_t(bitmap.width()) * size_t(bitmap.height()));
+    }
     // A handle that nobody registered (made before this device) joins the restore list.
     const bool isKnown = std::any_of(_textures.begin(), _textures.end(), [&](const auto& weak) {
         return weak.lock().get() == &texture;
@@ -149,7 +177,7 @@ platform::Status RenderDevice::reload(Texture& texture, const native::BitmapData
     if (!isKnown) {
         _textures.push_back(texture.weak_from_this());
     }
-    return upload(texture);
+    return upload(texture, bitmap.pixels());
 }
 
 void RenderDevice::uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, int width,
@@ -158,12 +186,18 @@ void RenderDevice::uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, i
         SDL_UpdateTexture(sdl, nullptr, premultiplied, width * 4);
         return;
     }
-    _scratch.resize(size_t(width) * size_t(height));
-    native::kernels::unpremultiplyRow(_scratch.data(), premultiplied, width * height);
-    SDL_UpdateTexture(sdl, nullptr, _scratch.data(), width * 4);
+    const int rows = bandRows(width, height);
+    _scratch.resize(size_t(width) * size_t(rows));
+    for (int y = 0; y < height; y += rows) {
+        const int count = std::min(rows, height - y);
+        native::kernels::unpremultiplyRow(_scratch.data(),
+                                          premultiplied + size_t(y) * size_t(width), width * count);
+        const SDL_Rect band{0, y, width, count};
+        SDL_UpdateTexture(sdl, &band, _scratch.data(), width * 4);
+    }
 }
 
-platform::Status RenderDevice::upload(Texture& texture) {
+platform::Status RenderDevice::upload(Texture& texture, const uint32_t* pixels) {
     if (_renderer == nullptr) {
         return platform::Error("no renderer");
     }
@@ -181,7 +215,7 @@ platform::Status RenderDevice::upload(Texture& texture) {
     }
     SDL_SetTextureBlendMode(sdl, _textureBlendMode);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-    uploadSource(texture, sdl);
+    uploadSource(texture, sdl, pixels);
     if (texture._sdl != nullptr) {
         SDL_DestroyTexture(texture._sdl);
     }
@@ -190,18 +224,48 @@ platform::Status RenderDevice::upload(Texture& texture) {
     return {};
 }
 
-void RenderDevice::uploadSource(const Texture& texture, SDL_Texture* sdl) {
+void RenderDevice::uploadSource(const Texture& texture, SDL_Texture* sdl, const uint32_t* pixels) {
     if (texture._isSolid) {
         const uint32_t stored = _isPremultipliedBlend
                                     ? native::kernels::premultiply(texture._solidArgb)
                                     : (texture._solidArgb >> 24 == 0 ? 0 : texture._solidArgb);
-        _scratch.assign(size_t(texture._width) * size_t(texture._height), stored);
-        SDL_UpdateTexture(sdl, nullptr, _scratch.data(), texture._width * 4);
+        const int rows = bandRows(texture._width, texture._height);
+        _scratch.assign(size_t(texture._width) * size_t(rows), stored);
+        for (int y = 0; y < texture._height; y += rows) {
+            const SDL_Rect band{0, y, texture._width, std::min(rows, texture._height - y)};
+            SDL_UpdateTexture(sdl, &band, _scratch.data(), texture._width * 4);
+        }
         return;
     }
-    const uint32_t* pixels =
-        texture._keptBitmap != nullptr ? texture._keptBitmap->pixels() : texture._pixels.data();
+    if (pixels == nullptr) {
+        pixels =
+            texture._keptBitmap != nullptr ? texture._keptBitmap->pixels() : texture._pixels.data();
+    }
     uploadRows(sdl, pixels, texture._width, texture._height);
+}
+
+platform::Status RenderDevice::remake(Texture& texture) {
+    if (!texture._source) {
+        return upload(texture);
+    }
+    const auto pixels = texture._source();
+    if (!pixels.isOk()) {
+        texture.release();
+        return pixels.error();
+    }
+    const native::BitmapData* bitmap = pixels.value().get();
+    if (bitmap == nullptr || bitmap->isDisposed()) {
+        texture.release();
+        return platform::Error("texture source bitmap is released");
+    }
+    if (bitmap->width() != texture._width || bitmap->height() != texture._height) {
+        texture.release();
+        return platform::Error("texture source gives " + std::to_string(bitmap->width()) + "x" +
+                               std::to_string(bitmap->height()) + " pixels, not the texture's " +
+                               std::to_string(texture._width) + "x" +
+                               std::to_string(texture._height));
+    }
+    return upload(texture, bitmap->pixels());
 }
 
 bool RenderDevice::handleEvent(const SDL_Event& event) {
@@ -222,7 +286,7 @@ void RenderDevice::restore() {
         }
         // Nobody waits for a restore: a texture that does not come back is reported and stays
         // released, and whatever shows it draws nothing.
-        if (platform::Status uploaded = upload(*texture); !uploaded.isOk()) {
+        if (platform::Status uploaded = remake(*texture); !uploaded.isOk()) {
             platform::reportError(uploaded.error());
             continue;
         }

@@ -62,16 +62,24 @@ public:
     // texture lives, a lost renderer leaves the texture released.
     TextureResult createTextureKeeping(std::shared_ptr<const native::BitmapData> bitmap,
                                        double scale = 1.0);
+    // The bitmap's pixels are uploaded and not kept: after a lost renderer `source` gives them
+    // again (an atlas page reads its file again), which saves a copy of a picture that lives in
+    // a file anyway. A source that fails, or gives another size, leaves the texture released,
+    // and the error sink hears why.
+    TextureResult createTextureWithSource(const native::BitmapData& bitmap, PixelSource source,
+                                          double scale = 1.0);
 
-    // Fills an existing handle again (a reloaded asset group), with the bitmap's size. When it
-    // cannot, the handle is left released.
-    platform::Status reload(Texture& texture, const native::BitmapData& bitmap, double scale);
+    // Fills an existing handle again (a reloaded asset group), with the bitmap's size, from a
+    // copy of its pixels or, given a `source`, as createTextureWithSource does. When it cannot,
+    // the handle is left released.
+    platform::Status reload(Texture& texture, const native::BitmapData& bitmap, double scale,
+                            PixelSource source = {});
 
     // Handles the renderer's reset events; returns whether the event was one of them.
     bool handleEvent(const SDL_Event& event);
     // Makes every live texture again from its source, then runs the restore callbacks. A
-    // texture whose source is gone (a kept bitmap released meanwhile) is left released, and
-    // the reason goes to the error sink.
+    // texture whose source is gone (a kept bitmap released meanwhile, a file that cannot be
+    // read) is left released, and the reason goes to the error sink.
     void restore();
     // After every restore, once all textures are back.
     signals::Signal<>& onRestored() { return _onRestored; }
@@ -89,8 +97,10 @@ public:
 private:
     platform::Status checkSize(int width, int height) const;
     TexturePtr make(int width, int height, double scale);
-    platform::Status upload(Texture& texture);
-    void uploadSource(const Texture& texture, SDL_Texture* sdl);
+    // `pixels`, when given, stand in for the texture's kept source.
+    platform::Status upload(Texture& texture, const uint32_t* pixels = nullptr);
+    platform::Status remake(Texture& texture);
+    void uploadSource(const Texture& texture, SDL_Texture* sdl, const uint32_t* pixels);
     void uploadRows(SDL_Texture* sdl, const uint32_t* premultiplied, int width, int height);
 
     SDL_Renderer* _renderer;

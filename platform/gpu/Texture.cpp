@@ -14,7 +14,7 @@ Texture::~Texture() {
 }
 
 void Texture::release() {
-    if (_sdl == nullptr && _pixels.empty() && _keptBitmap == nullptr && !_isSolid) {
+    if (_sdl == nullptr && _pixels.empty() && _keptBitmap == nullptr && !_source && !_isSolid) {
         return;
     }
     if (_sdl != nullptr) {
@@ -23,6 +23,7 @@ void Texture::release() {
     }
     _pixels = {};
     _keptBitmap.reset();
+    _source = nullptr;
     _isSolid = false;
     ++_generation;
 }

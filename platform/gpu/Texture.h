@@ -4,16 +4,18 @@
 // - the asset service releases a page when its group is unloaded (the handle then draws
 //   nothing) and fills the same handle again when the group is loaded again;
 // - after a lost renderer, RenderDevice makes every live texture again from the source it
-//   keeps (a copy of the pixels, a bitmap it shares with its maker, or the one solid colour)
-//   and runs the restore callbacks.
+//   keeps (a copy of the pixels, a bitmap it shares with its maker, a pixel source that reads
+//   its file again, or the one solid colour) and runs the restore callbacks.
 //
 // Sizes are in texels; `scale` is texels per stage unit, so a 200-texel page at scale 2 is 100
 // units wide. `generation` grows whenever what the handle shows changes (released, filled again,
 // restored), which lets a cached drawing know that it is out of date.
 
+#include "platform/base/Expected.h"
 #include "platform/signals/Signal.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,10 @@ class BitmapData;
 namespace gpu {
 
 class RenderDevice;
+
+// Gives a texture's pixels again after a lost renderer (a page read from a file reads it
+// again): the bitmap, or why there is none.
+using PixelSource = std::function<platform::Expected<std::shared_ptr<const native::BitmapData>>()>;
 
 class Texture : public std::enable_shared_from_this<Texture> {
     struct Key {
@@ -62,15 +68,21 @@ public:
 private:
     friend class RenderDevice;
 
+    // Gives a texture's pixels again after a lost renderer (a page read from a file reads it
+    // again): the bitmap, or why there is none.
+    using PixelSource =
+        std::function<platform::Expected<std::shared_ptr<const native::BitmapData>>()>;
+
     int _width;
     int _height;
     double _scale;
     SDL_Texture* _sdl = nullptr;
     uint64_t _generation = 0;
     // The source the texture is made from again: premultiplied ARGB pixels, row after row, a
-    // kept bitmap, or (when `_isSolid`) one unpremultiplied ARGB colour.
+    // kept bitmap, a pixel source, or (when `_isSolid`) one unpremultiplied ARGB colour.
     std::vector<uint32_t> _pixels;
     std::shared_ptr<const native::BitmapData> _keptBitmap;
+    PixelSource _source;
     uint32_t _solidArgb = 0;
     bool _isSolid = false;
     signals::Signal<Texture&> _onRestored;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace assets {
 namespace {
 
@@ -123,6 +125,38 @@ TEST_F(TextureAssetsTest, RestoreCallbacksGetTheirTextureAfterALostRenderer) {
     textures.removeAutoRestoreCallback(key);
     tree.device->restore();
     EXPECT_EQ(handed.size(), 1u);
+}
+
+// A page keeps no copy of its pixels: a lost renderer reads its file again, also for a page
+// filled again after its group was loaded again. A page file gone by then is one critical line
+// and leaves that page empty; the app goes on.
+TEST_F(TextureAssetsTest, ALostRendererReadsEachPageFromItsFileAgain) {
+    loadUi(tree);
+    TextureAssets& textures = tree.service->textures();
+    const auto image = textures.image("btn");
+    ASSERT_EQ(drawnPixel(tree, *image, 1, 1), 0xFFFF0000u);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+
+    tree.writePng("gfx/atlas/default_0.png", 16, 8, 0xFF0000FF);
+    ASSERT_TRUE(tree.device->handleEvent(reset));
+    EXPECT_EQ(drawnPixel(tree, *image, 1, 1), 0xFF0000FFu);
+
+    tree.loader().unload("UI");
+    loadUi(tree);
+    tree.writePng("gfx/atlas/default_0.png", 16, 8, 0xFFFFFF00);
+    ASSERT_TRUE(tree.device->handleEvent(reset));
+    EXPECT_EQ(drawnPixel(tree, *image, 1, 1), 0xFFFFFF00u);
+    EXPECT_EQ(tree.logs.count("CRITICAL"), 0);
+
+    std::filesystem::remove(tree.path("gfx/atlas/default_0.png"));
+    ASSERT_TRUE(tree.device->handleEvent(reset));
+    EXPECT_EQ(tree.logs.count("CRITICAL"), 1);
+    EXPECT_TRUE(tree.logs.contains("Atlas page could not be restored: " +
+                                   tree.path("gfx/atlas/default_0.png")));
+    EXPECT_TRUE(image->texture().page()->isReleased());
+    EXPECT_EQ(drawnPixel(tree, *image, 1, 1), 0xFF000000u);
+    EXPECT_TRUE(textures.hasTexture("btn"));
 }
 
 } // namespace

@@ -204,6 +204,94 @@ TEST_F(TextureFixture, LeavesATextureWhoseKeptBitmapWasReleasedReleasedAfterALos
     EXPECT_EQ(rgbAt(*frame, 17, 1), 0xFFFF00u);
 }
 
+// A texture with a pixel source keeps no copy: after a lost renderer it asks the source again
+// and shows what the source gives now. A failing source, or one that gives another size, leaves
+// its texture released with one report each, and the rest come back.
+TEST_F(TextureFixture, MakesATextureFromItsPixelSourceAgainAfterALostRenderer) {
+    std::shared_ptr<const native::BitmapData> next = solidBitmap(8, 8, 0xFF00FF00);
+    int asked = 0;
+    const PixelSource source =
+        [&]() -> platform::Expected<std::shared_ptr<const native::BitmapData>> {
+        ++asked;
+        if (next == nullptr) {
+            return platform::Error("the file is gone");
+        }
+        return next;
+    };
+    const TexturePtr page =
+        device().createTextureWithSource(*solidBitmap(8, 8, 0xFFFF0000), source).valueOr(nullptr);
+    ASSERT_NE(page, nullptr);
+    const TexturePtr resized =
+        device().createTextureWithSource(*solidBitmap(4, 4, 0xFFFF0000), source).valueOr(nullptr);
+    ASSERT_NE(resized, nullptr);
+    const TexturePtr colour = device().createSolidTexture(2, 2, 0xFFFFFF00).valueOr(nullptr);
+    stage().addChild(std::make_shared<Image>(page));
+    auto yellow = std::make_shared<Image>(colour);
+    yellow->setPosition(16, 0);
+    stage().addChild(yellow);
+    EXPECT_EQ(rgbAt(*scene.frame(), 4, 4), 0xFF0000u);
+    EXPECT_EQ(asked, 0) << "the first upload takes the bitmap handed in";
+
+    platform::testkit::RecordingSink sink;
+    SDL_Event event{};
+    event.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_TRUE(scene.skyframe->handleEvent(event));
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(page->isReleased());
+    EXPECT_TRUE(resized->isReleased());
+    EXPECT_EQ(sink.messages,
+              std::vector<std::string>{"texture source gives 8x8 pixels, not the texture's 4x4"});
+    auto frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0x00FF00u);
+    EXPECT_EQ(rgbAt(*frame, 17, 1), 0xFFFF00u);
+
+    next = nullptr;
+    sink.messages.clear();
+    ASSERT_TRUE(scene.skyframe->handleEvent(event));
+    EXPECT_TRUE(page->isReleased());
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"the file is gone"});
+    frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0x000000u);
+    EXPECT_EQ(rgbAt(*frame, 17, 1), 0xFFFF00u);
+
+    // Filled again with a source of its own, the handle keeps no copy either.
+    next = solidBitmap(8, 8, 0xFF0000FF);
+    ASSERT_TRUE(device().reload(*page, *solidBitmap(8, 8, 0xFFFF0000), 1.0, source).isOk());
+    EXPECT_EQ(rgbAt(*scene.frame(), 4, 4), 0xFF0000u);
+    ASSERT_TRUE(scene.skyframe->handleEvent(event));
+    EXPECT_EQ(rgbAt(*scene.frame(), 4, 4), 0x0000FFu);
+}
+
+// A picture taller than one band of the upload comes up whole, its last short band too, from
+// its pixels as from a solid colour.
+TEST_F(TextureFixture, UploadsAPictureOfManyBandsWhole) {
+    auto picture = solidBitmap(1024, 81, 0xFFFF0000);
+    picture->fillRect({0, 64, 1024, 17}, 0xFF0000FF);
+    const TexturePtr texture = device().createTexture(*picture).valueOr(nullptr);
+    const TexturePtr solid = device().createSolidTexture(1024, 81, 0xFF00FF00).valueOr(nullptr);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_NE(solid, nullptr);
+    auto top = std::make_shared<Image>(texture);
+    top->setY(-60);
+    stage().addChild(top);
+    auto frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 4, 3), 0xFF0000u);
+    EXPECT_EQ(rgbAt(*frame, 4, 4), 0x0000FFu);
+
+    stage().removeChildren();
+    auto end = std::make_shared<Image>(texture);
+    end->setPosition(8, -72);
+    stage().addChild(end);
+    auto bottom = std::make_shared<Image>(solid);
+    bottom->setPosition(16, -72);
+    stage().addChild(bottom);
+    frame = scene.frame();
+    EXPECT_EQ(rgbAt(*frame, 12, 8), 0x0000FFu);
+    EXPECT_EQ(rgbAt(*frame, 12, 9), 0x000000u);
+    EXPECT_EQ(rgbAt(*frame, 20, 8), 0x00FF00u);
+    EXPECT_EQ(rgbAt(*frame, 20, 9), 0x000000u);
+}
+
 TEST_F(TextureFixture, IgnoresResetsWhenLostContextHandlingIsOff) {
     scene.skyframe->setHandlesLostContext(false);
     const TexturePtr texture = device().createSolidTexture(4, 4, 0xFFFFFFFF).valueOr(nullptr);
