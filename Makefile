@@ -63,7 +63,7 @@ MONKEY_EVENTS ?= 100000
 monkey: deps
 	$(MAKE) asan
 	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		MONKEY_EVENTS=$(MONKEY_EVENTS) tests/app/monkey/app_monkey_tests
+		MONKEY_EVENTS=$(MONKEY_EVENTS) tests/app/monkey/app_monkey_tests --gtest_also_run_disabled_tests
 
 format-check:
 	@tools/check-format.sh
