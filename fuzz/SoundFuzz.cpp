@@ -30,7 +30,8 @@ void checkProbe(const runtime::SoundCheck& probe, std::span<const std::uint8_t> 
     }
     FUZZ_CHECK(std::isfinite(probe->lengthMs) && probe->lengthMs >= 0.0 &&
                probe->lengthMs <= runtime::MAX_SOUND_MS);
-    const char* magic = probe->kind == runtime::SoundKind::Wav ? "RIFF" : "OggS";
+    // Only WAV is accepted: whatever passes is a RIFF file.
+    const char* magic = "RIFF";
     FUZZ_CHECK(bytes.size() >= 4 && std::equal(magic, magic + 4, bytes.begin()));
 }
 
