@@ -112,7 +112,7 @@ void ToolsDrawer::outro(std::function<void()> onComplete) {
     if (_lowerDrawer->isOpen() || _lowerDrawer->isClosingSilently()) {
         _outroWait = _lowerDrawer->onCloseComplete.connectOnce(
             {this, OUTRO}, [this, onComplete] { outro(onComplete); });
-        _lowerDrawer->close();
+        _lowerDrawer->closeToLeave();
         return;
     }
     _lowerDrawer->holdMovements(true);

@@ -141,6 +141,11 @@ void LowerDrawer::close(double delayMs) {
     onClose.dispatch();
 }
 
+void LowerDrawer::closeToLeave() {
+    _isLeaving = true;
+    close();
+}
+
 // A silent close is on its way to opening again with another list; a close asked for now (a
 // stroke on the canvas) keeps it shut, with the new list, and brings the canvas back.
 void LowerDrawer::closeSilentCloseForGood() {

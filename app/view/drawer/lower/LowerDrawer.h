@@ -131,6 +131,9 @@ public:
     // opens it.
     void holdMovements(bool isLeaving);
     void releaseMovements();
+    // The tools drawer's outro: closes the drawer, which nothing opens again until the next
+    // slide in, so the close the outro waits for always comes to its end.
+    void closeToLeave();
 
     int drawerWidth() const { return WIDTH; }
     bool isOpen() const { return _isOpen; }

@@ -220,6 +220,22 @@ TEST_F(ToolsDrawerTest, LeavingDuringASilentCloseEndsShutAndCompletes) {
     EXPECT_EQ(rig.takeStatuses(), (std::vector<std::string>{"CLOSE_COMPLETE", "CLOSE_COMPLETE"}));
 }
 
+// A category tapped while the outro closes the drawer must not open it again: the outro waits
+// for that close.
+TEST_F(ToolsDrawerTest, ACategoryTappedWhileLeavingClosesTheDrawerKeepsItShutAndCompletes) {
+    rig.enter();
+    rig.run(6.0);
+    rig.drawerHandleClick.dispatch();
+    rig.run(1.0);
+    rig.leave();
+    rig.run(0.3);
+    rig.topDrawerSelectionChanged.dispatch("BUCKET");
+    rig.run(2.0);
+    EXPECT_TRUE(rig.isOut);
+    EXPECT_FALSE(rig.lower().isOpen());
+    EXPECT_DOUBLE_EQ(rig.lower().drawerX(), 420);
+}
+
 // Without its drawers built (no mediators made them), the first visit still completes.
 TEST(ToolsDrawerUnbuilt, TheFirstVisitCompletesEvenWithoutItsDrawersBuilt) {
     testkit::DrawerRig rig;
