@@ -56,7 +56,11 @@ struct Target {
     AppRig::WindowPoint point;
 };
 
+// Null before the app's context is built, on the first frames.
 template <typename View> std::shared_ptr<View> viewOf(AppRig& rig) {
+    if (rig.app().contextOrNull() == nullptr) {
+        return nullptr;
+    }
     return rig.get<navigation::StateMap>().viewOrNull<View>();
 }
 
