@@ -25,6 +25,7 @@
 #include "platform/gpu/Skyframe.h"
 #include "platform/navigation/StateMap.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -262,6 +263,7 @@ bool Monkey::frame() {
         return start();
     }
     watchNavigator();
+    traceLog();
     if (!_releasedDraw.empty()) {
         fail(_releasedDraw);
         return false;
@@ -423,8 +425,26 @@ void Monkey::fail(const std::string& why) {
     }
 }
 
+// While tracing, the app's log lines are printed as they come, between the events.
+void Monkey::traceLog() {
+    if (!isTracing() || _rig->app().contextOrNull() == nullptr) {
+        return;
+    }
+    const auto& lines = _rig->logs().lines();
+    _numLinesTraced = std::min(_numLinesTraced, lines.size());
+    for (; _numLinesTraced < lines.size(); ++_numLinesTraced) {
+        const auto& line = lines[_numLinesTraced];
+        std::printf("    %s %s\n", line.level.c_str(), line.message.c_str());
+    }
+    std::fflush(stdout);
+}
+
+bool Monkey::isTracing() const {
+    return _options.traceFrom >= 0 && _event >= _options.traceFrom;
+}
+
 void Monkey::trace(const std::string& what) {
-    if (_options.traceFrom >= 0 && _event >= _options.traceFrom) {
+    if (isTracing()) {
         std::printf("monkey %ld: %s\n", _event, what.c_str());
         std::fflush(stdout);
     }

@@ -15,6 +15,7 @@
 
 #include "platform/signals/Connection.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,7 +29,8 @@ class AppRig;
 struct MonkeyOptions {
     uint64_t seed = 1;
     long events = 2000;
-    // Prints each event from this number on (the first is 1); none when negative.
+    // Prints each event from this number on (the first is 1), and the app's log lines between
+    // them; none when negative.
     long traceFrom = -1;
 };
 
@@ -76,6 +78,8 @@ private:
     bool stroke(double x0, double y0, double x1, double y1, int steps);
     void fail(const std::string& why);
     void trace(const std::string& what);
+    void traceLog();
+    bool isTracing() const;
 
     double uniform(double from, double to);
     int integer(int from, int to);
@@ -89,6 +93,7 @@ private:
     double _transitionSince = -1;
     double _lastFinish = 0;
     std::string _releasedDraw;
+    std::size_t _numLinesTraced = 0;
     signals::ConnectionList _connections;
     bool _isWatching = false;
     bool _isUp = false;

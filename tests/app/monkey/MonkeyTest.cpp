@@ -1,5 +1,5 @@
 // The monkey over the whole app. MONKEY_SEED and MONKEY_EVENTS choose the run (a failure names
-// both, to replay it), MONKEY_TRACE_FROM prints the events from that number on.
+// both, to replay it), MONKEY_TRACE_FROM prints the events and the app's log from that number on.
 
 #include "tests/app/monkey/Monkey.h"
 

@@ -72,9 +72,10 @@ void MotivationAnimationMediator::cancelTimeout() {
     _playTimeout = {};
 }
 
-// The next delay counts from the start of this encouragement, not from its end.
+// The next delay counts from the start of this encouragement, not from its end. A character
+// choice plays through here too, while a countdown is pending: arming cancels it, so one
+// countdown at most runs.
 void MotivationAnimationMediator::timeout_handler() {
-    _playTimeout = {};
     arm();
     viewComponent()->play();
 }

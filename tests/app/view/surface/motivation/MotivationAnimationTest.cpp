@@ -287,5 +287,18 @@ TEST_F(MotivationAnimationTest, EntryTakesTheSelectedCharacterAndAChoiceWhilePai
     EXPECT_EQ(view->currentClip(), view->mossaClip());
 }
 
+// A choice while painting replaces the pending countdown: after leaving, none is left to play.
+TEST_F(MotivationAnimationTest, AChoiceWhilePaintingLeavesNoSecondCountdownBehind) {
+    mediator.initialize();
+    enter();
+    clock.tick(10000);
+    characters.selectCharacter("tibbet");
+    clock.tick(4000);
+    ASSERT_FALSE(view->isRunning());
+    leave();
+    EXPECT_FALSE(mediator.hasPendingPlay());
+    EXPECT_EQ(untilPlay(), -1);
+}
+
 } // namespace
 } // namespace app
