@@ -30,7 +30,9 @@ AssetGuardResponder::AssetGuardResponder(navigation::StateNavigator& navigator,
                                          assets::AssetGroupLoader& loader,
                                          framework::ITracker& tracker, tween::Tweens& tweens,
                                          tween::Clock& clock)
-    : _navigator(navigator), _loader(loader), _tracker(tracker), _tweens(tweens), _clock(clock) {}
+    : _navigator(navigator), _loader(loader), _tracker(tracker), _tweens(tweens), _clock(clock),
+      _transitionFinished(_navigator.onTransitionFinished.connect(
+          this, &AssetGuardResponder::transitionFinished_handler)) {}
 
 std::vector<std::string> AssetGuardResponder::groupsFor(const std::string& basePath) {
     if (basePath == "/bg/home_screen/") {
@@ -107,7 +109,11 @@ void AssetGuardResponder::finish() {
 }
 
 void AssetGuardResponder::updateState(const std::string&, const std::string&) {
-    if (!_target) {
+    _isReleaseDue = _target.has_value();
+}
+
+void AssetGuardResponder::transitionFinished_handler() {
+    if (!std::exchange(_isReleaseDue, false)) {
         return;
     }
     for (const std::string_view group : SCENE_GROUPS) {

@@ -1,6 +1,8 @@
 #pragma once
 // Keeps a screen's scene asset groups loaded before its views enter, and releases the scene
-// groups it does not need once it has entered. Mapped to the home, painting, help and done
+// groups it does not need once the transition into it has finished: a screen left may keep its
+// view on show until then (the done room stays under the next screen's intros), so its textures
+// go only when nothing draws them. Mapped to the home, painting, help and done
 // screens; a modal over one of them finds its groups loaded and passes at once.
 //
 // A screen whose groups are all loaded (and no load running) enters at once. Otherwise the
@@ -60,6 +62,7 @@ private:
     void loader_complete_handler();
     void loadNextMissing();
     void finish();
+    void transitionFinished_handler();
 
     navigation::StateNavigator& _navigator;
     assets::AssetGroupLoader& _loader;
@@ -70,6 +73,8 @@ private:
     std::function<void()> _onPrepared;
     double _startMs = 0;
     signals::Connection _loaderComplete;
+    bool _isReleaseDue = false;
+    signals::Connection _transitionFinished;
 };
 
 } // namespace app

@@ -56,6 +56,7 @@ TEST_F(AssetGuard, HomeAfterBootPassesAtOnceAndUnloadsNothing) {
     EXPECT_EQ(prepared, 1);
     EXPECT_TRUE(tracker.timings.empty());
     guard->updateState("/home_screen/", "/bg/home_screen/");
+    navigator.onTransitionFinished.dispatch();
     EXPECT_TRUE(tree.loader().isGroupLoaded("SCENE_HOME"));
 }
 
@@ -75,6 +76,9 @@ TEST_F(AssetGuard, PaintingLoadsItsGroupWaitsASecondReportsAndThenReleasesHome) 
     EXPECT_GE(tracker.timings[0].value, 1000);
 
     guard->updateState("/main_screen/", "/bg/main_screen/");
+    EXPECT_TRUE(tree.loader().isGroupLoaded("SCENE_HOME"))
+        << "the screen left may be on show until the transition has finished";
+    navigator.onTransitionFinished.dispatch();
     EXPECT_FALSE(tree.loader().isGroupLoaded("SCENE_HOME"));
     EXPECT_TRUE(tree.loader().isGroupLoaded("SCENE_DRAW"));
 }
@@ -110,6 +114,7 @@ TEST_F(AssetGuard, StatesWithoutScenesPassAndAModalKeepsTheBaseScreensGroups) {
     prepare("/bg/home_screen/modal/bg/settings/");
     EXPECT_EQ(prepared, 4);
     guard->updateState("/home_screen/modal/bg/settings/", "/bg/home_screen/modal/bg/settings/");
+    navigator.onTransitionFinished.dispatch();
     EXPECT_TRUE(tree.loader().isGroupLoaded("SCENE_HOME"));
     EXPECT_TRUE(tracker.timings.empty());
 }
