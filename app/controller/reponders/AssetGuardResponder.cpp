@@ -34,6 +34,10 @@ AssetGuardResponder::AssetGuardResponder(navigation::StateNavigator& navigator,
       _transitionFinished(_navigator.onTransitionFinished.connect(
           this, &AssetGuardResponder::transitionFinished_handler)) {}
 
+AssetGuardResponder::~AssetGuardResponder() {
+    _hold.kill();
+}
+
 std::vector<std::string> AssetGuardResponder::groupsFor(const std::string& basePath) {
     if (basePath == "/bg/home_screen/") {
         return {std::string(AssetMapId::SCENE_HOME)};
@@ -95,7 +99,7 @@ void AssetGuardResponder::loader_complete_handler() {
         return;
     }
     _loaderComplete.disconnect();
-    _tweens.delayedCall(SPINNER_HOLD_SECONDS, [this] { finish(); });
+    _hold = _tweens.delayedCall(SPINNER_HOLD_SECONDS, [this] { finish(); });
 }
 
 void AssetGuardResponder::finish() {

@@ -13,6 +13,7 @@
 #include "platform/inject/Dependencies.h"
 #include "platform/inject/StateRoles.h"
 #include "platform/signals/Connection.h"
+#include "platform/tween/TweenHandle.h"
 
 #include <functional>
 #include <optional>
@@ -47,6 +48,10 @@ public:
     // Everything outlives the responder.
     AssetGuardResponder(navigation::StateNavigator& navigator, assets::AssetGroupLoader& loader,
                         framework::ITracker& tracker, tween::Tweens& tweens, tween::Clock& clock);
+    // A hold still running ends with it: the tweens may outlive the responder.
+    ~AssetGuardResponder() override;
+    AssetGuardResponder(const AssetGuardResponder&) = delete;
+    AssetGuardResponder& operator=(const AssetGuardResponder&) = delete;
 
     // The scene groups a base state needs, in loading order; none for any other state.
     static std::vector<std::string> groupsFor(const std::string& basePath);
@@ -73,6 +78,7 @@ private:
     std::function<void()> _onPrepared;
     double _startMs = 0;
     signals::Connection _loaderComplete;
+    tween::TweenHandle _hold;
     bool _isReleaseDue = false;
     signals::Connection _transitionFinished;
 };

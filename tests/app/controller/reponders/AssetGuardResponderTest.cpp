@@ -83,6 +83,15 @@ TEST_F(AssetGuard, PaintingLoadsItsGroupWaitsASecondReportsAndThenReleasesHome) 
     EXPECT_TRUE(tree.loader().isGroupLoaded("SCENE_DRAW"));
 }
 
+TEST_F(AssetGuard, AGuardGoneDuringItsHoldCallsNothingBack) {
+    prepare("/bg/main_screen/");
+    tree.tickUntilIdle();
+    guard.reset();
+    run(1100);
+    EXPECT_EQ(prepared, 0);
+    EXPECT_TRUE(tracker.timings.empty());
+}
+
 TEST_F(AssetGuard, HelpLoadsOnlyWhatIsMissingAndReportsTheWholeList) {
     tree.loader().unload("SCENE_HOME");
     tree.loader().load({"SCENE_DRAW"});
