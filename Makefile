@@ -2,7 +2,8 @@
 # make test   installs what is missing, builds and runs every test, normal and sanitizer builds
 # make        builds only; make bench builds and runs the benchmarks; make format formats the tree
 # make fuzz   builds the fuzz targets with clang and runs each for FUZZ_SECONDS (fuzz/README.md)
-# make monkey runs the random player over the whole app in the sanitizer build (MONKEY_EVENTS)
+# make monkey runs the random player over the whole app in the sanitizer build: MONKEY_EVENTS
+#             in all over MONKEY_SHARDS seeds at once (tools/run-monkey.sh)
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build-asan
@@ -62,8 +63,7 @@ MONKEY_EVENTS ?= 100000
 .PHONY: monkey
 monkey: deps
 	$(MAKE) asan
-	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		MONKEY_EVENTS=$(MONKEY_EVENTS) tests/app/monkey/app_monkey_tests --gtest_also_run_disabled_tests
+	tools/run-monkey.sh $(ASAN) $(MONKEY_EVENTS)
 
 format-check:
 	@tools/check-format.sh

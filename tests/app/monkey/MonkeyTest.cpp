@@ -21,9 +21,8 @@ long long fromEnvironment(const char* name, long long otherwise) {
     return value == nullptr || *value == '\0' ? otherwise : std::atoll(value);
 }
 
-// Off in the test run until the hang it finds is mended: seed 2 leaves the transition to the
-// done screen unfinished after event 580. `make monkey` runs it.
-TEST(Monkey, DISABLED_PlaysOverEveryScreenAndModalWithoutAFault) {
+// The test run plays a short run of seed 2; `make monkey` plays long runs of many seeds.
+TEST(Monkey, PlaysOverEveryScreenAndModalWithoutAFault) {
     if (!AppRig::hasData()) {
         GTEST_SKIP() << "no generated data tree at " << DATA_TREE;
     }
