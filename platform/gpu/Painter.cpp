@@ -40,7 +40,7 @@ float pixelEdge(double v) {
 // The corners of `local` on the target, in the order top left, top right, bottom right, bottom
 // left of `local`; false when the quad covers no pixel. A quad that stays a rectangle there (moved,
 // scaled or mirrored only) gets its edges on whole pixels, each edge rounded on its own: SDL's
-// software renderer rounds a rectangle's position and size apart, which left one-pixel seams
+// software renderer truncates a rectangle's position and size apart, which left one-pixel seams
 // between quads sharing an edge at a fractional place (the slices of a nine-slice at a fractional
 // scale). The texture coordinates stay: the texels fill the snapped rectangle, so no texel beside
 // it is read, and art drawn one texel to a pixel stays sharp rather than falling between pixels.
