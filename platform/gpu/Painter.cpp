@@ -6,6 +6,7 @@
 #include "platform/gpu/Stage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -27,6 +28,33 @@ IntRect snapped(const Rectangle& r) {
 SDL_FPoint at(const Matrix& m, double x, double y) {
     const Point p = m.transform({x, y});
     return {float(p.x), float(p.y)};
+}
+
+// The pixel edge nearest to `v`, a half rounding down: the pixels between two such edges are the
+// very pixels whose centres lie in the unrounded span (its left and top edges included), which
+// is what a GPU fills for the span.
+float pixelEdge(double v) {
+    return float(std::ceil(v - 0.5));
+}
+
+// The corners of `local` on the target, in the order top left, top right, bottom right, bottom
+// left of `local`; false when the quad covers no pixel. A quad that stays a rectangle there (moved,
+// scaled or mirrored only) gets its edges on whole pixels, each edge rounded on its own: SDL's
+// software renderer truncates a rectangle's position and size apart, which left one-pixel seams
+// between quads sharing an edge at a fractional place (the slices of a nine-slice at a fractional
+// scale). The texture coordinates stay: the texels fill the snapped rectangle, so no texel beside
+// it is read, and art drawn one texel to a pixel stays sharp rather than falling between pixels.
+// Turned and skewed quads keep their exact corners.
+bool targetCorners(const Rectangle& local, const Matrix& m, std::array<SDL_FPoint, 4>& corners) {
+    if (m.b != 0 || m.c != 0) {
+        corners = {at(m, local.x, local.y), at(m, local.right(), local.y),
+                   at(m, local.right(), local.bottom()), at(m, local.x, local.bottom())};
+        return true;
+    }
+    const float l = pixelEdge(m.a * local.x + m.tx), r = pixelEdge(m.a * local.right() + m.tx);
+    const float t = pixelEdge(m.d * local.y + m.ty), b = pixelEdge(m.d * local.bottom() + m.ty);
+    corners = {SDL_FPoint{l, t}, SDL_FPoint{r, t}, SDL_FPoint{r, b}, SDL_FPoint{l, b}};
+    return l != r && t != b;
 }
 
 } // namespace
@@ -229,9 +257,10 @@ void Painter::drawColor(const Rectangle& local, const Matrix& toTarget, uint32_t
 
 void Painter::addQuad(SDL_Texture* texture, const Rectangle& local, const Matrix& toTarget,
                       SDL_Color color, const Rectangle& uv) {
-    const SDL_FPoint corners[4] = {
-        at(toTarget, local.x, local.y), at(toTarget, local.right(), local.y),
-        at(toTarget, local.right(), local.bottom()), at(toTarget, local.x, local.bottom())};
+    std::array<SDL_FPoint, 4> corners;
+    if (!targetCorners(local, toTarget, corners)) {
+        return;
+    }
     // Quads wholly outside the clip (the items of a list scrolled out of view) are not sent.
     if (_clip) {
         float l = corners[0].x, t = corners[0].y, r = l, b = t;

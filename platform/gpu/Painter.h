@@ -4,7 +4,9 @@
 // 2. walks the tree depth first, skipping what is hidden or at alpha 0, composing transforms
 //    and alpha on the way down;
 // 3. gathers textured and coloured quads into a batch, sent with one SDL_RenderGeometry per run
-//    of the same texture; tint and alpha travel in the vertex colours;
+//    of the same texture; tint and alpha travel in the vertex colours; a quad that stays a
+//    rectangle on the target has its edges rounded to whole pixels, so abutting quads never
+//    leave a seam between them;
 // 4. clips a sprite's children with a scissor rectangle, and sends no quad that lies wholly
 //    outside the current clip (the viewport at the least);
 // 5. draws a cached object (flattened or filtered) from its texture, rendering that texture
