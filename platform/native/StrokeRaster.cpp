@@ -36,8 +36,15 @@ void StrokeRaster::beginPath(const Matrix& toTarget, double width) {
 }
 
 void StrokeRaster::moveTo(Point p) {
+    const Point to = _toTarget.transform(p);
+    // A curve drawn as pieces moves to each piece's start, where the last one ended: there the
+    // next segment's start disc is the disc that would end the subpath, so only its run ends.
+    if (_isSubpathOpen && to == _pen) {
+        endRun();
+        return;
+    }
     endSubpath();
-    _pen = _runStart = _toTarget.transform(p);
+    _pen = _runStart = to;
 }
 
 void StrokeRaster::lineTo(Point p) {
@@ -76,12 +83,16 @@ void StrokeRaster::addPoint(Point p) {
     };
     if (!_run.empty() &&
         (_run.size() >= MAX_RUN || !std::all_of(_run.begin(), _run.end(), isNear))) {
-        addSegment(_runStart, _run.back());
-        _runStart = _run.back();
-        _run.clear();
+        endRun();
     }
     _run.push_back(p);
     _pen = p;
+}
+
+void StrokeRaster::endRun() {
+    addSegment(_runStart, _run.back());
+    _runStart = _run.back();
+    _run.clear();
 }
 
 void StrokeRaster::addSegment(Point a, Point b) {
@@ -126,10 +137,8 @@ void StrokeRaster::endSubpath() {
     }
     _isSubpathOpen = false;
     if (!_run.empty()) {
-        addSegment(_runStart, _run.back());
-        _run.clear();
+        endRun();
     }
-    _runStart = _pen;
     const double r = _radius;
     _capsules.push_back(
         {_pen.x, _pen.y, _pen.y - r, _pen.y + r, INF, -INF, 0, -INF, INF, 0, -INF, INF});

@@ -94,6 +94,8 @@ private:
     // segment become that segment, since short capsules along a line cost as much each as
     // one long one.
     void addPoint(Point p);
+    // Makes the run of points one segment, from which the next run starts.
+    void endRun();
     void addSegment(Point a, Point b);
     // Closes the subpath being drawn: its last run, and the disc at its end.
     void endSubpath();
