@@ -128,7 +128,8 @@ native::BitmapData& Sketchwell::eraseScratch(int width, int height) {
     if (!_eraseScratch || _eraseScratch->width() < width || _eraseScratch->height() < height) {
         const int w = std::max(width, _eraseScratch ? _eraseScratch->width() : 0);
         const int h = std::max(height, _eraseScratch ? _eraseScratch->height() : 0);
-        _eraseScratch = std::make_unique<native::BitmapData>(w, h, true, 0);
+        // Opaque, as every erase leaves it: the mask pass then reads its rows as they are.
+        _eraseScratch = std::make_unique<native::BitmapData>(w, h, false, 0xFFFFFFFF);
     }
     return *_eraseScratch;
 }

@@ -5,6 +5,8 @@
 
 #include "bench/painting/PaintingScene.h"
 
+#include "platform/native/StrokeRaster.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -59,17 +61,22 @@ double peakMiB() {
 // The hashes of the pictures each benchmark makes, from a run checked by eye; 0 would mean
 // "print it, check nothing" while a new benchmark is being set up.
 const std::map<std::string, uint64_t> EXPECTED_HASHES = {
-    {"BM_BrushUpdate", 14578444282409500226ull}, {"BM_MultiColourUpdate", 12829083029003810573ull},
-    {"BM_EraserFlush", 3633549514426178114ull},  {"BM_MergeAtCap", 4343946903234289308ull},
-    {"BM_Snapshot025", 1218675103603826404ull},  {"BM_StrokeStart", 10320037662319133090ull},
+    {"BM_BrushUpdate", 14578444282409500226ull},
+    {"BM_MultiColourUpdate", 12829083029003810573ull},
+    {"BM_EraserFlush", 3633549514426178114ull},
+    {"BM_MergeAtCap", 4343946903234289308ull},
+    {"BM_Snapshot025", 1218675103603826404ull},
+    {"BM_StrokeStart", 10320037662319133090ull},
+    {"BM_LongStrokePoints", 11909391940355809085ull},
 };
 
+// `reference` is the memcpy of a layer unless the benchmark has a reference of its own.
 void report(benchmark::State& state, const char* name, const std::vector<double>& samples,
-            double unitsPerSample, uint64_t hash) {
+            double unitsPerSample, uint64_t hash, double reference = referenceNanos()) {
     const double op = median(samples) / unitsPerSample;
-    state.counters["ratio"] = op / referenceNanos();
+    state.counters["ratio"] = op / reference;
     state.counters["op_us"] = op / 1000.0;
-    state.counters["ref_us"] = referenceNanos() / 1000.0;
+    state.counters["ref_us"] = reference / 1000.0;
     state.counters["peak_MiB"] = peakMiB();
     const uint64_t expected = EXPECTED_HASHES.at(name);
     state.SetLabel("picture " + std::to_string(hash));
@@ -212,6 +219,34 @@ void BM_StrokeStart(benchmark::State& state) {
     report(state, "BM_StrokeStart", samples, 1, scene.pictureHash());
 }
 
+// The points of one long drag handed to the stroke rasteriser: the cost of its last 100 points
+// over that of its first 100 (the reference here), which stays near 1 while a point costs the
+// same however many came before it. The stroke is painted once at the end, for the picture.
+void BM_LongStrokePoints(benchmark::State& state) {
+    constexpr std::size_t POINTS = 2000, TIMED = 100;
+    const bench::Stroke drag = bench::zigZag(3000u, {0, 0, 1504, 1444}, int(POINTS));
+    native::StrokeRaster raster;
+    auto addPoints = [&](std::size_t from, std::size_t to) {
+        const auto start = Clock::now();
+        for (std::size_t i = from; i < to; ++i) {
+            raster.lineTo(drag.points[i]);
+        }
+        return nanosSince(start);
+    };
+    std::vector<double> first, last;
+    for (auto _ : state) {
+        raster.beginPath(native::Matrix{}, 50);
+        raster.moveTo(drag.points.front());
+        first.push_back(addPoints(1, 1 + TIMED));
+        addPoints(1 + TIMED, POINTS - TIMED);
+        last.push_back(addPoints(POINTS - TIMED, POINTS));
+    }
+    std::vector<uint32_t> pixels(std::size_t(1504) * 1444, 0);
+    raster.paintSolid({pixels.data(), 1504, 1444, 1504}, {0, 0, 1504, 1444}, 0xFF3366CCu);
+    const uint64_t hash = bench::hashPixels(pixels.data(), 1504, 1444);
+    report(state, "BM_LongStrokePoints", last, 1, hash, median(first));
+}
+
 } // namespace
 
 BENCHMARK(BM_BrushUpdate)->Iterations(150)->Unit(benchmark::kMillisecond);
@@ -220,5 +255,6 @@ BENCHMARK(BM_EraserFlush)->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MergeAtCap)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Snapshot025)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StrokeStart)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongStrokePoints)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -11,6 +11,7 @@ namespace native {
 namespace {
 
 constexpr double INF = std::numeric_limits<double>::infinity();
+constexpr float FLOAT_INF = std::numeric_limits<float>::infinity();
 // A curve piece never becomes more segments than this, however large it is.
 constexpr int MAX_PIECES = 256;
 // Below this a direction component counts as zero: the segment is level or upright.
@@ -36,8 +37,15 @@ void StrokeRaster::beginPath(const Matrix& toTarget, double width) {
 }
 
 void StrokeRaster::moveTo(Point p) {
+    const Point to = _toTarget.transform(p);
+    // A curve drawn as pieces moves to each piece's start, where the last one ended: there the
+    // next segment's start disc is the disc that would end the subpath, so only its run ends.
+    if (_isSubpathOpen && to == _pen) {
+        endRun();
+        return;
+    }
     endSubpath();
-    _pen = _runStart = _toTarget.transform(p);
+    _pen = _runStart = to;
 }
 
 void StrokeRaster::lineTo(Point p) {
@@ -76,12 +84,16 @@ void StrokeRaster::addPoint(Point p) {
     };
     if (!_run.empty() &&
         (_run.size() >= MAX_RUN || !std::all_of(_run.begin(), _run.end(), isNear))) {
-        addSegment(_runStart, _run.back());
-        _runStart = _run.back();
-        _run.clear();
+        endRun();
     }
     _run.push_back(p);
     _pen = p;
+}
+
+void StrokeRaster::endRun() {
+    addSegment(_runStart, _run.back());
+    _runStart = _run.back();
+    _run.clear();
 }
 
 void StrokeRaster::addSegment(Point a, Point b) {
@@ -126,10 +138,8 @@ void StrokeRaster::endSubpath() {
     }
     _isSubpathOpen = false;
     if (!_run.empty()) {
-        addSegment(_runStart, _run.back());
-        _run.clear();
+        endRun();
     }
-    _runStart = _pen;
     const double r = _radius;
     _capsules.push_back(
         {_pen.x, _pen.y, _pen.y - r, _pen.y + r, INF, -INF, 0, -INF, INF, 0, -INF, INF});
@@ -172,6 +182,8 @@ void StrokeRaster::sortIntoColumns() {
     if (_from.size() < _capsules.size()) {
         _from.resize(_capsules.size());
         _to.resize(_capsules.size());
+        _cutFrom.resize(_capsules.size());
+        _cutTo.resize(_capsules.size());
     }
 }
 
@@ -185,21 +197,33 @@ void StrokeRaster::coverSubScanline(double y, float weight, int left, int right,
         k.s1.data() + at,  k.lo1.data() + at, k.hi1.data() + at,     k.s2.data() + at,
         k.lo2.data() + at, k.hi2.data() + at, _radius * _radius};
     kernels::capsuleSpans(arrays, count, y, _from.data(), _to.data());
-    // The union, kept as a few disjoint spans in order. A slice of a stroke is mostly one or
-    // two spans, so each capsule's span merges in a step or two, with no sort.
+    cutSpans(count, left, right);
+    // The union, kept as a few disjoint spans in order. A slice of a stroke is mostly one span,
+    // so it is kept aside while it is the only one, and each capsule's span merges in a step.
+    Span single{0, 0};
+    bool isSingle = false;
     for (int i = 0; i < count; ++i) {
-        const double from = std::max(_from[std::size_t(i)], double(left));
-        const double to = std::min(_to[std::size_t(i)], double(right));
-        if (!(from < to)) {
+        const Span span{_cutFrom[std::size_t(i)], _cutTo[std::size_t(i)]};
+        if (!(span.from <= span.to)) {
             continue;
         }
-        const Span span{float(from - left), float(to - left)};
-        // Mostly the slice is one span so far, and this one overlaps it.
-        if (_spans.size() == 1 && span.from <= _spans[0].to && span.to >= _spans[0].from) {
-            _spans[0] = {std::min(span.from, _spans[0].from), std::max(span.to, _spans[0].to)};
+        if (_spans.empty() && !isSingle) {
+            single = span;
+            isSingle = true;
             continue;
+        }
+        if (isSingle && span.from <= single.to && span.to >= single.from) {
+            single = {std::min(span.from, single.from), std::max(span.to, single.to)};
+            continue;
+        }
+        if (isSingle) {
+            _spans.push_back(single);
+            isSingle = false;
         }
         addToUnion(span);
+    }
+    if (isSingle) {
+        _spans.push_back(single);
     }
     float* acc = _accumulation.data();
     // An edge at x adds its weight from x on: partly to the pixel it lies in, fully beyond.
@@ -215,6 +239,18 @@ void StrokeRaster::coverSubScanline(double y, float weight, int left, int right,
     for (const Span& run : _spans) {
         edge(run.from, weight);
         edge(run.to, -weight);
+    }
+}
+
+void StrokeRaster::cutSpans(int count, int left, int right) {
+    // Plain enough to vectorise. A span left empty by the cut gets ends that never meet.
+    const double l = left, r = right;
+    for (int i = 0; i < count; ++i) {
+        const double from = std::max(_from[std::size_t(i)], l);
+        const double to = std::min(_to[std::size_t(i)], r);
+        const bool isEmpty = !(from < to);
+        _cutFrom[std::size_t(i)] = isEmpty ? FLOAT_INF : float(from - l);
+        _cutTo[std::size_t(i)] = isEmpty ? -FLOAT_INF : float(to - l);
     }
 }
 

@@ -94,12 +94,17 @@ private:
     // segment become that segment, since short capsules along a line cost as much each as
     // one long one.
     void addPoint(Point p);
+    // Makes the run of points one segment, from which the next run starts.
+    void endRun();
     void addSegment(Point a, Point b);
     // Closes the subpath being drawn: its last run, and the disc at its end.
     void endSubpath();
     // Adds one sub-scanline at `y` across [left, right) to the accumulation (indices from
     // `left`), widening [lo, hi) to the entries it touched.
     void coverSubScanline(double y, float weight, int left, int right, int& lo, int& hi);
+    // The capsules' spans in `_from` and `_to` cut to [left, right), from `left` on, into
+    // `_cutFrom` and `_cutTo`.
+    void cutSpans(int count, int left, int right);
     // Merges a span into the sub-scanline's union in `_spans`.
     void addToUnion(Span s);
     // The row's coverage in `_cover` from its accumulation, over the entries the row's edges
@@ -122,6 +127,7 @@ private:
     Columns _columns;
     std::size_t _first = 0, _end = 0; // the capsules that may reach the row being covered
     std::vector<double> _from, _to;
+    std::vector<float> _cutFrom, _cutTo;
     std::vector<Span> _spans;
     std::vector<float> _accumulation;
     std::vector<int> _edges; // the row's edges: each touched its entry and the next

@@ -139,7 +139,7 @@ void Layer::erase() {
         scratch->height() >= area.height) {
         scratch->fillRect(inScratch, OPAQUE_WHITE);
     } else {
-        own = std::make_unique<BitmapData>(area.width, area.height, true, OPAQUE_WHITE);
+        own = std::make_unique<BitmapData>(area.width, area.height, false, OPAQUE_WHITE);
         scratch = own.get();
     }
     const Matrix toScratch = Matrix::translation(-area.x, -area.y);

@@ -74,9 +74,10 @@ public:
     // already or its bitmap is not one a fresh layer could start from.
     std::shared_ptr<native::BitmapData> disposeKeepingPixels();
 
-    // Where `erase` gets its scratch: a transparent bitmap of at least the given size, owned
-    // by the surface and kept from erase to erase, so that a warm erase allocates nothing and
-    // faults in no fresh pages. Without one, or when it gives none, each erase makes its own.
+    // Where `erase` gets its scratch: a bitmap of at least the given size, owned by the
+    // surface and kept from erase to erase, so that a warm erase allocates nothing and faults
+    // in no fresh pages. An opaque one is read faster, as its alpha needs no look. Without one,
+    // or when it gives none, each erase makes its own.
     using ScratchSource = std::function<native::BitmapData*(int width, int height)>;
     void setEraseScratchSource(ScratchSource source) { _eraseScratchSource = std::move(source); }
 

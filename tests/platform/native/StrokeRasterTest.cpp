@@ -385,5 +385,31 @@ TEST(StrokeRaster, DrawsADotForALineOfNoLengthAndNothingForAMove) {
     EXPECT_EQ(pixels[41 * SIZE + 42], 0u); // the square's corner is outside the dot
 }
 
+// A move to where the last subpath ended (each piece of a curve is drawn from one) leaves the
+// disc at the join to the next segment: when no segment follows, the end keeps its round cap,
+// and when one does, the join stays round.
+TEST(StrokeRaster, KeepsTheDiscWhereAMoveGoesOnFromTheEnd) {
+    auto paint = [](const std::vector<std::vector<Point>>& subpaths) {
+        std::vector<uint32_t> pixels(std::size_t(SIZE) * SIZE, 0);
+        StrokeRaster raster;
+        raster.beginPath(Matrix{}, 30);
+        for (const auto& points : subpaths) {
+            raster.moveTo(points.front());
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                raster.lineTo(points[i]);
+            }
+        }
+        raster.paintSolid({pixels.data(), SIZE, SIZE, SIZE}, {0, 0, SIZE, SIZE}, 0xFF000000u);
+        return pixels;
+    };
+    const auto withStrayMove = paint({{{20, 20}, {80, 80}}, {{80, 80}}, {{120, 30}, {140, 30}}});
+    EXPECT_EQ(withStrayMove, paint({{{20, 20}, {80, 80}}, {{120, 30}, {140, 30}}}));
+    EXPECT_EQ(withStrayMove[88 * SIZE + 88], 0xFF000000u); // inside the cap beyond (80, 80)
+
+    const auto turned = paint({{{20, 80}, {80, 80}}, {{80, 80}, {80, 20}}});
+    EXPECT_EQ(turned[88 * SIZE + 88], 0xFF000000u); // inside the round join's outer corner
+    EXPECT_EQ(turned[95 * SIZE + 95], 0u);          // the square corner is outside it
+}
+
 } // namespace
 } // namespace native
