@@ -38,6 +38,8 @@ constexpr const char* SPLASH = "/bg/splash/";
 constexpr const char* HOME = "/bg/home_screen/";
 constexpr const char* MAIN = "/bg/main_screen/";
 constexpr const char* DONE = "/bg/done_screen/";
+// The longest a step of the walk may take, on the clock.
+constexpr double WAIT_MS = 30000;
 constexpr int STARTUP_RUNS = 15;
 constexpr int MEMORY_RUNS = 3;
 
@@ -79,7 +81,7 @@ int childStartup() {
     }
     double splashMs = -1;
     app.onFrame([&] {
-        if (splashMs < 0 && app.state() == SPLASH && !app.isInTransition()) {
+        if (splashMs < 0 && app.state() == SPLASH && !app.navigator().isInTransition()) {
             splashMs = msSinceProcessStart();
             app.application().exit();
         }
@@ -139,19 +141,19 @@ int childMemory() {
     if (!app.start()) {
         return 1;
     }
-    if (!app.runUntilState(SPLASH)) {
+    if (!app.runUntilState(SPLASH, WAIT_MS)) {
         std::fprintf(stderr, "app_bench: no splash\n");
         return 1;
     }
     report("splash");
-    if (!app.runUntilState(HOME)) {
+    if (!app.runUntilState(HOME, WAIT_MS)) {
         std::fprintf(stderr, "app_bench: no home\n");
         return 1;
     }
     app.run(1500);
     report("home");
     app.tapCentreOf(*viewOf<app::HomeScreen>(app)->mossaBtn());
-    if (!app.runUntilState(MAIN)) {
+    if (!app.runUntilState(MAIN, WAIT_MS)) {
         std::fprintf(stderr, "app_bench: no painting\n");
         return 1;
     }
@@ -160,7 +162,7 @@ int childMemory() {
     paintWithEveryTool(app);
     report("strokes");
     app.tapCentreOf(*viewOf<app::ToolsDrawer>(app)->topDrawer()->doneButton());
-    if (!app.runUntilState(DONE)) {
+    if (!app.runUntilState(DONE, WAIT_MS)) {
         std::fprintf(stderr, "app_bench: no done screen\n");
         return 1;
     }
