@@ -8,6 +8,7 @@
 //                        fixed frame time: the resident set after each step and the peak
 
 #include "bench/app/BenchApp.h"
+#include "tests/app/shell/AppSteps.h"
 
 #include "app/model/ToolsModel.h"
 #include "app/model/content/InteractiveModel.h"
@@ -15,10 +16,6 @@
 #include "app/model/ids/ToolId.h"
 #include "app/view/components/SimpleButton.h"
 #include "app/view/done/menu/DoneSideMenu.h"
-#include "app/view/drawer/ToolsDrawer.h"
-#include "app/view/drawer/top/TopDrawer.h"
-#include "app/view/home/HomeScreen.h"
-#include "platform/navigation/StateMap.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,10 +31,11 @@
 
 namespace {
 
-constexpr const char* SPLASH = "/bg/splash/";
-constexpr const char* HOME = "/bg/home_screen/";
-constexpr const char* MAIN = "/bg/main_screen/";
-constexpr const char* DONE = "/bg/done_screen/";
+using app::testkit::DONE;
+using app::testkit::MAIN;
+using app::testkit::SPLASH;
+using app::testkit::viewOf;
+
 // The longest a step of the walk may take, on the clock.
 constexpr double WAIT_MS = 30000;
 constexpr int STARTUP_RUNS = 15;
@@ -91,10 +89,6 @@ int childStartup() {
     return splashMs < 0 ? 1 : 0;
 }
 
-template <typename View> std::shared_ptr<View> viewOf(bench::BenchApp& app) {
-    return app.get<navigation::StateMap>().viewOrNull<View>();
-}
-
 void report(const char* step) {
     std::printf("%s %.1f %.1f\n", step, statusMiB("VmRSS"), statusMiB("VmHWM"));
     std::fflush(stdout);
@@ -146,11 +140,10 @@ int childMemory() {
         return 1;
     }
     report("splash");
-    if (!app.runUntilState(HOME, WAIT_MS)) {
+    if (!app::testkit::reachHome(app)) {
         std::fprintf(stderr, "app_bench: no home\n");
         return 1;
     }
-    app.run(1500);
     report("home");
     app.tapCentreOf(*viewOf<app::HomeScreen>(app)->mossaBtn());
     if (!app.runUntilState(MAIN, WAIT_MS)) {
@@ -161,7 +154,7 @@ int childMemory() {
     report("painting");
     paintWithEveryTool(app);
     report("strokes");
-    app.tapCentreOf(*viewOf<app::ToolsDrawer>(app)->topDrawer()->doneButton());
+    app::testkit::tapDone(app);
     if (!app.runUntilState(DONE, WAIT_MS)) {
         std::fprintf(stderr, "app_bench: no done screen\n");
         return 1;
