@@ -8,6 +8,7 @@
 //                        fixed frame time: the resident set after each step and the peak
 
 #include "bench/app/BenchApp.h"
+#include "tests/app/shell/AppSteps.h"
 
 #include "app/model/ToolsModel.h"
 #include "app/model/content/InteractiveModel.h"
@@ -15,10 +16,6 @@
 #include "app/model/ids/ToolId.h"
 #include "app/view/components/SimpleButton.h"
 #include "app/view/done/menu/DoneSideMenu.h"
-#include "app/view/drawer/ToolsDrawer.h"
-#include "app/view/drawer/top/TopDrawer.h"
-#include "app/view/home/HomeScreen.h"
-#include "platform/navigation/StateMap.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,10 +31,13 @@
 
 namespace {
 
-constexpr const char* SPLASH = "/bg/splash/";
-constexpr const char* HOME = "/bg/home_screen/";
-constexpr const char* MAIN = "/bg/main_screen/";
-constexpr const char* DONE = "/bg/done_screen/";
+using app::testkit::DONE;
+using app::testkit::MAIN;
+using app::testkit::SPLASH;
+using app::testkit::viewOf;
+
+// The longest a step of the walk may take, on the clock.
+constexpr double WAIT_MS = 30000;
 constexpr int STARTUP_RUNS = 15;
 constexpr int MEMORY_RUNS = 3;
 
@@ -79,7 +79,7 @@ int childStartup() {
     }
     double splashMs = -1;
     app.onFrame([&] {
-        if (splashMs < 0 && app.state() == SPLASH && !app.isInTransition()) {
+        if (splashMs < 0 && app.state() == SPLASH && !app.navigator().isInTransition()) {
             splashMs = msSinceProcessStart();
             app.application().exit();
         }
@@ -87,10 +87,6 @@ int childStartup() {
     app.runPaced();
     std::printf("%.1f\n", splashMs);
     return splashMs < 0 ? 1 : 0;
-}
-
-template <typename View> std::shared_ptr<View> viewOf(bench::BenchApp& app) {
-    return app.get<navigation::StateMap>().viewOrNull<View>();
 }
 
 void report(const char* step) {
@@ -139,19 +135,18 @@ int childMemory() {
     if (!app.start()) {
         return 1;
     }
-    if (!app.runUntilState(SPLASH)) {
+    if (!app.runUntilState(SPLASH, WAIT_MS)) {
         std::fprintf(stderr, "app_bench: no splash\n");
         return 1;
     }
     report("splash");
-    if (!app.runUntilState(HOME)) {
+    if (!app::testkit::reachHome(app)) {
         std::fprintf(stderr, "app_bench: no home\n");
         return 1;
     }
-    app.run(1500);
     report("home");
     app.tapCentreOf(*viewOf<app::HomeScreen>(app)->mossaBtn());
-    if (!app.runUntilState(MAIN)) {
+    if (!app.runUntilState(MAIN, WAIT_MS)) {
         std::fprintf(stderr, "app_bench: no painting\n");
         return 1;
     }
@@ -159,8 +154,8 @@ int childMemory() {
     report("painting");
     paintWithEveryTool(app);
     report("strokes");
-    app.tapCentreOf(*viewOf<app::ToolsDrawer>(app)->topDrawer()->doneButton());
-    if (!app.runUntilState(DONE)) {
+    app::testkit::tapDone(app);
+    if (!app.runUntilState(DONE, WAIT_MS)) {
         std::fprintf(stderr, "app_bench: no done screen\n");
         return 1;
     }

@@ -11,16 +11,15 @@
 #include "app/view/drawer/scrollers/ItemScroller.h"
 #include "bench/frames/AppScene.h"
 #include "bench/painting/StrokeScript.h"
+#include "bench/support/Measure.h"
 #include "framework/math/Rnd.h"
 #include "platform/navigation/StateMap.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,46 +27,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
+using bench::nanosSince;
+using bench::peakMiB;
 
 // The layer of the painting benchmark: the canvas area of a 1920 x 1440 stage at scale 1.
 constexpr std::size_t LAYER_BYTES = std::size_t(1504) * 1444 * 4;
 
-double nanosSince(Clock::time_point start) {
-    return double(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
-}
-
-double median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-// One memcpy of a full layer between two layer-sized buffers: warmed, median of 31.
+// One memcpy of a full layer, measured once a run.
 double referenceNanos() {
-    static const double reference = [] {
-        std::vector<uint8_t> from(LAYER_BYTES, 7);
-        std::vector<uint8_t> to(LAYER_BYTES, 0);
-        for (int i = 0; i < 3; ++i) {
-            std::memcpy(to.data(), from.data(), from.size());
-        }
-        std::vector<double> samples;
-        for (int i = 0; i < 31; ++i) {
-            const auto start = Clock::now();
-            std::memcpy(to.data(), from.data(), from.size());
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-            samples.push_back(nanosSince(start));
-        }
-        return median(samples);
-    }();
+    static const double reference = bench::measureLayerCopyNanos(LAYER_BYTES);
     return reference;
-}
-
-double peakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
 }
 
 // The hashes of the pictures each benchmark leaves in the window, from a run checked by eye;

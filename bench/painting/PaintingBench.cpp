@@ -4,58 +4,30 @@
 // checks a hash of the picture it made, so a fast wrong result cannot pass.
 
 #include "bench/painting/PaintingScene.h"
+#include "bench/support/Measure.h"
 
 #include "platform/native/StrokeRaster.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
+using bench::nanosSince;
+using bench::peakMiB;
 
-double nanosSince(Clock::time_point start) {
-    return double(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count());
-}
-
-double median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
-
-// One memcpy of a full layer between two layer-sized buffers: warmed, median of 31.
+// One memcpy of a full layer, measured once a run.
 double referenceNanos() {
-    static const double reference = [] {
-        std::vector<uint8_t> from(bench::PaintingScene::layerBytes(), 7);
-        std::vector<uint8_t> to(bench::PaintingScene::layerBytes(), 0);
-        for (int i = 0; i < 3; ++i) {
-            std::memcpy(to.data(), from.data(), from.size());
-        }
-        std::vector<double> samples;
-        for (int i = 0; i < 31; ++i) {
-            const auto start = Clock::now();
-            std::memcpy(to.data(), from.data(), from.size());
-            benchmark::DoNotOptimize(to.data());
-            benchmark::ClobberMemory();
-            samples.push_back(nanosSince(start));
-        }
-        return median(samples);
-    }();
+    static const double reference =
+        bench::measureLayerCopyNanos(bench::PaintingScene::layerBytes());
     return reference;
-}
-
-double peakMiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
 }
 
 // The hashes of the pictures each benchmark makes, from a run checked by eye; 0 would mean

@@ -203,6 +203,17 @@ void HelpScreen::fitAbovePageBottom(gputext::TextLabel& label, double below) con
     label.setScale(room / height);
 }
 
+std::shared_ptr<gputext::TextLabel> HelpScreen::addPageText(gpu::Sprite& content,
+                                                            std::string_view id, double points,
+                                                            double width, native::Point position,
+                                                            double below) const {
+    auto label = createText(id, points, width, text::Align::Left);
+    label->setPosition(position.x, position.y);
+    fitAbovePageBottom(*label, below);
+    content.addChild(label);
+    return label;
+}
+
 // What a page shows is laid out about the page's centre.
 std::shared_ptr<gpu::Sprite> HelpScreen::addCentredContent(gpu::Sprite& page) const {
     auto content = std::make_shared<gpu::Sprite>();
@@ -253,15 +264,13 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage01() {
 std::shared_ptr<gpu::Sprite> HelpScreen::createPage02() {
     auto page = createPageContainer();
     auto content = addCentredContent(*page);
-    auto label = createText(LocId::HELP_PAGE_02, BODY_POINTS, PAGE_02_WIDTH, text::Align::Left);
-    label->setPosition(PAGE_02_TEXT_X, PAGE_02_TEXT_Y);
-    content->addChild(label);
     // Mirrored and turned down, it points from the text to the drawer's column. Its pivot is
     // the edge that the mirror and the turn bring to the top, so all of it lies below the text.
     auto arrow = gfx->imageAlign(std::string(GfxId::HELP_ARROW01), "right", "center");
     arrow->setScaleX(-1);
     arrow->setRotation(90);
-    fitAbovePageBottom(*label, PAGE_02_ARROW_GAP + arrow->height());
+    auto label = addPageText(*content, LocId::HELP_PAGE_02, BODY_POINTS, PAGE_02_WIDTH,
+                             {PAGE_02_TEXT_X, PAGE_02_TEXT_Y}, PAGE_02_ARROW_GAP + arrow->height());
     arrow->setPosition(0,
                        PAGE_02_TEXT_Y + label->boxHeight() * label->scaleY() + PAGE_02_ARROW_GAP);
     content->addChild(arrow);
@@ -271,10 +280,8 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage02() {
 std::shared_ptr<gpu::Sprite> HelpScreen::createPage03() {
     auto page = createPageContainer();
     auto content = addCentredContent(*page);
-    auto label = createText(LocId::HELP_PAGE_03, PAGE_03_POINTS, PAGE_03_WIDTH, text::Align::Left);
-    label->setPosition(PAGE_03_TEXT_X, PAGE_03_TEXT_Y);
-    fitAbovePageBottom(*label, 0);
-    content->addChild(label);
+    addPageText(*content, LocId::HELP_PAGE_03, PAGE_03_POINTS, PAGE_03_WIDTH,
+                {PAGE_03_TEXT_X, PAGE_03_TEXT_Y});
     // On the text box's right edge, pointing at the eraser in the drawer: at the page's centre
     // it would lie over the text's last lines.
     auto arrow = gfx->imageAlign(std::string(GfxId::HELP_ARROW02), "center", "bottom");
@@ -287,10 +294,8 @@ std::shared_ptr<gpu::Sprite> HelpScreen::createPage03() {
 std::shared_ptr<gpu::Sprite> HelpScreen::createPage04() {
     auto page = createPageContainer();
     auto content = addCentredContent(*page);
-    auto label = createText(LocId::HELP_PAGE_04, PAGE_04_POINTS, PAGE_04_WIDTH, text::Align::Left);
-    label->setPosition(PAGE_04_TEXT_X, PAGE_04_TEXT_Y);
-    fitAbovePageBottom(*label, 0);
-    content->addChild(label);
+    addPageText(*content, LocId::HELP_PAGE_04, PAGE_04_POINTS, PAGE_04_WIDTH,
+                {PAGE_04_TEXT_X, PAGE_04_TEXT_Y});
     return page;
 }
 

@@ -117,6 +117,11 @@ private:
     // A body text of the locale as HTML, its box `width` wide (0: as wide as the text).
     std::shared_ptr<gputext::TextLabel> createText(std::string_view id, double points, double width,
                                                    text::Align align) const;
+    // A page's left-aligned body text at `position` of the page's content, fitted above the
+    // page's bottom with `below` left free under it, and added to the content.
+    std::shared_ptr<gputext::TextLabel> addPageText(gpu::Sprite& content, std::string_view id,
+                                                    double points, double width,
+                                                    native::Point position, double below = 0) const;
 
     void scrollComplete_handler();
     void indicator_change_handler();

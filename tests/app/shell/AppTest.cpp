@@ -1,28 +1,21 @@
 #include "tests/app/shell/AppRig.h"
+#include "tests/app/shell/AppSteps.h"
 
 #include "app/assets/clips/ui/ProgressBrushFC.h"
 #include "app/model/canvas/CanvasModel.h"
 #include "app/model/content/CharacterModel.h"
+#include "app/view/components/SimpleButton.h"
 #include "app/view/done/DoneScreen.h"
 #include "app/view/done/menu/DoneSideMenu.h"
 #include "app/view/drawer/ToolsDrawer.h"
-#include "app/view/drawer/top/TopDrawer.h"
 #include "app/view/home/HomeScreen.h"
-#include "app/view/modal/settings/SettingsModal.h"
-#include "app/view/surface/cornerbutton/CornerButton.h"
-#include "app/view/surface/cornerbutton/SettingsButton.h"
-
-#include "app/view/components/SimpleButton.h"
-#include "app/view/modal/settings/SoundBtn.h"
 #include "framework/assets/AssetGroupLoader.h"
 #include "framework/assets/SoundAssets.h"
 #include "framework/basis/IPersistantDataModel.h"
 #include "platform/gpu/Skyframe.h"
 #include "platform/image/ImageCodec.h"
-#include "platform/navigation/StateMap.h"
 #include "platform/text/TextEngine.h"
 
-#include "app/view/components/SimpleButton.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,37 +24,7 @@
 namespace app {
 namespace {
 
-using testkit::AppRig;
-
-constexpr const char* SPLASH = "/bg/splash/";
-constexpr const char* INTRO = "/bg/intro/";
-constexpr const char* HOME = "/bg/home_screen/";
-constexpr const char* MAIN = "/bg/main_screen/";
-constexpr const char* DONE = "/bg/done_screen/";
-
-template <typename View> std::shared_ptr<View> viewOf(AppRig& rig) {
-    return rig.get<navigation::StateMap>().viewOrNull<View>();
-}
-
-// Boots and runs through the splash and the intro to the home screen.
-bool reachHome(AppRig& rig) {
-    if (!rig.runUntilState(HOME, 30000)) {
-        return false;
-    }
-    rig.run(1500);
-    return true;
-}
-
-// From home, a tap on a character's button, through the first visit's choreography.
-bool paintWith(AppRig& rig, const std::string& character) {
-    auto home = viewOf<HomeScreen>(rig);
-    if (character == "mossa") {
-        rig.tapCentreOf(*home->mossaBtn());
-    } else {
-        rig.tapCentreOf(*home->tibbetBtn());
-    }
-    return rig.runUntilState(MAIN, 15000);
-}
+using namespace testkit;
 
 TEST(App, BootsToTheSplashWithTheBootLinesInOrder) {
     AppRig rig;
@@ -134,16 +97,14 @@ TEST(App, AStrokeChangesTheCanvasAndDoneSavesThePictureOnTheDesktop) {
     ASSERT_TRUE(paintWith(rig, "mossa"));
     rig.run(6000);
     auto& canvas = rig.get<CanvasModel>();
-    rig.drag(AppRig::windowX(300), AppRig::windowY(400), AppRig::windowX(900),
-             AppRig::windowY(700));
-    rig.run(1000);
+    paintAStroke(rig);
     EXPECT_TRUE(canvas.isModified());
     auto picture = canvas.getCompleteSnapshot(1, false);
     ASSERT_NE(picture, nullptr);
     const uint32_t painted = picture->getPixel32(600, 550);
     EXPECT_NE(painted & 0xFFFFFF, 0xFFFFFFu) << "the stroke's middle is painted";
 
-    rig.tapCentreOf(*viewOf<ToolsDrawer>(rig)->topDrawer()->doneButton());
+    tapDone(rig);
     ASSERT_TRUE(rig.runUntilState(DONE, 15000)) << rig.state();
     rig.run(4000);
     auto menu = viewOf<DoneSideMenu>(rig);
@@ -170,7 +131,7 @@ TEST(App, TheDoneScreenDrawsNoTextureOfAReleasedGroup) {
     ASSERT_TRUE(reachHome(rig));
     ASSERT_TRUE(paintWith(rig, "mossa"));
     rig.run(6000);
-    rig.tapCentreOf(*viewOf<ToolsDrawer>(rig)->topDrawer()->doneButton());
+    tapDone(rig);
     ASSERT_TRUE(rig.runUntilState(DONE, 15000)) << rig.state();
     rig.run(2000);
     EXPECT_FALSE(rig.get<assets::AssetGroupLoader>().isGroupLoaded("SCENE_DRAW"));
@@ -184,12 +145,8 @@ TEST(App, SettingsMutesAndASecondStartIsStillMuted) {
         APP_RIG_START(rig);
         ASSERT_TRUE(reachHome(rig));
         EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 1);
-        rig.tapCentreOf(*viewOf<CornerButton>(rig)->settingsButton());
-        ASSERT_TRUE(rig.runUntilState("/bg/home_screen/modal/bg/settings/", 5000))
-            << rig.state() << rig.lastLines();
-        rig.run(1000);
-        rig.tapCentreOf(*viewOf<SettingsModal>(rig)->soundButton());
-        rig.run(500);
+        ASSERT_TRUE(openSettings(rig)) << rig.state() << rig.lastLines();
+        tapSound(rig);
         EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 0);
     }
     rig.stop();

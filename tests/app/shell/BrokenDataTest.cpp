@@ -3,41 +3,32 @@
 // error), not in a line per texture, text or frame.
 
 #include "tests/app/shell/AppRig.h"
+#include "tests/app/shell/AppSteps.h"
 
 #include "app/model/content/StickerModel.h"
-#include "app/view/home/HomeScreen.h"
 #include "framework/assets/SoundAssets.h"
-#include "platform/navigation/StateMap.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace app {
 namespace {
 
-using testkit::AppRig;
+using namespace testkit;
+using ::testkit::ScratchFolder;
 
-constexpr const char* HOME = "/bg/home_screen/";
-constexpr const char* MAIN = "/bg/main_screen/";
-constexpr const char* STORE = ".local/share/net.mossatibbet.paint/default.json";
 constexpr const char* STICKERS = "data/gfx/@2x/img/stickers";
 constexpr const char* A_STICKER = "stickers_common0001";
 constexpr const char* A_STICKER_ID = "stickers_icon_common0001";
 
-std::string contentOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The first half of a file of the data tree.
 std::string firstHalfOf(const std::string& relative) {
-    const std::string whole = contentOf(testkit::DATA_TREE.parent_path() / relative);
+    const std::string whole = ScratchFolder::textOf(testkit::DATA_TREE.parent_path() / relative);
     return whole.substr(0, whole.size() / 2);
 }
 
@@ -57,19 +48,6 @@ struct BrokenCase {
 
 void PrintTo(const BrokenCase& brokenCase, std::ostream* out) {
     *out << brokenCase.name;
-}
-
-bool paint(AppRig& rig) {
-    auto home = rig.get<navigation::StateMap>().viewOrNull<HomeScreen>();
-    rig.tapCentreOf(*home->mossaBtn());
-    if (!rig.runUntilState(MAIN, 15000)) {
-        return false;
-    }
-    rig.run(6000);
-    rig.drag(AppRig::windowX(300), AppRig::windowY(400), AppRig::windowX(900),
-             AppRig::windowY(700));
-    rig.run(1000);
-    return true;
 }
 
 // What every headless run reports of its surroundings, whatever the data: the descriptor is read
@@ -149,10 +127,11 @@ const std::vector<BrokenCase>& brokenCases() {
          .check =
              [](AppRig& rig) {
                  EXPECT_EQ(rig.get<assets::SoundAssets>().volume(), 1) << "the default volume";
-                 EXPECT_EQ(contentOf(rig.home() / (std::string(STORE) + ".corrupt-1")),
+                 EXPECT_EQ(ScratchFolder::textOf(rig.home() / (std::string(STORE) + ".corrupt-1")),
                            "\x01{\"VOLUME\": zero")
                      << "the bad file is kept";
-                 EXPECT_NE(contentOf(rig.home() / STORE).find("\"VOLUME\":1"), std::string::npos)
+                 EXPECT_NE(ScratchFolder::textOf(rig.home() / STORE).find("\"VOLUME\":1"),
+                           std::string::npos)
                      << "a new store holds the defaults";
              }},
     };
@@ -166,10 +145,9 @@ TEST_P(BrokenData, StillReachesHomeWithOneLineForTheFault) {
     AppRig rig({.language = brokenCase.language});
     brokenCase.breakData(rig);
     APP_RIG_START(rig);
-    ASSERT_TRUE(rig.runUntilState(HOME, 30000)) << rig.state() << rig.lastLines();
-    rig.run(1500);
+    ASSERT_TRUE(reachHome(rig)) << rig.state() << rig.lastLines();
     if (brokenCase.paints) {
-        ASSERT_TRUE(paint(rig)) << rig.state() << rig.lastLines();
+        ASSERT_TRUE(paintAsMossa(rig)) << rig.state() << rig.lastLines();
     }
     brokenCase.check(rig);
 

@@ -8,6 +8,7 @@
 // with EFBIG as a full disk would.
 
 #include "tests/app/shell/AppRig.h"
+#include "tests/app/shell/AppSteps.h"
 
 #include "app/model/canvas/CanvasModel.h"
 #include "app/service/PhotoLibraryService.h"
@@ -15,21 +16,14 @@
 #include "app/view/done/DoneScreen.h"
 #include "app/view/done/menu/DoneSideMenu.h"
 #include "app/view/done/menu/LabelledArrowButton.h"
-#include "app/view/drawer/ToolsDrawer.h"
-#include "app/view/drawer/top/TopDrawer.h"
-#include "app/view/home/HomeScreen.h"
-#include "app/view/modal/settings/SettingsModal.h"
-#include "app/view/modal/settings/SoundBtn.h"
-#include "app/view/surface/cornerbutton/CornerButton.h"
-#include "app/view/surface/cornerbutton/SettingsButton.h"
 #include "framework/assets/SoundAssets.h"
 #include "framework/basis/IPersistantDataModel.h"
 #include "framework/sound/AudioGroup.h"
 #include "framework/sound/AudioItem.h"
 #include "platform/image/ImageCodec.h"
-#include "platform/navigation/StateMap.h"
 #include "platform/runtime/LocalStore.h"
 #include "tests/platform/runtime/FileSizeLimit.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,22 +36,8 @@
 namespace app {
 namespace {
 
-using testkit::AppRig;
-
-constexpr const char* HOME = "/bg/home_screen/";
-constexpr const char* MAIN = "/bg/main_screen/";
-constexpr const char* DONE = "/bg/done_screen/";
-constexpr const char* SETTINGS = "/bg/home_screen/modal/bg/settings/";
-constexpr const char* APP_ID = "net.mossatibbet.paint";
-
-template <typename View> std::shared_ptr<View> viewOf(AppRig& rig) {
-    return rig.get<navigation::StateMap>().viewOrNull<View>();
-}
-
-std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using namespace testkit;
+using ::testkit::ScratchFolder;
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -74,58 +54,21 @@ std::vector<framework::testkit::LogLine> linesStartingWith(AppRig& rig, const st
     return found;
 }
 
-bool reachHome(AppRig& rig) {
-    if (!rig.runUntilState(HOME, 30000)) {
-        return false;
-    }
-    rig.run(1500);
-    return true;
-}
-
 // Home, Mossa, one stroke across the canvas, settled.
 bool reachPainting(AppRig& rig) {
-    if (!reachHome(rig)) {
-        return false;
-    }
-    rig.tapCentreOf(*viewOf<HomeScreen>(rig)->mossaBtn());
-    if (!rig.runUntilState(MAIN, 15000)) {
-        return false;
-    }
-    rig.run(6000);
-    rig.drag(AppRig::windowX(300), AppRig::windowY(400), AppRig::windowX(900),
-             AppRig::windowY(700));
-    rig.run(1000);
-    return true;
+    return reachHome(rig) && paintAsMossa(rig);
 }
 
 bool reachDone(AppRig& rig) {
     if (!reachPainting(rig)) {
         return false;
     }
-    rig.tapCentreOf(*viewOf<ToolsDrawer>(rig)->topDrawer()->doneButton());
+    tapDone(rig);
     if (!rig.runUntilState(DONE, 15000)) {
         return false;
     }
     rig.run(4000);
     return true;
-}
-
-bool openSettings(AppRig& rig) {
-    rig.tapCentreOf(*viewOf<CornerButton>(rig)->settingsButton());
-    if (!rig.runUntilState(SETTINGS, 5000)) {
-        return false;
-    }
-    rig.run(1000);
-    return true;
-}
-
-void tapSound(AppRig& rig) {
-    rig.tapCentreOf(*viewOf<SettingsModal>(rig)->soundButton());
-    rig.run(500);
-}
-
-std::filesystem::path storeFile(AppRig& rig) {
-    return rig.home() / ".local" / "share" / APP_ID / "default.json";
 }
 
 int errorLines(AppRig& rig) {
@@ -155,7 +98,7 @@ TEST(Faults, ASaveTheDesktopCannotTakeKeepsWhatWasThereSaysWhyOnceAndOffersSaveA
          },
          [&] {
              EXPECT_TRUE(std::filesystem::is_directory(picture));
-             EXPECT_EQ(readBytes(picture / "keep"), oldPicture);
+             EXPECT_EQ(ScratchFolder::textOf(picture / "keep"), oldPicture);
              std::filesystem::remove_all(picture);
          },
          RLIM_INFINITY},
@@ -171,14 +114,14 @@ TEST(Faults, ASaveTheDesktopCannotTakeKeepsWhatWasThereSaysWhyOnceAndOffersSaveA
              writeBytes(desktop, oldPicture);
          },
          [&] {
-             EXPECT_EQ(readBytes(desktop), oldPicture);
+             EXPECT_EQ(ScratchFolder::textOf(desktop), oldPicture);
              std::filesystem::remove(desktop);
              std::filesystem::create_directories(desktop);
          },
          RLIM_INFINITY},
         {"the disk fills up while the picture is written", [&] { writeBytes(picture, oldPicture); },
          [&] {
-             EXPECT_EQ(readBytes(picture), oldPicture) << "the earlier picture, whole";
+             EXPECT_EQ(ScratchFolder::textOf(picture), oldPicture) << "the earlier picture, whole";
              EXPECT_EQ(std::distance(std::filesystem::directory_iterator(desktop),
                                      std::filesystem::directory_iterator()),
                        1)
@@ -242,7 +185,7 @@ TEST(Faults, AFullDiskWhileTheSettingsAreStoredKeepsTheOldFileAndSaysSoOnce) {
     APP_RIG_START(rig);
     ASSERT_TRUE(reachHome(rig)) << rig.lastLines();
     ASSERT_TRUE(openSettings(rig)) << rig.state() << rig.lastLines();
-    const std::string before = readBytes(storeFile(rig));
+    const std::string before = ScratchFolder::textOf(rig.home() / STORE);
     ASSERT_FALSE(before.empty()) << "the start stored the volume";
     auto& sounds = rig.get<assets::SoundAssets>();
     rig.logs().clear();
@@ -253,7 +196,7 @@ TEST(Faults, AFullDiskWhileTheSettingsAreStoredKeepsTheOldFileAndSaysSoOnce) {
         tapSound(rig);
     }
     EXPECT_EQ(sounds.volume(), 0) << "the change holds in memory";
-    EXPECT_EQ(readBytes(storeFile(rig)), before) << "the old file, whole";
+    EXPECT_EQ(ScratchFolder::textOf(rig.home() / STORE), before) << "the old file, whole";
     const auto why = linesStartingWith(rig, "Local store \"default\" could not be saved");
     ASSERT_EQ(why.size(), 1u) << rig.lastLines();
     EXPECT_EQ(why[0].level, "CRITICAL");
@@ -263,7 +206,7 @@ TEST(Faults, AFullDiskWhileTheSettingsAreStoredKeepsTheOldFileAndSaysSoOnce) {
     tapSound(rig);
     EXPECT_EQ(sounds.volume(), 1);
     EXPECT_EQ(rig.logs().count("CRITICAL"), 0) << rig.lastLines();
-    const auto stored = runtime::LocalStore::parse(readBytes(storeFile(rig)));
+    const auto stored = runtime::LocalStore::parse(ScratchFolder::textOf(rig.home() / STORE));
     ASSERT_TRUE(stored.isOk()) << stored.error().message();
     EXPECT_EQ(std::get<double>(stored.value().at("VOLUME")), 1) << "the disk has room again";
 }
@@ -321,8 +264,7 @@ TEST(Faults, WithNoAudioDeviceTheAppRunsSilentlyToPaintingAndEverySoundEnds) {
     ASSERT_TRUE(rig.get<assets::SoundAssets>().system().isSilent());
     EXPECT_EQ(linesStartingWith(rig, "Sound is off, no audio device: ").size(), 1u);
     expectEveryVoiceToEnd(rig);
-    rig.tapCentreOf(*viewOf<HomeScreen>(rig)->mossaBtn());
-    ASSERT_TRUE(rig.runUntilState(MAIN, 15000)) << rig.state() << rig.lastLines();
+    ASSERT_TRUE(paintWith(rig, "mossa")) << rig.state() << rig.lastLines();
     EXPECT_EQ(errorLines(rig), 0) << rig.lastLines();
 }
 
@@ -386,7 +328,7 @@ TEST(Faults, ALostRendererRemakesEveryTextureAndTheNextFramesShowTheSamePicture)
         SCOPED_TRACE("painting");
         expectTheSamePictureAfterALostRenderer(rig);
     }
-    rig.tapCentreOf(*viewOf<ToolsDrawer>(rig)->topDrawer()->doneButton());
+    tapDone(rig);
     ASSERT_TRUE(rig.runUntilState(DONE, 15000)) << rig.state();
     rig.run(4000);
     SCOPED_TRACE("done");

@@ -3,6 +3,7 @@
 // which scene assets each screen keeps.
 
 #include "tests/app/shell/AppRig.h"
+#include "tests/app/shell/AppSteps.h"
 
 #include "app/model/ToolsModel.h"
 #include "app/model/canvas/CanvasModel.h"
@@ -49,26 +50,7 @@
 namespace app {
 namespace {
 
-using testkit::AppOptions;
-using testkit::AppRig;
-
-constexpr const char* INTRO = "/bg/intro/";
-constexpr const char* HOME = "/bg/home_screen/";
-constexpr const char* MAIN = "/bg/main_screen/";
-constexpr const char* HELP = "/bg/help_screen/";
-constexpr const char* DONE = "/bg/done_screen/";
-
-template <typename View> std::shared_ptr<View> viewOf(AppRig& rig) {
-    return rig.get<navigation::StateMap>().viewOrNull<View>();
-}
-
-bool reachHome(AppRig& rig) {
-    if (!rig.runUntilState(HOME, 30000)) {
-        return false;
-    }
-    rig.run(1500);
-    return true;
-}
+using namespace testkit;
 
 // The time from the tools drawer's first shown frame to the end of the transition into
 // painting: the choreography's length on a first visit, next to nothing later.
@@ -90,37 +72,13 @@ double drawerIntroMs(AppRig& rig) {
     return ms;
 }
 
-bool tapHomeCharacter(AppRig& rig, const std::string& character) {
-    auto home = viewOf<HomeScreen>(rig);
-    if (character == "mossa") {
-        rig.tapCentreOf(*home->mossaBtn());
-    } else {
-        rig.tapCentreOf(*home->tibbetBtn());
-    }
-    return rig.runUntilState(MAIN, 15000);
-}
-
-bool openSettings(AppRig& rig) {
-    rig.tapCentreOf(*viewOf<CornerButton>(rig)->settingsButton());
-    if (!rig.runUntilState(std::string(HOME) + "modal/bg/settings/", 5000)) {
-        return false;
-    }
-    rig.run(800);
-    return true;
-}
-
+// The settings' second button from home, once the settings have come in.
 bool openHelp(AppRig& rig) {
-    if (!openSettings(rig)) {
+    if (!openSettings(rig, 800)) {
         return false;
     }
     rig.tapCentreOf(*viewOf<SettingsModal>(rig)->buttons().at(1));
     return rig.runUntilState(HELP, 10000);
-}
-
-void paintAStroke(AppRig& rig) {
-    rig.drag(AppRig::windowX(300), AppRig::windowY(400), AppRig::windowX(900),
-             AppRig::windowY(700));
-    rig.run(500);
 }
 
 // A tap on a category of the top drawer, scrolled into view first.
@@ -193,9 +151,9 @@ TEST(Flow, TheFirstVisitShowsTheDrawersAndANewPictureWithTheOtherCharacterDoesNo
     EXPECT_FALSE(loader.isGroupLoaded("SCENE_HOME"));
 
     auto& canvas = rig.get<CanvasModel>();
-    paintAStroke(rig);
+    paintAStroke(rig, 500);
     ASSERT_TRUE(canvas.isModified());
-    rig.tapCentreOf(*drawer->topDrawer()->doneButton());
+    tapDone(rig);
     ASSERT_TRUE(rig.runUntilState(DONE, 15000)) << rig.state() << rig.lastLines();
     EXPECT_TRUE(loader.isGroupLoaded("SCENE_END"));
     EXPECT_FALSE(loader.isGroupLoaded("SCENE_DRAW")) << "the done screen releases painting's";
@@ -224,7 +182,7 @@ TEST(Flow, EachDrawerCategoryOpensItsListAndItsItemsChangeTheToolOrTheArt) {
     AppRig rig;
     APP_RIG_START(rig);
     ASSERT_TRUE(reachHome(rig));
-    ASSERT_TRUE(tapHomeCharacter(rig, "mossa")) << rig.state() << rig.lastLines();
+    ASSERT_TRUE(paintWith(rig, "mossa")) << rig.state() << rig.lastLines();
     auto drawer = viewOf<ToolsDrawer>(rig);
     auto lower = drawer->lowerDrawer();
     ASSERT_TRUE(lowerDrawerShut(rig));
@@ -287,7 +245,7 @@ TEST(Flow, EachDrawerCategoryOpensItsListAndItsItemsChangeTheToolOrTheArt) {
         ASSERT_TRUE(lowerDrawerShut(rig)) << c.category << ": an item closes the drawer";
     }
 
-    paintAStroke(rig);
+    paintAStroke(rig, 500);
     ASSERT_TRUE(canvas.isModified());
     tapCategory(rig, "ART");
     ASSERT_TRUE(lowerDrawerOpen(rig));
@@ -359,7 +317,7 @@ TEST(Flow, BackOnAPhoneStepsBackAndEndsTheAppOnHome) {
     APP_RIG_START(rig);
     ASSERT_TRUE(reachHome(rig));
 
-    ASSERT_TRUE(openSettings(rig));
+    ASSERT_TRUE(openSettings(rig, 800));
     rig.key(SDLK_ESCAPE);
     ASSERT_TRUE(rig.runUntilState(HOME, 3000)) << rig.state();
     EXPECT_FALSE(rig.application().hasExited());
@@ -371,14 +329,14 @@ TEST(Flow, BackOnAPhoneStepsBackAndEndsTheAppOnHome) {
         << rig.state() << ": help steps back past the settings, which keep no entry";
     EXPECT_FALSE(rig.application().hasExited());
 
-    ASSERT_TRUE(tapHomeCharacter(rig, "mossa")) << rig.state();
+    ASSERT_TRUE(paintWith(rig, "mossa")) << rig.state();
     rig.key(SDLK_ESCAPE);
     ASSERT_TRUE(rig.runUntilState(HOME, 10000)) << rig.state();
     EXPECT_FALSE(rig.application().hasExited());
 
-    ASSERT_TRUE(tapHomeCharacter(rig, "tibbet")) << rig.state();
+    ASSERT_TRUE(paintWith(rig, "tibbet")) << rig.state();
     rig.run(700); // the drawer's slide in
-    rig.tapCentreOf(*viewOf<ToolsDrawer>(rig)->topDrawer()->doneButton());
+    tapDone(rig);
     ASSERT_TRUE(rig.runUntilState(DONE, 15000)) << rig.state();
     rig.run(600);
     rig.key(SDLK_ESCAPE);

@@ -6,34 +6,19 @@
 // steps a millisecond at a time and the animation clock follows it, as the GPU layer's frames
 // do. Taps reach the GPU tree through the app's gesture manager.
 
-#include "app/model/ResolutionModel.h"
-#include "app/model/content/CharacterModel.h"
 #include "app/model/ids/GfxId.h"
 #include "app/model/ids/SndId.h"
-#include "app/signals/model/CharacterSelectionChanged.h"
 #include "app/view/home/HomeScreenMediator.h"
-#include "framework/assets/AssetScale.h"
-#include "framework/assets/TextAssets.h"
-#include "framework/assets/TextureAssets.h"
-#include "platform/gestures/GestureManager.h"
 #include "platform/gestures/GpuTouchHitTester.h"
-#include "platform/gpu/Juggler.h"
-#include "platform/gpu/RenderDevice.h"
-#include "platform/gpu/Stage.h"
-#include "platform/native/BitmapData.h"
-#include "platform/navigation/StateNavigator.h"
-#include "platform/tween/Clock.h"
 #include "tests/app/view/MediatorBinding.h"
-#include "tests/app/view/ScreenSounds.h"
-#include "tests/framework/LogCapture.h"
-#include "tests/platform/gpu/HeadlessWindow.h"
+#include "tests/app/view/ScreenRig.h"
+#include "tests/app/view/SolidAtlas.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace app::testkit {
 
@@ -45,13 +30,11 @@ inline const std::string SETTINGS = "/modal/bg/settings/";
 // A locale entry's text, or none for an entry the file does not hold.
 using Entry = std::optional<std::string>;
 
-struct HomeRig {
-    explicit HomeRig(Entry lead = "3", Entry second = "4") {
+struct HomeRig : ScreenRig {
+    explicit HomeRig(Entry lead = "3", Entry second = "4") : ScreenRig(1920, 1440) {
         if (!window.isReady()) {
             return;
         }
-        device = std::make_unique<gpu::RenderDevice>(window.renderer());
-        textures = std::make_unique<assets::TextureAssets>(*device, scale);
         addTextures();
         setTriggers(lead, second);
         sounds.add(SndId::FX, {SndId::BUTTON_SPLAT_MOSSA, SndId::BUTTON_SPLAT_TIBBET,
@@ -79,35 +62,24 @@ struct HomeRig {
 
     // Every texture of the home screen, solid grey, at its size in the data tree.
     void addTextures() {
-        std::vector<gpu::AtlasRegion> regions;
-        auto add = [&](std::string_view name, int w, int h) {
-            regions.push_back({std::string(name), {0, 0, w, h}});
-        };
+        SolidAtlas atlas;
         for (auto id : {GfxId::CORNER_SPLAT_PINK_01, GfxId::CORNER_SPLAT_BLUE_01,
                         GfxId::CORNER_SPLAT_YELLOW_01}) {
-            add(id, 420, 420);
+            atlas.add(id, 420, 420);
         }
-        add(GfxId::HOME_BTN_MOSSA_BG, 540, 540);
-        add(GfxId::HOME_BTN_TIBBET_BG, 540, 540);
+        atlas.add(GfxId::HOME_BTN_MOSSA_BG, 540, 540);
+        atlas.add(GfxId::HOME_BTN_TIBBET_BG, 540, 540);
         for (auto id : {GfxId::SPLASH_PINK_01, GfxId::SPLASH_PINK_02, GfxId::SPLASH_BLUE_01,
                         GfxId::SPLASH_BLUE_02}) {
-            add(id, 360, 300);
+            atlas.add(id, 360, 300);
         }
-        add(GfxId::GEN_PEN_PINK, 280, 90);
-        add(GfxId::GEN_BRUSH_PINK, 280, 110);
-        auto frames = [&](std::string_view base, int count, int w, int h) {
-            for (int i = 1; i <= count; ++i) {
-                const std::string number = std::to_string(i);
-                add(std::string(base) + std::string(4 - number.size(), '0') + number, w, h);
-            }
-        };
-        frames(GfxId::CHAR_MOSSA_SNORT, 22, 480, 480);
-        frames(GfxId::CHAR_TIBBET_SNORT, 22, 480, 480);
-        frames(GfxId::HOME_MOSSA_INTRO_TXT, 7, 600, 200);
-        frames(GfxId::HOME_TIBBET_INTRO_TXT, 8, 600, 200);
-        auto page = native::BitmapData::create(600, 540, true, 0xFF808080);
-        std::vector<std::string> skipped;
-        ASSERT_EQ(textures->addPage("SCENE_HOME", "home_page", *page, regions, skipped), "");
+        atlas.add(GfxId::GEN_PEN_PINK, 280, 90);
+        atlas.add(GfxId::GEN_BRUSH_PINK, 280, 110);
+        atlas.addFrames(GfxId::CHAR_MOSSA_SNORT, 22, 480, 480);
+        atlas.addFrames(GfxId::CHAR_TIBBET_SNORT, 22, 480, 480);
+        atlas.addFrames(GfxId::HOME_MOSSA_INTRO_TXT, 7, 600, 200);
+        atlas.addFrames(GfxId::HOME_TIBBET_INTRO_TXT, 8, 600, 200);
+        atlas.addTo(*textures, "SCENE_HOME", "home_page", 600, 540);
     }
 
     void setTriggers(const Entry& lead, const Entry& second) {
@@ -121,12 +93,6 @@ struct HomeRig {
         texts.addLocale("LOCALE", assets::LocaleFile::parse(xml + "</locale>"));
     }
 
-    void run(double ms) {
-        for (double t = 0; t < ms - 1e-9; t += 1) {
-            clock.tick(1);
-            juggler.advanceTime(0.001);
-        }
-    }
     // Until `ms` after `from` on the clock.
     void runUntil(double from, double ms) { run(from + ms - clock.now()); }
     void enter() {
@@ -140,24 +106,7 @@ struct HomeRig {
         gestures.pointerUp({at.x, at.y});
     }
     void tap(const CharacterBtn& button) { tap(button.x(), button.y()); }
-    std::string current() const { return navigator.currentState().path(); }
 
-    framework::testkit::LogCapture logs;
-    tween::Clock clock;
-    gpu::testkit::HeadlessWindow window{64, 64};
-    std::unique_ptr<gpu::RenderDevice> device;
-    assets::AssetScale scale;
-    std::unique_ptr<assets::TextureAssets> textures;
-    ScreenSounds sounds{clock};
-    assets::TextAssets texts;
-    gpu::Juggler juggler;
-    std::shared_ptr<gpu::Stage> stage = std::make_shared<gpu::Stage>(1920, 1440);
-    gestures::GestureManager gestures{clock};
-    ResolutionModel resolution;
-    CharacterSelectionChanged characterSelectionChanged;
-    CharacterModel characters{characterSelectionChanged};
-    navigation::StateBindingList bindings;
-    navigation::StateNavigator navigator;
     std::shared_ptr<HomeScreen> view;
     std::optional<HomeScreenMediator> mediator;
     double enteredAt = 0;
