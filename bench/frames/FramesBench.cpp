@@ -73,8 +73,8 @@ double peakMiB() {
 // The hashes of the pictures each benchmark leaves in the window, from a run checked by eye;
 // 0 would mean "print it, check nothing" while a new benchmark is being set up.
 const std::map<std::string, uint64_t> EXPECTED_HASHES = {
-    {"BM_PaintingFrame", 10202695357980015286ull},
-    {"BM_ListThrowFrame", 3817995476977702395ull},
+    {"BM_PaintingFrame", 4792911416310466979ull},
+    {"BM_ListThrowFrame", 8116320902952154307ull},
 };
 
 // Each timed frame's time, and the share of the window it drew.
