@@ -3,6 +3,7 @@
 #include "app/view/home/HomeScreen.h"
 #include "bench/painting/StrokeScript.h"
 #include "framework/skyframe/SkyframeAppRoot.h"
+#include "platform/gpu/Skyframe.h"
 #include "platform/inject/Context.h"
 #include "platform/inject/Injector.h"
 #include "platform/native/Stage.h"
@@ -163,6 +164,18 @@ void AppScene::mouse(Uint32 type, native::Point p) {
         event.button.windowID = window;
     }
     SDL_PushEvent(&event);
+}
+
+double AppScene::drawnShare() const {
+    const gpu::Skyframe* skyframe = _app->skyframeOrNull();
+    if (skyframe == nullptr) {
+        return 0;
+    }
+    double pixels = 0;
+    for (const native::IntRect& r : skyframe->drawnArea()) {
+        pixels += double(r.width) * r.height;
+    }
+    return pixels / (double(WIDTH) * HEIGHT);
 }
 
 uint64_t AppScene::pictureHash() const {

@@ -68,6 +68,8 @@ public:
     navigation::StateMap& stateMap();
     // A hash of the window's picture as last presented.
     uint64_t pictureHash() const;
+    // The share of the window's pixels that the last frame drew (0 when it drew nothing).
+    double drawnShare() const;
 
 private:
     std::string state();

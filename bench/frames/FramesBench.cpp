@@ -44,13 +44,27 @@ double referenceNanos() {
 // The hashes of the pictures each benchmark leaves in the window, from a run checked by eye;
 // 0 would mean "print it, check nothing" while a new benchmark is being set up.
 const std::map<std::string, uint64_t> EXPECTED_HASHES = {
-    {"BM_PaintingFrame", 10202695357980015286ull},
-    {"BM_ListThrowFrame", 3817995476977702395ull},
+    {"BM_PaintingFrame", 4792911416310466979ull},
+    {"BM_ListThrowFrame", 8116320902952154307ull},
 };
 
-void report(benchmark::State& state, const char* name, const std::vector<double>& frames,
-            uint64_t hash) {
+// Each timed frame's time, and the share of the window it drew.
+struct Timings {
+    std::vector<double> frames;
+    std::vector<double> drawnShares;
+
+    void frame(bench::AppScene& scene) {
+        const auto start = Clock::now();
+        scene.frame();
+        frames.push_back(nanosSince(start));
+        drawnShares.push_back(scene.drawnShare());
+    }
+};
+
+void report(benchmark::State& state, const char* name, const Timings& timed, uint64_t hash) {
+    const std::vector<double>& frames = timed.frames;
     const double frame = median(frames);
+    state.counters["drawn_share"] = median(timed.drawnShares);
     const auto [fastest, slowest] = std::minmax_element(frames.begin(), frames.end());
     state.counters["ratio"] = frame / referenceNanos();
     state.counters["frame_us"] = frame / 1000.0;
@@ -83,12 +97,6 @@ std::unique_ptr<bench::AppScene> paintingScreen(benchmark::State& state) {
     return scene;
 }
 
-double timedFrame(bench::AppScene& scene) {
-    const auto start = Clock::now();
-    scene.frame();
-    return nanosSince(start);
-}
-
 constexpr int STROKE_UPDATES = 60; // two seconds at the software renderer's 30 frames a second
 
 // A stroke of the selected brush: its press, a move a frame, its release; every frame of it
@@ -99,7 +107,7 @@ void BM_PaintingFrame(benchmark::State& state) {
         return;
     }
     const native::Rectangle canvas{250, 200, 1000, 850}; // design units, clear of the buttons
-    std::vector<double> frames;
+    Timings timed;
     uint32_t seed = 3000;
     for (auto _ : state) {
         bench::Stroke stroke = bench::zigZag(seed++, canvas, STROKE_UPDATES);
@@ -107,16 +115,16 @@ void BM_PaintingFrame(benchmark::State& state) {
             p = bench::AppScene::toWindow(p);
         }
         scene->press(stroke.points.front());
-        frames.push_back(timedFrame(*scene));
+        timed.frame(*scene);
         for (std::size_t i = 1; i < stroke.points.size(); ++i) {
             scene->move(stroke.points[i]);
-            frames.push_back(timedFrame(*scene));
+            timed.frame(*scene);
         }
         scene->release(stroke.points.back());
-        frames.push_back(timedFrame(*scene));
+        timed.frame(*scene);
         scene->run(1000);
     }
-    report(state, "BM_PaintingFrame", frames, scene->pictureHash());
+    report(state, "BM_PaintingFrame", timed, scene->pictureHash());
 }
 
 constexpr int THROW_MOVES = 5;
@@ -146,25 +154,25 @@ void BM_ListThrowFrame(benchmark::State& state) {
     const native::Rectangle& shown = drawer->scrollerDimentions();
     const auto middle = list->localToGlobal({shown.width / 2, shown.height / 2});
     const native::Point from = bench::AppScene::toWindow({middle.x, middle.y});
-    std::vector<double> frames;
+    Timings timed;
     double direction = -1;
     for (auto _ : state) {
         native::Point at = from;
         scene->press(at);
-        frames.push_back(timedFrame(*scene));
+        timed.frame(*scene);
         for (int i = 0; i < THROW_MOVES; ++i) {
             at.y += direction * THROW_STEP;
             scene->move(at);
-            frames.push_back(timedFrame(*scene));
+            timed.frame(*scene);
         }
         scene->release(at);
-        frames.push_back(timedFrame(*scene));
+        timed.frame(*scene);
         for (double t = 0; t < GLIDE_MS && list->isScrolling(); t += scene->frameMs()) {
-            frames.push_back(timedFrame(*scene));
+            timed.frame(*scene);
         }
         direction = -direction;
     }
-    report(state, "BM_ListThrowFrame", frames, scene->pictureHash());
+    report(state, "BM_ListThrowFrame", timed, scene->pictureHash());
 }
 
 } // namespace

@@ -134,6 +134,7 @@ void DisplayObject::setFilter(std::optional<ColorMatrix> filter) {
         return;
     }
     _filter = std::move(filter);
+    _hasChangedLook = true;
     if (!isCached()) {
         dropCache();
     } else if (_cache != nullptr) {
@@ -241,11 +242,28 @@ void DisplayObject::markAncestorCachesStale() {
     top->noteTreeChanged();
 }
 
+void DisplayObject::reportVacated(const IntRect& area) {
+    if (area.isEmpty()) {
+        return;
+    }
+    DisplayObject* top = this;
+    while (top->_parent != nullptr) {
+        top = top->_parent;
+    }
+    top->noteAreaVacated(area);
+}
+
 void DisplayObject::markTransformChanged() {
+    _hasChangedLook = true;
     markAncestorCachesStale();
 }
 
 void DisplayObject::markContentChanged() {
+    _hasChangedLook = true;
+    markChildListChanged();
+}
+
+void DisplayObject::markChildListChanged() {
     if (_cache != nullptr) {
         _cache->isStale = true;
     }

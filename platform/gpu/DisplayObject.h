@@ -14,6 +14,11 @@
 // list), `markTransformChanged` for changes that only move, hide or fade the object, which
 // leave its own cache valid. The same walk ends at the root, which hears of every change (a
 // stage then knows that its next frame must be drawn).
+//
+// For drawing only what changed, every object also keeps the window pixels its subtree covered
+// in the last frame drawn (`shownArea`) and whether its look changed since (`hasChangedLook`):
+// ChangedArea reads both before a frame and turns them into the frame's changed area. An object
+// leaving the tree hands its last area to the root, which redraws it.
 
 #include "platform/gpu/ColorMatrix.h"
 #include "platform/gpu/Geometry.h"
@@ -112,17 +117,31 @@ public:
     // Whether the object draws from a cache, and that cache (made on first use).
     virtual bool isCached() const { return _filter.has_value(); }
     RenderCache& cache() const;
+    const RenderCache* cacheOrNull() const { return _cache.get(); }
     void dropCache() const;
+
+    // The window pixels the subtree covered in the last frame drawn (empty: nothing shown).
+    const IntRect& shownArea() const { return _shownArea; }
+    void setShownArea(const IntRect& area) const { _shownArea = area; }
+    // Whether the object moved, faded, showed, hid or changed its pixels since the last frame
+    // drawn; cleared once that frame's changed area holds it.
+    bool hasChangedLook() const { return _hasChangedLook; }
+    void clearChangedLook() const { _hasChangedLook = false; }
 
 protected:
     void markTransformChanged();
     void markContentChanged();
     // Called on the root of the tree at every change anywhere in it.
     virtual void noteTreeChanged() {}
+    // Called on the root when an object that showed `area` (window pixels) left the tree.
+    virtual void noteAreaVacated(const IntRect& /*area*/) {}
+    // A change of the child list: the caches up the chain go stale, the object's own look stays.
+    void markChildListChanged();
 
 private:
     friend class DisplayObjectContainer;
     void markAncestorCachesStale();
+    void reportVacated(const IntRect& area);
 
     double _x = 0, _y = 0, _pivotX = 0, _pivotY = 0, _scaleX = 1, _scaleY = 1, _rotation = 0;
     double _alpha = 1;
@@ -134,6 +153,8 @@ private:
     mutable Matrix _matrix;
     mutable bool _isMatrixDirty = true;
     mutable std::unique_ptr<RenderCache> _cache;
+    mutable IntRect _shownArea;
+    mutable bool _hasChangedLook = true;
     signals::Signal<const TouchEvent&> _onTouch;
     signals::Signal<> _onAddedToStage;
     signals::Signal<> _onRemovedFromStage;

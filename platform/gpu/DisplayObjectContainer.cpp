@@ -3,6 +3,7 @@
 #include "platform/gpu/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gpu {
 namespace {
@@ -46,7 +47,8 @@ void DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
     const int at = std::clamp(index, 0, numChildren());
     _children.insert(_children.begin() + at, child);
     child->_parent = this;
-    markContentChanged();
+    child->_hasChangedLook = true;
+    markChildListChanged();
     if (stage() == nullptr) {
         return;
     }
@@ -95,9 +97,12 @@ void DisplayObjectContainer::detach(DisplayObject& child,
     }
     const DisplayObjectPtr held = *it;
     const bool wasOnStage = stage() != nullptr;
+    // What the child showed is uncovered; it shows nothing until it is added again.
+    const IntRect vacated = std::exchange(child._shownArea, IntRect{});
     _children.erase(it);
     child._parent = nullptr;
-    markContentChanged();
+    markChildListChanged();
+    reportVacated(vacated);
     if (wasOnStage) {
         collectSubtree(held, leftStage);
     }
@@ -129,9 +134,10 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index
         return;
     }
     DisplayObjectPtr held = _children[size_t(from)];
+    held->_hasChangedLook = true;
     _children.erase(_children.begin() + from);
     _children.insert(_children.begin() + to, std::move(held));
-    markContentChanged();
+    markChildListChanged();
 }
 
 DisplayObjectPtr DisplayObjectContainer::getChildByName(const std::string& name) const {

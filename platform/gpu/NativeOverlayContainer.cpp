@@ -2,6 +2,7 @@
 
 #include "platform/base/ErrorSink.h"
 #include "platform/gpu/RenderDevice.h"
+#include "platform/native/DirtyRegion.h"
 #include "platform/native/OverlayRenderer.h"
 #include "platform/native/PixelKernels.h"
 #include "platform/native/Stage.h"
@@ -84,12 +85,16 @@ void NativeOverlayContainer::render() {
     draw();
 }
 
-bool NativeOverlayContainer::update() {
+bool NativeOverlayContainer::update(native::DirtyRegion* changed) {
+    const bool isFresh = std::exchange(_isFresh, false);
+    if (isFresh && changed != nullptr) {
+        changed->add(_viewport);
+    }
     if (_renderer == nullptr || _texture == nullptr) {
-        return std::exchange(_isFresh, false);
+        return isFresh;
     }
     const std::vector<native::IntRect>& rects = _renderer->render();
-    const bool isChanged = std::exchange(_isFresh, false) || !rects.empty();
+    const bool isChanged = isFresh || !rects.empty();
     const native::BitmapData& buffer = _renderer->buffer();
     const uint32_t* pixels = buffer.pixels();
     const IntRect bounds{0, 0, std::min(_viewport.width, buffer.width()),
@@ -98,6 +103,9 @@ bool NativeOverlayContainer::update() {
         const IntRect r = dirty.intersection(bounds);
         if (r.isEmpty() || pixels == nullptr) {
             continue;
+        }
+        if (changed != nullptr) {
+            changed->add({r.x + _viewport.x, r.y + _viewport.y, r.width, r.height});
         }
         const SDL_Rect sr{r.x, r.y, r.width, r.height};
         const uint32_t* first = pixels + size_t(r.y) * size_t(buffer.width()) + size_t(r.x);
@@ -122,6 +130,20 @@ void NativeOverlayContainer::draw() {
     }
     const SDL_Rect destination{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
     SDL_RenderCopy(_device.renderer(), _texture, nullptr, &destination);
+}
+
+void NativeOverlayContainer::drawArea(const IntRect& area) {
+    if (_renderer == nullptr || _texture == nullptr) {
+        return;
+    }
+    // One texel a pixel: the part is the same pixels as that part of a whole draw.
+    const IntRect part = area.intersection(_viewport);
+    if (part.isEmpty()) {
+        return;
+    }
+    const SDL_Rect source{part.x - _viewport.x, part.y - _viewport.y, part.width, part.height};
+    const SDL_Rect destination{part.x, part.y, part.width, part.height};
+    SDL_RenderCopy(_device.renderer(), _texture, &source, &destination);
 }
 
 native::DisplayObject* NativeOverlayContainer::hitTest(Point stagePoint) const {

@@ -19,6 +19,7 @@
 struct SDL_Texture;
 
 namespace native {
+class DirtyRegion;
 class DisplayObject;
 class OverlayRenderer;
 class Stage;
@@ -46,10 +47,13 @@ public:
     double scale() const;
 
     // Redraws and uploads what changed; returns whether anything did (a layout or a restore
-    // counts as a change).
-    bool update();
+    // counts as a change). When given `changed`, the window pixels that changed are added to it
+    // (the whole viewport after a layout or a restore).
+    bool update(native::DirtyRegion* changed = nullptr);
     // Draws the overlay over the viewport.
     void draw();
+    // Draws the part of the overlay inside `area` (window pixels) only.
+    void drawArea(const IntRect& area);
     // Both: what changed, then the overlay.
     void render();
     // The topmost native object that takes the pointer at a stage point, or null.

@@ -3,22 +3,22 @@
 #include "platform/base/ErrorSink.h"
 #include "platform/gpu/DisplayObjectContainer.h"
 #include "platform/gpu/RenderDevice.h"
+#include "platform/gpu/ScaledBlit.h"
 #include "platform/gpu/Stage.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace gpu {
 namespace {
 
 // Caches are rendered at most this large a side, whatever the renderer takes.
 constexpr int MAX_CACHE_SIDE = 4096;
-
-double pixelsPerUnitOf(const Matrix& m) {
-    return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-}
+// The scaled copies' pixels: a few windows' worth.
+constexpr int64_t SCALED_COPY_BUDGET = int64_t(16) * 1024 * 1024;
 
 IntRect snapped(const Rectangle& r) {
     const int l = int(std::lround(r.x)), t = int(std::lround(r.y));
@@ -59,32 +59,74 @@ bool targetCorners(const Rectangle& local, const Matrix& m, std::array<SDL_FPoin
 
 } // namespace
 
-Painter::Painter(RenderDevice& device) : _device(device), _renderer(device.renderer()) {}
+Painter::Painter(RenderDevice& device)
+    : _device(device), _renderer(device.renderer()),
+      _scaledCopies(device.isSoftwareRenderer()
+                        ? std::make_unique<ScaledCopies>(device.renderer(), SCALED_COPY_BUDGET)
+                        : nullptr) {}
+
+int Painter::maxCacheSide() const {
+    return std::min(MAX_CACHE_SIDE, _device.maxTextureSize());
+}
+
+void Painter::dropScaledCopies() {
+    if (_scaledCopies != nullptr) {
+        _scaledCopies->clear();
+    }
+}
 
 void Painter::paintStage(const Stage& stage, const IntRect& viewport) {
-    const double sx = double(viewport.width) / stage.stageWidth();
-    const double sy = double(viewport.height) / stage.stageHeight();
-    _stagePixelsPerUnit = std::sqrt(std::abs(sx * sy));
-    const uint32_t c = stage.color();
+    _stageTextures.clear();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     setClip(std::nullopt);
     // Whatever of the output the viewport leaves (a letterboxed window) stays black.
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
+    paintViewport(stage, viewport);
+}
+
+void Painter::paintStageArea(const Stage& stage, const IntRect& viewport, const IntRect& area) {
+    if (area.isEmpty()) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _passArea = area;
+    setClip(std::nullopt);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    const SDL_Rect black{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRect(_renderer, &black);
+    paintViewport(stage, viewport);
+    _passArea.reset();
+    setClip(std::nullopt);
+}
+
+void Painter::paintViewport(const Stage& stage, const IntRect& viewport) {
+    const double sx = double(viewport.width) / stage.stageWidth();
+    const double sy = double(viewport.height) / stage.stageHeight();
+    _stagePixelsPerUnit = std::sqrt(std::abs(sx * sy));
+    const uint32_t c = stage.color();
     SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
-    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
-    SDL_RenderFillRect(_renderer, &area);
+    const SDL_Rect fill{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderFillRect(_renderer, &fill);
     setClip(viewport);
-    const Matrix toViewport =
-        Matrix::scaling(sx, sy).then(Matrix::translation(viewport.x, viewport.y));
-    _stageTextures.clear();
+    if (_clip->isEmpty()) {
+        setClip(std::nullopt);
+        return;
+    }
+    const Matrix mapping = toViewport(stage, viewport);
     _recording.push_back(&_stageTextures);
     for (const auto& child : stage.children()) {
-        paint(*child, toViewport, 1.0);
+        paint(*child, mapping, 1.0);
     }
     flush();
     _recording.pop_back();
     setClip(std::nullopt);
+}
+
+Matrix Painter::toViewport(const Stage& stage, const IntRect& viewport) {
+    const double sx = double(viewport.width) / stage.stageWidth();
+    const double sy = double(viewport.height) / stage.stageHeight();
+    return Matrix::scaling(sx, sy).then(Matrix::translation(viewport.x, viewport.y));
 }
 
 bool Painter::haveStageTexturesChanged() const {
@@ -96,6 +138,10 @@ bool Painter::haveStageTexturesChanged() const {
 
 void Painter::paint(const DisplayObject& object, const Matrix& parentToTarget, double parentAlpha) {
     if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    // Drawing the window's changed area, what lies wholly outside it is skipped.
+    if (_passArea && object.shownArea().intersection(*_passArea).isEmpty()) {
         return;
     }
     const Matrix toTarget = object.transformationMatrix().then(parentToTarget);
@@ -114,7 +160,7 @@ void Painter::paintUncached(const DisplayObject& object, const Matrix& toTarget,
         return;
     }
     const std::optional<Rectangle>& clipRect = container->clipRect();
-    const std::optional<IntRect> outer = _clip;
+    const std::optional<IntRect> outer = _ownClip;
     if (clipRect) {
         IntRect clip = snapped(toTarget.transformBounds(*clipRect));
         if (outer) {
@@ -124,6 +170,10 @@ void Painter::paintUncached(const DisplayObject& object, const Matrix& toTarget,
             return;
         }
         setClip(clip);
+        if (_clip->isEmpty()) {
+            setClip(outer);
+            return;
+        }
     }
     for (const auto& child : container->children()) {
         paint(*child, toTarget, alpha);
@@ -162,8 +212,7 @@ void Painter::renderCache(const DisplayObject& object, RenderCache& cache, doubl
     if (bounds.isEmpty() || !std::isfinite(bounds.width) || !std::isfinite(bounds.height)) {
         return;
     }
-    const int maxSide = std::min(MAX_CACHE_SIDE, _device.maxTextureSize());
-    const double k = std::min(pixelsPerUnit, (maxSide - 2) / std::max(bounds.width, bounds.height));
+    const double k = cacheScale(bounds, pixelsPerUnit, maxCacheSide());
     const int x0 = int(std::floor(bounds.x * k)), y0 = int(std::floor(bounds.y * k));
     const int w = int(std::ceil(bounds.right() * k)) - x0,
               h = int(std::ceil(bounds.bottom() * k)) - y0;
@@ -183,8 +232,11 @@ void Painter::renderCache(const DisplayObject& object, RenderCache& cache, doubl
         cache.hasFailed = true;
         return;
     }
-    const std::optional<IntRect> outerClip = _clip;
+    // The cache holds the whole subtree, whatever part of the window is drawn.
+    const std::optional<IntRect> outerClip = _ownClip;
+    const std::optional<IntRect> outerPass = std::exchange(_passArea, std::nullopt);
     _clip.reset();
+    _ownClip.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
@@ -206,8 +258,9 @@ void Painter::renderCache(const DisplayObject& object, RenderCache& cache, doubl
     }
     SDL_SetRenderTarget(_renderer, previous);
     SDL_DestroyTexture(target);
-    _clip.reset();
+    _passArea = outerPass;
     setClip(outerClip);
+    applyClip();
     if (!isRead) {
         cache.hasFailed = true;
         return;
@@ -242,6 +295,9 @@ void Painter::drawTexture(const TexturePtr& texture, const IntRect& texels, cons
     const double tw = texture->width(), th = texture->height();
     const Rectangle uv{texels.x / tw, texels.y / th, texels.width / tw, texels.height / th};
     addQuad(sdl, local, toTarget, _device.vertexColor(rgb, alpha), uv);
+    if (_batchTexture == sdl) {
+        _batchSource = texture;
+    }
 }
 
 void Painter::drawColor(const Rectangle& local, const Matrix& toTarget, uint32_t rgb,
@@ -289,11 +345,93 @@ void Painter::addQuad(SDL_Texture* texture, const Rectangle& local, const Matrix
 
 void Painter::flush() {
     if (!_vertices.empty()) {
-        SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()),
-                           _indices.data(), int(_indices.size()));
+        sendBatch();
     }
     _vertices.clear();
     _indices.clear();
+    _batchSource.reset();
+}
+
+void Painter::sendBatch() {
+    const size_t quads = _vertices.size() / 4;
+    if (_scaledCopies == nullptr || _batchTexture == nullptr || _batchSource == nullptr ||
+        _batchSource->sdlTexture() != _batchTexture) {
+        sendQuads(0, quads);
+        return;
+    }
+    // Runs of quads sent as they are, between quads drawn from scaled copies, in their order.
+    size_t first = 0;
+    for (size_t quad = 0; quad < quads; ++quad) {
+        SDL_Rect texels{};
+        SDL_Rect place{};
+        if (!isScaledBlit(quad, texels, place)) {
+            continue;
+        }
+        sendQuads(first, quad - first);
+        first = quad + 1;
+        drawScaledCopy(_vertices[quad * 4].color, texels, place);
+    }
+    sendQuads(first, quads - first);
+}
+
+void Painter::sendQuads(size_t first, size_t count) {
+    if (count == 0) {
+        return;
+    }
+    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()),
+                       _indices.data() + first * 6, int(count * 6));
+}
+
+// The renderer carries out an axis-aligned, unmirrored textured quad as a blit from the texels
+// its texture coordinates cover, truncated, to the pixels its corners cover, truncated: these are
+// worked out here the very same way, in floats. Quads it blits one texel a pixel need no copy;
+// mirrored and turned ones it draws otherwise, the same under any clip.
+bool Painter::isScaledBlit(size_t quad, SDL_Rect& texels, SDL_Rect& place) const {
+    const SDL_Vertex* v = _vertices.data() + quad * 4;
+    const SDL_FPoint& tl = v[0].position;
+    const SDL_FPoint& br = v[2].position;
+    const bool isAxisAligned = v[1].position.y == tl.y && v[3].position.x == tl.x &&
+                               v[1].position.x == br.x && v[3].position.y == br.y;
+    if (!isAxisAligned || !(tl.x < br.x) || !(tl.y < br.y) ||
+        !(v[0].tex_coord.x < v[2].tex_coord.x) || !(v[0].tex_coord.y < v[2].tex_coord.y)) {
+        return false;
+    }
+    const float tw = float(_batchSource->width());
+    const float th = float(_batchSource->height());
+    texels.x = int(v[0].tex_coord.x * tw);
+    texels.y = int(v[0].tex_coord.y * th);
+    texels.w = int(v[2].tex_coord.x * tw - float(texels.x));
+    texels.h = int(v[2].tex_coord.y * th - float(texels.y));
+    place = {int(tl.x), int(tl.y), int(br.x - tl.x), int(br.y - tl.y)};
+    if (place.w <= 0 || place.h <= 0 || texels.w <= 0 || texels.h <= 0) {
+        return false;
+    }
+    return place.w != texels.w || place.h != texels.h;
+}
+
+void Painter::drawScaledCopy(SDL_Color color, const SDL_Rect& texels, const SDL_Rect& place) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    const IntRect target{0, 0, width, height};
+    const IntRect own = _ownClip ? _ownClip->intersection(target) : target;
+    const std::optional<ScaledBlit> blit = scaledBlitRects(
+        {texels.x, texels.y, texels.w, texels.h}, {place.x, place.y, place.w, place.h}, own, target,
+        _batchSource->width(), _batchSource->height());
+    if (!blit) {
+        return;
+    }
+    SDL_Texture* copy = _scaledCopies->copyOf(_batchSource, _batchTexture, blit->source,
+                                              blit->destination.w, blit->destination.h);
+    // Making a copy went to another render target and back, which forgets the clip.
+    applyClip();
+    if (copy == nullptr) {
+        SDL_RenderCopy(_renderer, _batchTexture, &texels, &place);
+        return;
+    }
+    SDL_SetTextureColorMod(copy, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(copy, color.a);
+    SDL_RenderCopy(_renderer, copy, nullptr, &blit->destination);
 }
 
 void Painter::record(const TexturePtr& texture) {
@@ -314,14 +452,23 @@ void Painter::record(const std::vector<RenderCache::Dependency>& dependencies) {
     }
 }
 
-void Painter::setClip(const std::optional<IntRect>& clip) {
-    if (clip == _clip) {
+void Painter::setClip(const std::optional<IntRect>& own) {
+    std::optional<IntRect> clip = own;
+    if (_passArea) {
+        clip = own ? own->intersection(*_passArea) : *_passArea;
+    }
+    if (own == _ownClip && clip == _clip) {
         return;
     }
     flush();
+    _ownClip = own;
     _clip = clip;
-    if (clip) {
-        const SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+    applyClip();
+}
+
+void Painter::applyClip() {
+    if (_clip) {
+        const SDL_Rect r{_clip->x, _clip->y, _clip->width, _clip->height};
         SDL_RenderSetClipRect(_renderer, &r);
     } else {
         SDL_RenderSetClipRect(_renderer, nullptr);

@@ -7,6 +7,8 @@
 #include "platform/gpu/Geometry.h"
 #include "platform/gpu/Texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,5 +30,16 @@ struct RenderCache {
 
     bool needsRender(double wantedPixelsPerUnit) const;
 };
+
+// The output pixels per unit of a mapping (its area scale, square-rooted).
+inline double pixelsPerUnitOf(const Matrix& m) {
+    return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
+
+// The pixels per unit a cache of `bounds` is rendered at, when `wanted` and no side may pass
+// `maxSide` pixels.
+inline double cacheScale(const Rectangle& bounds, double wanted, int maxSide) {
+    return std::min(wanted, (maxSide - 2) / std::max(bounds.width, bounds.height));
+}
 
 } // namespace gpu

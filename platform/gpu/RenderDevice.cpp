@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace gpu {
 namespace {
@@ -35,6 +36,7 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer)
     if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0) {
         const int side = std::min(info.max_texture_width, info.max_texture_height);
         _maxTextureSize = side > 0 ? std::min(side, MAX_SIDE) : MAX_SIDE;
+        _isSoftwareRenderer = info.name != nullptr && std::string_view(info.name) == "software";
     }
     // Probe the premultiplied blend on a scratch texture.
     SDL_Texture* probe = renderer == nullptr ? nullptr

@@ -86,6 +86,11 @@ public:
 
     const std::string& driverDescription() const { return _driverDescription; }
     bool isSoftware() const { return _driverDescription.find("Software") != std::string::npos; }
+    // SDL's own software renderer (not a GL renderer on a CPU rasteriser). It draws into the
+    // window's surface, so what was drawn stays there after a present (a GL renderer leaves its
+    // back buffer undefined after a swap), and it carries out an axis-aligned textured quad as a
+    // surface blit, which a clip rectangle makes resample differently when the quad is scaled.
+    bool isSoftwareRenderer() const { return _isSoftwareRenderer; }
     bool isPremultipliedBlend() const { return _isPremultipliedBlend; }
     SDL_BlendMode textureBlendMode() const { return _textureBlendMode; }
     // The largest texture side the renderer takes.
@@ -109,6 +114,7 @@ private:
     std::vector<uint32_t> _scratch;
     std::string _driverDescription;
     bool _isPremultipliedBlend = false;
+    bool _isSoftwareRenderer = false;
     SDL_BlendMode _textureBlendMode = SDL_BLENDMODE_BLEND;
     int _maxTextureSize = 4096;
     signals::Signal<> _onRestored;

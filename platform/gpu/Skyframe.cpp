@@ -1,5 +1,6 @@
 #include "platform/gpu/Skyframe.h"
 
+#include "platform/gpu/ChangedArea.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/native/Stage.h"
 
@@ -13,6 +14,13 @@ IntRect cleanViewport(const IntRect& v) {
     return {v.x, v.y, std::max(1, v.width), std::max(1, v.height)};
 }
 
+// Past this share of the window, one whole frame costs less than its changed pieces.
+constexpr double WHOLE_SHARE = 0.5;
+
+int64_t pixelsOf(const IntRect& r) {
+    return r.isEmpty() ? 0 : int64_t(r.width) * r.height;
+}
+
 } // namespace
 
 Skyframe::Skyframe(SDL_Renderer* renderer, const IntRect& viewport, RootFactory rootFactory,
@@ -21,15 +29,22 @@ Skyframe::Skyframe(SDL_Renderer* renderer, const IntRect& viewport, RootFactory 
       _stage(
           std::make_shared<Stage>(cleanViewport(viewport).width, cleanViewport(viewport).height)),
       _overlay(std::make_unique<NativeOverlayContainer>(*_device, std::move(nativeStage))),
-      _painter(*_device), _rootFactory(std::move(rootFactory)), _viewport(cleanViewport(viewport)) {
+      _painter(*_device), _rootFactory(std::move(rootFactory)), _viewport(cleanViewport(viewport)),
+      _redrawsChangedArea(_device->isSoftwareRenderer()) {
     _device->onRestored().add(signals::ListenerKey(this, 0), [this] {
         _needsDraw = true;
+        _painter.dropScaledCopies();
         _stage->onContextCreated().dispatch();
     });
 }
 
 Skyframe::~Skyframe() {
     _device->onRestored().remove(signals::ListenerKey(this, 0));
+}
+
+void Skyframe::setRedrawsChangedArea(bool v) {
+    _redrawsChangedArea = v;
+    _needsDraw = true;
 }
 
 void Skyframe::setViewport(const IntRect& viewport) {
@@ -82,37 +97,89 @@ bool Skyframe::nextFrame(double seconds) {
 
 void Skyframe::render() {
     _overlay->setLayout(_viewport, _stage->stageWidth(), _stage->stageHeight());
-    _overlay->update();
-    draw();
+    _changed.clear();
+    _overlay->update(&_changed);
+    draw(true);
 }
 
 bool Skyframe::renderIfChanged() {
     _overlay->setLayout(_viewport, _stage->stageWidth(), _stage->stageHeight());
     // The overlay's damage is redrawn and uploaded whether or not the GPU tree changed.
-    const bool isOverlayChanged = _overlay->update();
-    const bool isTreeChanged =
-        _stage->hasChanged() || (_isStarted && _painter.haveStageTexturesChanged());
+    _changed.clear();
+    const bool isOverlayChanged = _overlay->update(&_changed);
+    const bool haveTexturesChanged = _isStarted && _painter.haveStageTexturesChanged();
+    const bool isTreeChanged = _stage->hasChanged() || haveTexturesChanged;
     if (!isOverlayChanged && !isTreeChanged && !_needsDraw) {
         return false;
     }
-    draw();
+    // Where a texture changed, which objects show it is not known here.
+    draw(_needsDraw || haveTexturesChanged || _stage->needsWholeRedraw());
     return true;
 }
 
-void Skyframe::draw() {
+void Skyframe::draw(bool isWhole) {
     _hasDrawn = true;
     if (_isStarted) {
-        _painter.paintStage(*_stage, _viewport);
+        drawTree(isWhole);
     } else {
         const uint32_t c = _stage->color();
         SDL_SetRenderDrawColor(_device->renderer(), uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c),
                                255);
         SDL_RenderClear(_device->renderer());
+        _overlay->draw();
+        _drawnArea.assign(1, outputRect());
     }
-    _overlay->draw();
     // After the walk: content that makes its texture as it is first drawn is drawn already.
     _needsDraw = false;
     _stage->markDrawn();
+}
+
+void Skyframe::drawTree(bool isWhole) {
+    for (const IntRect& vacated : _stage->vacatedArea().rects()) {
+        _changed.add(vacated);
+    }
+    // The walk runs on every frame drawn: it keeps the shown areas that the next frame starts
+    // from, and the painter skips by them.
+    const double sx = double(_viewport.width) / _stage->stageWidth();
+    const double sy = double(_viewport.height) / _stage->stageHeight();
+    const ChangedArea walk(Painter::toViewport(*_stage, _viewport), _viewport,
+                           std::sqrt(std::abs(sx * sy)), _painter.maxCacheSide());
+    walk.collect(*_stage, _changed);
+    const IntRect output = outputRect();
+    int64_t changedPixels = 0;
+    _drawnArea.clear();
+    for (const IntRect& r : _changed.rects()) {
+        const IntRect inside = r.intersection(output);
+        changedPixels += pixelsOf(inside);
+        if (!inside.isEmpty()) {
+            _drawnArea.push_back(inside);
+        }
+    }
+    if (isWhole || !_redrawsChangedArea ||
+        double(changedPixels) > WHOLE_SHARE * double(pixelsOf(output))) {
+        drawWhole();
+        return;
+    }
+    // Each piece is drawn whole, tree and overlay, so pieces may overlap.
+    for (const IntRect& area : _drawnArea) {
+        _painter.paintStageArea(*_stage, _viewport, area);
+        _overlay->drawArea(area);
+    }
+}
+
+void Skyframe::drawWhole() {
+    _painter.paintStage(*_stage, _viewport);
+    _overlay->draw();
+    _drawnArea.assign(1, outputRect());
+}
+
+IntRect Skyframe::outputRect() const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_device->renderer(), &width, &height) != 0) {
+        return _viewport;
+    }
+    return {0, 0, width, height};
 }
 
 bool Skyframe::handleEvent(const SDL_Event& event) {

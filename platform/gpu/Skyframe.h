@@ -15,6 +15,14 @@
 //    window was uncovered). A frame with no change draws, uploads and presents nothing;
 // 4. a lost renderer (the reset events handed to `handleEvent`) makes every texture again, then
 //    the stage reports onContextCreated once more.
+// 5. a frame that draws redraws only its changed area (ChangedArea: what moved, faded, showed, hid
+//    or changed its pixels in the GPU tree, and the native layer's damage), where the renderer
+//    keeps the last frame in its output (SDL's software renderer presenting the window surface).
+//    The whole window is drawn on the first frame, after a layout change, `invalidate`, a lost
+//    renderer, a texture filled again, a change of the stage's size or colour, when the changed
+//    area is most of the window, and always on renderers whose output after a present is
+//    undefined (the GL renderers: their back buffer is not kept, and a whole frame costs them
+//    little).
 // The caller presents the frame (SDL_RenderPresent) after `render` or a `nextFrame` that drew, and
 // leaves the renderer's own viewport, scale and logical size alone: the framework maps stage units
 // to output pixels itself. The framework must go before its renderer.
@@ -29,12 +37,14 @@
 #include "platform/gpu/Painter.h"
 #include "platform/gpu/RenderDevice.h"
 #include "platform/gpu/Stage.h"
+#include "platform/native/DirtyRegion.h"
 #include "platform/signals/Signal.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace gpu {
 
@@ -81,8 +91,15 @@ public:
     // One frame: initialises when needed; when started, advances the clock by `seconds` and
     // runs the stage's frame; then renders when something changed. Returns whether it drew.
     bool nextFrame(double seconds);
-    // Draws the GPU tree (when started) and the native overlay above it, changed or not.
+    // Draws the GPU tree (when started) and the native overlay above it, changed or not, over
+    // the whole window.
     void render();
+    // Whether frames redraw only their changed area (by default where the renderer keeps its
+    // output between frames).
+    bool redrawsChangedArea() const { return _redrawsChangedArea; }
+    void setRedrawsChangedArea(bool v);
+    // The window pixels the last frame drew: its changed area, or the whole window.
+    const std::vector<IntRect>& drawnArea() const { return _drawnArea; }
     // Whether a frame was drawn since the last call: the one to present.
     bool takeDrawn() { return std::exchange(_hasDrawn, false); }
     // The next frame draws even when nothing changed (the window's pixels were lost).
@@ -99,7 +116,10 @@ public:
 
 private:
     bool renderIfChanged();
-    void draw();
+    void draw(bool isWhole);
+    void drawTree(bool isWhole);
+    void drawWhole();
+    IntRect outputRect() const;
 
     std::unique_ptr<RenderDevice> _device;
     // Before the stage, so it outlives the views: a view going with the stage takes its clips
@@ -117,6 +137,9 @@ private:
     bool _isGpuTouch = false;
     bool _needsDraw = true;
     bool _hasDrawn = false;
+    bool _redrawsChangedArea = false;
+    native::DirtyRegion _changed;
+    std::vector<IntRect> _drawnArea;
     signals::Signal<> _onContextCreated;
     signals::Signal<> _onRootCreated;
 };

@@ -35,10 +35,26 @@ void Stage::setSize(int width, int height) {
     _width = std::max(1, width);
     _height = std::max(1, height);
     _hasChanged = true;
+    _needsWholeRedraw = true;
 }
 
 void Stage::setColor(uint32_t rgb) {
+    if (_color == (rgb & 0xFFFFFF)) {
+        return;
+    }
     _color = rgb & 0xFFFFFF;
+    _hasChanged = true;
+    _needsWholeRedraw = true;
+}
+
+void Stage::markDrawn() {
+    _hasChanged = false;
+    _needsWholeRedraw = false;
+    _vacated.clear();
+}
+
+void Stage::noteAreaVacated(const IntRect& area) {
+    _vacated.add(area);
     _hasChanged = true;
 }
 

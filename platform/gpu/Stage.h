@@ -9,9 +9,12 @@
 // touch already begun still moves and ends, so a pressed view never sticks).
 //
 // The stage hears of every change in its tree (and of its own size and colour), so Skyframe
-// draws only frames in which something changed: `hasChanged` until `markDrawn`.
+// draws only frames in which something changed: `hasChanged` until `markDrawn`. It also keeps
+// the window areas that objects leaving the tree showed, and whether a change of its own size or
+// colour means the whole window must be drawn again.
 
 #include "platform/gpu/DisplayObjectContainer.h"
+#include "platform/native/DirtyRegion.h"
 
 namespace gpu {
 
@@ -29,7 +32,11 @@ public:
 
     // Whether anything that shows changed since the last `markDrawn` (true at first).
     bool hasChanged() const { return _hasChanged; }
-    void markDrawn() { _hasChanged = false; }
+    // Whether the stage's own size or colour changed since the last `markDrawn`.
+    bool needsWholeRedraw() const { return _needsWholeRedraw; }
+    // The window pixels that objects which left the tree since the last `markDrawn` showed.
+    const native::DirtyRegion& vacatedArea() const { return _vacated; }
+    void markDrawn();
 
     // The topmost visible, touchable object at a stage point, or null; always null while the
     // stage is untouchable.
@@ -52,6 +59,7 @@ public:
 
 protected:
     void noteTreeChanged() override { _hasChanged = true; }
+    void noteAreaVacated(const IntRect& area) override;
 
 private:
     void dispatchTouch(TouchPhase phase, Point stagePoint);
@@ -60,6 +68,8 @@ private:
     int _height;
     uint32_t _color = 0xFFFFFF;
     bool _hasChanged = true;
+    bool _needsWholeRedraw = true;
+    native::DirtyRegion _vacated;
     std::weak_ptr<DisplayObject> _touchTarget;
     signals::Signal<> _onEnterFrame;
     signals::Signal<> _onContextCreated;

@@ -102,6 +102,8 @@ TEST(Skyframe, DrawsOnlyFramesInWhichSomethingChanged) {
     testkit::Scene scene(16, 16);
     ASSERT_TRUE(scene.window.isReady()) << scene.window.error();
     Skyframe& skyframe = *scene.skyframe;
+    // Whole frames, so one pixel tells whether a frame was drawn.
+    skyframe.setRedrawsChangedArea(false);
     auto quad = std::make_shared<Quad>(4, 4, 0xFF0000);
     skyframe.stage().addChild(quad);
     native::BitmapData white(2, 2, false, 0xFFFFFFFF);
