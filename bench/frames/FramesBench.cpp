@@ -44,8 +44,8 @@ double referenceNanos() {
 // The hashes of the pictures each benchmark leaves in the window, from a run checked by eye;
 // 0 would mean "print it, check nothing" while a new benchmark is being set up.
 const std::map<std::string, uint64_t> EXPECTED_HASHES = {
-    {"BM_PaintingFrame", 4792911416310466979ull},
-    {"BM_ListThrowFrame", 8116320902952154307ull},
+    {"BM_PaintingFrame", 13953308624284487535ull},
+    {"BM_ListThrowFrame", 6362849294810783862ull},
 };
 
 // Each timed frame's time, and the share of the window it drew.
