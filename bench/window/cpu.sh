@@ -1,5 +1,5 @@
 #!/bin/sh
-# The painting window's share of one core, idle and while a stroke is drawn, each over
+# The app's share of one core on the painting screen, idle and while a stroke is drawn, each over
 # SECONDS (20) of CPU time read from /proc/<pid>/stat, in a 1152 x 768 window under a virtual
 # display of its own. Usage: bench/window/cpu.sh [app] (default build/app/mossa-tibbet).
 # Extra environment (SDL_RENDER_DRIVER=software, ...) passes through to the app.
@@ -21,7 +21,11 @@ sleep 1
 
 "$APP" >/dev/null 2>&1 &
 APP_PID=$!
-sleep 3
+# The splash and the title intro lead to home; Mossa's button (window 300, 400) opens the
+# painting screen, whose first visit plays the drawers' choreography.
+sleep "${HOME_AFTER:-25}"
+xdotool mousemove 364 528 click 1
+sleep 10
 
 # utime + stime of the process, in clock ticks.
 ticks() {
