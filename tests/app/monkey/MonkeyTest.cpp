@@ -45,7 +45,8 @@ TEST(Monkey, PlaysOverEveryScreenAndModalWithoutAFault) {
         << " (replay with MONKEY_SEED=" << options.seed << " MONKEY_EVENTS=" << report.failedAt
         << "): " << report.failure;
     EXPECT_EQ(report.events, options.events);
-    if (options.events < SHORT_RUN) {
+    // A run of many seeds (make monkey) holds the screens over all of them, not each seed.
+    if (options.events < SHORT_RUN || fromEnvironment("MONKEY_SCREENS_OVER_ALL_SEEDS", 0) != 0) {
         return;
     }
     for (const char* screen :
