@@ -27,6 +27,7 @@
 
 namespace {
 
+using bench::checkPicture;
 using bench::Clock;
 using bench::median;
 using bench::nanosSince;
@@ -73,13 +74,7 @@ void report(benchmark::State& state, const char* name, const Timings& timed, uin
     state.counters["frames"] = double(frames.size());
     state.counters["ref_us"] = referenceNanos() / 1000.0;
     state.counters["peak_MiB"] = peakMiB();
-    const uint64_t expected = EXPECTED_HASHES.at(name);
-    state.SetLabel("picture " + std::to_string(hash));
-    if (expected != 0 && expected != hash) {
-        state.SkipWithError(("the picture changed: hash " + std::to_string(hash) + ", expected " +
-                             std::to_string(expected))
-                                .c_str());
-    }
+    checkPicture(state, hash, EXPECTED_HASHES.at(name));
 }
 
 // The app walked to its painting screen, or the reason it did not get there.

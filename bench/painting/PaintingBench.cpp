@@ -18,6 +18,7 @@
 
 namespace {
 
+using bench::checkPicture;
 using bench::Clock;
 using bench::median;
 using bench::nanosSince;
@@ -50,13 +51,7 @@ void report(benchmark::State& state, const char* name, const std::vector<double>
     state.counters["op_us"] = op / 1000.0;
     state.counters["ref_us"] = reference / 1000.0;
     state.counters["peak_MiB"] = peakMiB();
-    const uint64_t expected = EXPECTED_HASHES.at(name);
-    state.SetLabel("picture " + std::to_string(hash));
-    if (expected != 0 && expected != hash) {
-        state.SkipWithError(("the picture changed: hash " + std::to_string(hash) + ", expected " +
-                             std::to_string(expected))
-                                .c_str());
-    }
+    checkPicture(state, hash, EXPECTED_HASHES.at(name));
 }
 
 constexpr int STROKE_UPDATES = 100;

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -53,6 +54,17 @@ inline double peakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Labels the figure with its picture's hash and fails the benchmark when the picture is not the
+// one checked by eye (`expected`; 0 while a new benchmark is being set up checks nothing).
+inline void checkPicture(benchmark::State& state, uint64_t hash, uint64_t expected) {
+    state.SetLabel("picture " + std::to_string(hash));
+    if (expected != 0 && expected != hash) {
+        state.SkipWithError(("the picture changed: hash " + std::to_string(hash) + ", expected " +
+                             std::to_string(expected))
+                                .c_str());
+    }
 }
 
 } // namespace bench

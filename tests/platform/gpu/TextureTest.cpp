@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gpu {
@@ -32,6 +33,18 @@ struct TextureFixture : ::testing::Test {
     }
     RenderDevice& device() { return scene.skyframe->device(); }
     Stage& stage() { return scene.skyframe->stage(); }
+    // The page drawn twice: a plain image at the left, a flattened sprite's image at the right.
+    std::pair<std::shared_ptr<Image>, std::shared_ptr<Sprite>>
+    showPageDirectlyAndThroughACache(const TexturePtr& page) {
+        auto left = std::make_shared<Image>(page);
+        stage().addChild(left);
+        auto group = std::make_shared<Sprite>();
+        group->addChild(std::make_shared<Image>(page));
+        group->setX(16);
+        group->flatten();
+        stage().addChild(group);
+        return {left, group};
+    }
 };
 
 // One view built once: a plain image at the left, a flattened sprite holding an image of the
@@ -40,13 +53,7 @@ struct TextureFixture : ::testing::Test {
 TEST_F(TextureFixture, AViewBuiltOnceFollowsItsPageThroughUnloadAndReload) {
     const TexturePtr page = device().createTexture(*solidBitmap(8, 8, 0xFFFF0000)).valueOr(nullptr);
     ASSERT_NE(page, nullptr);
-    auto left = std::make_shared<Image>(page);
-    stage().addChild(left);
-    auto group = std::make_shared<Sprite>();
-    group->addChild(std::make_shared<Image>(page));
-    group->setX(16);
-    group->flatten();
-    stage().addChild(group);
+    showPageDirectlyAndThroughACache(page);
     auto frame = scene.frame();
     EXPECT_EQ(rgbAt(*frame, 4, 4), 0xFF0000u);
     EXPECT_EQ(rgbAt(*frame, 20, 4), 0xFF0000u);
@@ -71,13 +78,7 @@ TEST_F(TextureFixture, TellsOfEachDrawOfAReleasedTextureAndOfNoOther) {
     std::vector<const Texture*> drawn;
     scene.skyframe->painter().onReleasedTextureDrawn().add(
         signals::ListenerKey(this, 0), [&](const Texture& texture) { drawn.push_back(&texture); });
-    auto left = std::make_shared<Image>(page);
-    stage().addChild(left);
-    auto group = std::make_shared<Sprite>();
-    group->addChild(std::make_shared<Image>(page));
-    group->setX(16);
-    group->flatten();
-    stage().addChild(group);
+    const auto [left, group] = showPageDirectlyAndThroughACache(page);
     scene.frame();
     EXPECT_TRUE(drawn.empty());
 
