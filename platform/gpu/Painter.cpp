@@ -37,6 +37,18 @@ float pixelEdge(double v) {
     return float(std::ceil(v - 0.5));
 }
 
+// The parts of `area` outside `inner`: up to four bands, some of them empty.
+std::array<IntRect, 4> bandsAround(const IntRect& area, const IntRect& inner) {
+    const IntRect in = area.intersection(inner);
+    if (in.isEmpty()) {
+        return {area, IntRect{}, IntRect{}, IntRect{}};
+    }
+    return {IntRect{area.x, area.y, area.width, in.y - area.y},
+            IntRect{area.x, in.bottom(), area.width, area.bottom() - in.bottom()},
+            IntRect{area.x, in.y, in.x - area.x, in.height},
+            IntRect{in.right(), in.y, area.right() - in.right(), in.height}};
+}
+
 // The corners of `local` on the target, in the order top left, top right, bottom right, bottom
 // left of `local`; false when the quad covers no pixel. A quad that stays a rectangle there (moved,
 // scaled or mirrored only) gets its edges on whole pixels, each edge rounded on its own: SDL's
@@ -63,15 +75,20 @@ Painter::Painter(RenderDevice& device)
     : _device(device), _renderer(device.renderer()),
       _scaledCopies(device.isSoftwareRenderer()
                         ? std::make_unique<ScaledCopies>(device.renderer(), SCALED_COPY_BUDGET)
-                        : nullptr) {}
+                        : nullptr),
+      _solidFill(device.isSoftwareRenderer() ? std::make_unique<SolidFill>(device.renderer())
+                                             : nullptr) {}
 
 int Painter::maxCacheSide() const {
     return std::min(MAX_CACHE_SIDE, _device.maxTextureSize());
 }
 
-void Painter::dropScaledCopies() {
+void Painter::dropRendererCopies() {
     if (_scaledCopies != nullptr) {
         _scaledCopies->clear();
+    }
+    if (_solidFill != nullptr) {
+        _solidFill->clear();
     }
 }
 
@@ -79,9 +96,13 @@ void Painter::paintStage(const Stage& stage, const IntRect& viewport) {
     _stageTextures.clear();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     setClip(std::nullopt);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
     // Whatever of the output the viewport leaves (a letterboxed window) stays black.
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    for (const IntRect& band : bandsAround({0, 0, width, height}, viewport)) {
+        fillOpaque(band, 0x000000);
+    }
     paintViewport(stage, viewport);
 }
 
@@ -92,9 +113,9 @@ void Painter::paintStageArea(const Stage& stage, const IntRect& viewport, const 
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _passArea = area;
     setClip(std::nullopt);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    const SDL_Rect black{area.x, area.y, area.width, area.height};
-    SDL_RenderFillRect(_renderer, &black);
+    for (const IntRect& band : bandsAround(area, viewport)) {
+        fillOpaque(band, 0x000000);
+    }
     paintViewport(stage, viewport);
     _passArea.reset();
     setClip(std::nullopt);
@@ -104,10 +125,7 @@ void Painter::paintViewport(const Stage& stage, const IntRect& viewport) {
     const double sx = double(viewport.width) / stage.stageWidth();
     const double sy = double(viewport.height) / stage.stageHeight();
     _stagePixelsPerUnit = std::sqrt(std::abs(sx * sy));
-    const uint32_t c = stage.color();
-    SDL_SetRenderDrawColor(_renderer, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), 255);
-    const SDL_Rect fill{viewport.x, viewport.y, viewport.width, viewport.height};
-    SDL_RenderFillRect(_renderer, &fill);
+    fillOpaque(_passArea ? viewport.intersection(*_passArea) : viewport, stage.color());
     setClip(viewport);
     if (_clip->isEmpty()) {
         setClip(std::nullopt);
@@ -121,6 +139,15 @@ void Painter::paintViewport(const Stage& stage, const IntRect& viewport) {
     flush();
     _recording.pop_back();
     setClip(std::nullopt);
+}
+
+void Painter::fillOpaque(const IntRect& area, uint32_t rgb) {
+    if (area.isEmpty() || (_solidFill != nullptr && _solidFill->fill(area, rgb))) {
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255);
+    const SDL_Rect fill{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRect(_renderer, &fill);
 }
 
 Matrix Painter::toViewport(const Stage& stage, const IntRect& viewport) {

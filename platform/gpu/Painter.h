@@ -23,6 +23,7 @@
 #include "platform/gpu/Geometry.h"
 #include "platform/gpu/RenderCache.h"
 #include "platform/gpu/ScaledCopies.h"
+#include "platform/gpu/SolidFill.h"
 #include "platform/gpu/Texture.h"
 
 #include <SDL.h>
@@ -68,8 +69,8 @@ public:
 
     // Sends what is batched.
     void flush();
-    // Forgets the scaled copies (their pixels are gone with a lost renderer).
-    void dropScaledCopies();
+    // Forgets the scaled copies and the fill tile (their pixels are gone with a lost renderer).
+    void dropRendererCopies();
 
     // Whether a texture that the last paintStage drew from changed since (filled again,
     // restored or released), so the same tree would now look different.
@@ -81,6 +82,7 @@ public:
 
 private:
     void paintViewport(const Stage& stage, const IntRect& viewport);
+    void fillOpaque(const IntRect& area, uint32_t rgb);
     void paintUncached(const DisplayObject& object, const Matrix& toTarget, double alpha);
     void paintCached(const DisplayObject& object, const Matrix& toTarget, double alpha);
     void renderCache(const DisplayObject& object, RenderCache& cache, double pixelsPerUnit);
@@ -105,6 +107,8 @@ private:
     TexturePtr _batchSource;
     // On SDL's software renderer only: scaled quads drawn from copies at their size.
     std::unique_ptr<ScaledCopies> _scaledCopies;
+    // On SDL's software renderer only: the opaque fills of the stage's colour and the letterbox.
+    std::unique_ptr<SolidFill> _solidFill;
     // The clip the renderer has: the clip of the sprites around (`_ownClip`, what a whole
     // frame clips to) inside the changed area being drawn.
     std::optional<IntRect> _clip;

@@ -33,7 +33,7 @@ Skyframe::Skyframe(SDL_Renderer* renderer, const IntRect& viewport, RootFactory 
       _redrawsChangedArea(_device->isSoftwareRenderer()) {
     _device->onRestored().add(signals::ListenerKey(this, 0), [this] {
         _needsDraw = true;
-        _painter.dropScaledCopies();
+        _painter.dropRendererCopies();
         _stage->onContextCreated().dispatch();
     });
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,7 +180,8 @@ struct Case {
 
 class ChangedAreaScenes : public ::testing::TestWithParam<Case> {};
 
-void expectSameFrames(Build build, int stageWidth, int stageHeight) {
+void expectSameFrames(Build build, int stageWidth, int stageHeight,
+                      std::optional<IntRect> viewport = std::nullopt) {
     Scene partial(WIDTH, HEIGHT, stageWidth, stageHeight);
     Scene whole(WIDTH, HEIGHT, stageWidth, stageHeight);
     ASSERT_TRUE(partial.window.isReady()) << partial.window.error();
@@ -188,6 +190,9 @@ void expectSameFrames(Build build, int stageWidth, int stageHeight) {
     std::vector<Steps> steps;
     for (Scene* scene : {&partial, &whole}) {
         Skyframe& skyframe = *scene->skyframe;
+        if (viewport) {
+            skyframe.setViewport(*viewport);
+        }
         const TexturePtr page =
             skyframe.device().createTexture(*testkit::atlasPageBitmap()).valueOr(nullptr);
         ASSERT_NE(page, nullptr);
@@ -196,7 +201,12 @@ void expectSameFrames(Build build, int stageWidth, int stageHeight) {
         steps.push_back(build(skyframe, atlas));
     }
     partial.skyframe->nextFrame(0);
-    expectSamePixels(*partial.window.readFrame(), *whole.frame(), "the first frame");
+    const auto first = whole.frame();
+    expectSamePixels(*partial.window.readFrame(), *first, "the first frame");
+    if (viewport) {
+        EXPECT_EQ(first->getPixel32(0, 0), 0xFF000000) << "the letterbox";
+        EXPECT_EQ(first->getPixel32(WIDTH - 1, HEIGHT - 1), 0xFF000000) << "the letterbox";
+    }
     bool wasAnyFramePartial = false;
     for (size_t i = 0; i < steps[0].size(); ++i) {
         steps[0][i]();
@@ -219,6 +229,10 @@ TEST_P(ChangedAreaScenes, DrawTheSamePixelsAsWholeFrames) {
     {
         SCOPED_TRACE("scaled");
         expectSameFrames(GetParam().build, 67, 45);
+    }
+    {
+        SCOPED_TRACE("letterboxed");
+        expectSameFrames(GetParam().build, WIDTH, HEIGHT, IntRect{9, 5, 72, 48});
     }
 }
 
