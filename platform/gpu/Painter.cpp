@@ -17,8 +17,8 @@ namespace {
 
 // Caches are rendered at most this large a side, whatever the renderer takes.
 constexpr int MAX_CACHE_SIDE = 4096;
-// The scaled copies' pixels: a few windows' worth.
-constexpr int64_t SCALED_COPY_BUDGET = int64_t(16) * 1024 * 1024;
+// The scaled copies' pixels: a few windows' worth, enough for the scaled art of any screen.
+constexpr int64_t SCALED_COPY_WINDOWS = 3;
 
 IntRect snapped(const Rectangle& r) {
     const int l = int(std::lround(r.x)), t = int(std::lround(r.y));
@@ -73,9 +73,8 @@ bool targetCorners(const Rectangle& local, const Matrix& m, std::array<SDL_FPoin
 
 Painter::Painter(RenderDevice& device)
     : _device(device), _renderer(device.renderer()),
-      _scaledCopies(device.isSoftwareRenderer()
-                        ? std::make_unique<ScaledCopies>(device.renderer(), SCALED_COPY_BUDGET)
-                        : nullptr),
+      _scaledCopies(device.isSoftwareRenderer() ? std::make_unique<ScaledCopies>(device.renderer())
+                                                : nullptr),
       _solidFill(device.isSoftwareRenderer() ? std::make_unique<SolidFill>(device.renderer())
                                              : nullptr) {}
 
@@ -99,6 +98,9 @@ void Painter::paintStage(const Stage& stage, const IntRect& viewport) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(_renderer, &width, &height);
+    if (_scaledCopies != nullptr) {
+        _scaledCopies->setBudgetPixels(SCALED_COPY_WINDOWS * width * height);
+    }
     // Whatever of the output the viewport leaves (a letterboxed window) stays black.
     for (const IntRect& band : bandsAround({0, 0, width, height}, viewport)) {
         fillOpaque(band, 0x000000);

@@ -13,8 +13,12 @@ bool isSameRect(const SDL_Rect& a, const SDL_Rect& b) {
 
 } // namespace
 
-ScaledCopies::ScaledCopies(SDL_Renderer* renderer, int64_t budgetPixels)
-    : _renderer(renderer), _budgetPixels(budgetPixels) {}
+ScaledCopies::ScaledCopies(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+void ScaledCopies::setBudgetPixels(int64_t budget) {
+    _budgetPixels = budget;
+    dropOldestBeyondBudget();
+}
 
 ScaledCopies::~ScaledCopies() {
     clear();

@@ -14,7 +14,7 @@
 //
 // A picture is kept for its source texture (by handle and generation), texel rectangle and size,
 // and made again when any of them changes. The least recently used ones go once the pictures
-// pass a budget of pixels.
+// pass a budget of pixels, which the owner sets from the window's size.
 
 #include "platform/gpu/Geometry.h"
 #include "platform/gpu/Texture.h"
@@ -29,7 +29,7 @@ namespace gpu {
 
 class ScaledCopies {
 public:
-    explicit ScaledCopies(SDL_Renderer* renderer, int64_t budgetPixels);
+    explicit ScaledCopies(SDL_Renderer* renderer);
     ~ScaledCopies();
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
@@ -39,6 +39,7 @@ public:
     // on the renderer's current target, which it leaves as it was, clip rectangle aside.
     SDL_Texture* copyOf(const TexturePtr& source, SDL_Texture* sdl, const SDL_Rect& texels,
                         int width, int height);
+    void setBudgetPixels(int64_t budget);
     // Forgets every picture (after a lost renderer, whose targets lose their pixels).
     void clear();
     int64_t pixels() const { return _pixels; }
@@ -60,7 +61,7 @@ private:
     void drop(size_t index);
 
     SDL_Renderer* _renderer;
-    int64_t _budgetPixels;
+    int64_t _budgetPixels = 0;
     int64_t _pixels = 0;
     uint64_t _uses = 0;
     std::vector<Copy> _copies;

@@ -13,8 +13,8 @@ constexpr int TILE_SIDE = 256;
 // The format of the window the renderer draws into, where it holds four bytes a pixel.
 Uint32 outputFormat(SDL_Renderer* renderer) {
     SDL_Window* window = SDL_RenderGetWindow(renderer);
-    const Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window)
-                                            : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    const Uint32 format =
+        window != nullptr ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
     if (format == SDL_PIXELFORMAT_UNKNOWN || SDL_BYTESPERPIXEL(format) != 4) {
         return SDL_PIXELFORMAT_ARGB8888;
     }
