@@ -4,6 +4,7 @@
 // sound output opened as main opens it. SDL's software renderer draws, as on a machine without
 // a GPU. Input goes in as SDL events, as a user's.
 
+#include "bench/support/ScratchHome.h"
 #include "tests/app/shell/AppDriver.h"
 
 #include <filesystem>
@@ -21,10 +22,10 @@ public:
     // opens.
     bool start();
 
-    std::filesystem::path desktopPicture() const { return _home / "Desktop" / "test.jpg"; }
+    std::filesystem::path desktopPicture() const { return _home.path() / "Desktop" / "test.jpg"; }
 
 private:
-    std::filesystem::path _home;
+    ScratchHome _home;
 };
 
 } // namespace bench

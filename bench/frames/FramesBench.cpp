@@ -162,7 +162,7 @@ void BM_ListThrowFrame(benchmark::State& state) {
         }
         scene->release(at);
         timed.frame(*scene);
-        for (double t = 0; t < GLIDE_MS && list->isScrolling(); t += scene->frameMs()) {
+        for (double t = 0; t < GLIDE_MS && list->isScrolling(); t += bench::AppScene::FRAME_MS) {
             timed.frame(*scene);
         }
         direction = -direction;
