@@ -95,11 +95,12 @@ std::string cleanPlain(std::string_view plain) {
     return out;
 }
 
-// Fonts and their font map refer to each other, so neither would ever be freed, and the map
-// keeps its reference to the configuration to the end; so once the last user of the context (an
-// engine or a layout) is gone, the map lets go of its fonts and of the configuration. The context
-// still holds the map while this runs.
-void shutDownFontMap(gpointer fontMap, GObject* /*context*/) {
+// The font map never lets go of its configuration on its own, and with it every font it read;
+// so, as the map itself goes, it is shut down and given none. Not sooner: Pango matches fonts on
+// threads of its own, each holding the map until its last touch of the map's tables, and a map
+// shut down under one of them has those tables destroyed while the thread still reads them.
+// This runs on whichever thread lets go of the map last, when nothing else can reach it.
+void releaseFontMap(gpointer /*data*/, GObject* fontMap) {
     pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap));
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), nullptr);
 }
@@ -158,8 +159,9 @@ TextEngineResult TextEngine::create(const std::filesystem::path& fontsFolder) {
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap.get()), config.get());
     pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(fontMap.get()), POINTS_PER_INCH);
 
+    g_object_weak_ref(G_OBJECT(fontMap.get()), &releaseFontMap, nullptr);
+
     auto context = GObjectRef<PangoContext>::adopt(pango_font_map_create_context(fontMap.get()));
-    g_object_weak_ref(G_OBJECT(context.get()), &shutDownFontMap, fontMap.get());
     pango_cairo_context_set_resolution(context.get(), POINTS_PER_INCH);
     // Grey antialiasing (no colour fringes in a bitmap that is scaled and tinted) and no hinting,
     // so glyph positions do not depend on the scale a text is drawn at.
