@@ -51,10 +51,7 @@ IntRect childClip(const DisplayObjectContainer& container, const Matrix& toTarge
     if (inside.isEmpty()) {
         return {};
     }
-    const int l = int(std::lround(inside.x)), t = int(std::lround(inside.y));
-    return IntRect{l, t, int(std::lround(inside.right())) - l,
-                   int(std::lround(inside.bottom())) - t}
-        .intersection(clip);
+    return IntRect::nearest(inside).intersection(clip);
 }
 
 } // namespace

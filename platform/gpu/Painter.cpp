@@ -20,11 +20,6 @@ constexpr int MAX_CACHE_SIDE = 4096;
 // The scaled copies' pixels: a few windows' worth, enough for the scaled art of any screen.
 constexpr int64_t SCALED_COPY_WINDOWS = 3;
 
-IntRect snapped(const Rectangle& r) {
-    const int l = int(std::lround(r.x)), t = int(std::lround(r.y));
-    return {l, t, int(std::lround(r.right())) - l, int(std::lround(r.bottom())) - t};
-}
-
 SDL_FPoint at(const Matrix& m, double x, double y) {
     const Point p = m.transform({x, y});
     return {float(p.x), float(p.y)};
@@ -124,16 +119,14 @@ void Painter::paintStageArea(const Stage& stage, const IntRect& viewport, const 
 }
 
 void Painter::paintViewport(const Stage& stage, const IntRect& viewport) {
-    const double sx = double(viewport.width) / stage.stageWidth();
-    const double sy = double(viewport.height) / stage.stageHeight();
-    _stagePixelsPerUnit = std::sqrt(std::abs(sx * sy));
+    const Matrix mapping = toViewport(stage, viewport);
+    _stagePixelsPerUnit = pixelsPerUnitOf(mapping);
     fillOpaque(_passArea ? viewport.intersection(*_passArea) : viewport, stage.color());
     setClip(viewport);
     if (_clip->isEmpty()) {
         setClip(std::nullopt);
         return;
     }
-    const Matrix mapping = toViewport(stage, viewport);
     _recording.push_back(&_stageTextures);
     for (const auto& child : stage.children()) {
         paint(*child, mapping, 1.0);
@@ -191,7 +184,7 @@ void Painter::paintUncached(const DisplayObject& object, const Matrix& toTarget,
     const std::optional<Rectangle>& clipRect = container->clipRect();
     const std::optional<IntRect> outer = _ownClip;
     if (clipRect) {
-        IntRect clip = snapped(toTarget.transformBounds(*clipRect));
+        IntRect clip = IntRect::nearest(toTarget.transformBounds(*clipRect));
         if (outer) {
             clip = clip.intersection(*outer);
         }

@@ -1,11 +1,11 @@
 #include "platform/gpu/Skyframe.h"
 
 #include "platform/gpu/ChangedArea.h"
+#include "platform/gpu/RenderCache.h"
 #include "platform/gpu/Sprite.h"
 #include "platform/native/Stage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace gpu {
 namespace {
@@ -140,10 +140,8 @@ void Skyframe::drawTree(bool isWhole) {
     }
     // The walk runs on every frame drawn: it keeps the shown areas that the next frame starts
     // from, and the painter skips by them.
-    const double sx = double(_viewport.width) / _stage->stageWidth();
-    const double sy = double(_viewport.height) / _stage->stageHeight();
-    const ChangedArea walk(Painter::toViewport(*_stage, _viewport), _viewport,
-                           std::sqrt(std::abs(sx * sy)), _painter.maxCacheSide());
+    const Matrix mapping = Painter::toViewport(*_stage, _viewport);
+    const ChangedArea walk(mapping, _viewport, pixelsPerUnitOf(mapping), _painter.maxCacheSide());
     walk.collect(*_stage, _changed);
     const IntRect output = outputRect();
     int64_t changedPixels = 0;

@@ -86,6 +86,13 @@ struct IntRect {
                   b = static_cast<int>(std::ceil(r.bottom()));
         return {l, t, rr - l, b - t};
     }
+    // The pixels between a rectangle's edges, each rounded to the nearest whole pixel: the
+    // scissor rectangle a clip in the same units sets.
+    static IntRect nearest(const Rectangle& r) {
+        const int l = static_cast<int>(std::lround(r.x)), t = static_cast<int>(std::lround(r.y));
+        return {l, t, static_cast<int>(std::lround(r.right())) - l,
+                static_cast<int>(std::lround(r.bottom())) - t};
+    }
     Rectangle toRectangle() const { return {double(x), double(y), double(width), double(height)}; }
     bool operator==(const IntRect&) const = default;
 };
